@@ -1,0 +1,5 @@
+#pragma once
+
+namespace app {
+int RunApp(int argc, char** argv);
+}

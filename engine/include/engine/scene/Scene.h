@@ -1,0 +1,137 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneSystem.h"
+#include "engine/scene/Templates.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+class TweenEngine;
+class ObjectPool;
+
+// Owns the objects of one world and runs its frame. One frame, in this order:
+//   input (set from outside) -> fixed steps (each: systems' FixedStep, then FixedUpdate)
+//   -> Start of new components -> Update (creation order) -> due timed calls -> tweens
+//   -> deferred destroys. Rendering reads the scene afterwards.
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The scene whose frame runs now (or the last one made); for the game's class-level helpers.
+    static Scene* Active() { return active_; }
+    void MakeActive() { active_ = this; }
+
+    GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+    // Builds a copy of a registered template at a world position and rotation.
+    GameObject* Spawn(const std::string& templateName, const glm::vec3& position = glm::vec3(0.0f),
+                      const glm::quat& rotation = glm::quat(1, 0, 0, 0), Transform* parent = nullptr);
+    // Destroys the object and its children at the end of the frame, or `delay` seconds later.
+    void Destroy(GameObject* object, float delay = 0.0f);
+    // Objects of earlier scenes that must outlive a scene change are kept by the app itself;
+    // the flag is recorded so the app knows which roots to carry over.
+    void DontDestroyOnLoad(GameObject* object);
+    bool IsPersistent(const GameObject* object) const;
+
+    // Calls `action` after `delay` seconds of game time. The call dies with `owner`, and with
+    // the owner's current life when it is pooled.
+    void Invoke(GameObject* owner, float delay, std::function<void()> action, std::string name = {});
+    std::size_t pendingInvokes() const { return invokes_.size(); }
+
+    bool IsAlive(std::uint32_t id) const { return objects_.count(id) != 0; }
+    GameObject* FindById(std::uint32_t id) const;
+    // First active root object with this name.
+    GameObject* Find(std::string_view name) const;
+    std::size_t objectCount() const { return objects_.size(); }
+
+    void Frame(float realSeconds);
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Input& input() { return input_; }
+    Templates& templates() { return templates_; }
+    TweenEngine& tweens() { return *tweens_; }
+    ObjectPool& pool() { return *pool_; }
+
+    template <class T>
+    T* AddSystem(std::unique_ptr<T> system) {
+        T* raw = system.get();
+        systems_.push_back(std::move(system));
+        return raw;
+    }
+    template <class T>
+    T* GetSystem() const {
+        for (const auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+    // While a template is being built, components are collected and woken together at the end,
+    // so that every Awake sees the whole tree.
+    void BeginBuild() { ++buildDepth_; }
+    void EndBuild();
+
+private:
+    friend class GameObject;
+
+    struct Invoke_ {
+        double due;
+        std::uint64_t order;
+        std::uint32_t owner;
+        std::uint32_t life;
+        std::function<void()> action;
+        std::string name;
+    };
+    struct PendingDestroy {
+        double due;
+        std::uint32_t object;
+    };
+
+    void Register(Component& component);
+    void QueueAwake(Component& component) { awakeQueue_.push_back(&component); }
+    bool building() const { return buildDepth_ > 0; }
+    void RunFixedStep();
+    void RunStarts();
+    void RunUpdates();
+    void RunInvokes();
+    void RunDestroys();
+    void DestroyNow(GameObject& object);
+    void CompactComponents();
+
+    static Scene* active_;
+
+    Time time_;
+    Input input_;
+    Templates templates_;
+    std::unique_ptr<TweenEngine> tweens_;
+    std::unique_ptr<ObjectPool> pool_;
+    std::vector<std::unique_ptr<SceneSystem>> systems_;
+    std::unordered_map<std::uint32_t, std::unique_ptr<GameObject>> objects_;
+    std::vector<std::uint32_t> persistent_;
+    std::vector<Component*> components_;  // creation order; null once destroyed
+    std::vector<Component*> startQueue_;
+    std::vector<Component*> awakeQueue_;
+    std::vector<Invoke_> invokes_;
+    std::vector<PendingDestroy> destroys_;
+    std::uint32_t nextId_ = 1;
+    std::uint64_t nextInvokeOrder_ = 0;
+    int buildDepth_ = 0;
+    bool componentsDirty_ = false;
+    bool tearingDown_ = false;
+};
+
+}  // namespace engine

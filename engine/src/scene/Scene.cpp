@@ -1,0 +1,216 @@
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+
+#include "engine/pool/ObjectPool.h"
+#include "engine/tween/TweenEngine.h"
+
+namespace engine {
+
+Scene* Scene::active_ = nullptr;
+
+Scene::Scene() : tweens_(std::make_unique<TweenEngine>()), pool_(std::make_unique<ObjectPool>(*this)) {
+    active_ = this;
+}
+
+Scene::~Scene() {
+    tearingDown_ = true;
+    std::vector<std::uint32_t> roots;
+    for (const auto& [id, object] : objects_)
+        if (!object->transform().parent()) roots.push_back(id);
+    std::sort(roots.begin(), roots.end());
+    for (std::uint32_t id : roots)
+        if (GameObject* object = FindById(id)) DestroyNow(*object);
+    pool_.reset();
+    systems_.clear();
+    if (active_ == this) active_ = nullptr;
+}
+
+GameObject* Scene::CreateObject(std::string name, Transform* parent) {
+    const std::uint32_t id = nextId_++;
+    auto object = std::make_unique<GameObject>(*this, id, std::move(name));
+    GameObject* raw = object.get();
+    objects_.emplace(id, std::move(object));
+    if (parent) {
+        raw->transform().parent_ = parent;
+        parent->children_.push_back(&raw->transform());
+    }
+    return raw;
+}
+
+GameObject* Scene::Spawn(const std::string& templateName, const glm::vec3& position, const glm::quat& rotation,
+                         Transform* parent) {
+    const Templates::Builder* builder = templates_.Find(templateName);
+    if (!builder) return nullptr;
+    BeginBuild();
+    GameObject* root = CreateObject(templateName, parent);
+    (*builder)(*root);
+    root->transform().SetPositionAndRotation(position, rotation);
+    EndBuild();
+    return root;
+}
+
+void Scene::EndBuild() {
+    if (--buildDepth_ > 0) return;
+    std::vector<Component*> queue;
+    queue.swap(awakeQueue_);
+    for (Component* c : queue)
+        if (!c->destroyed_ && c->owner_->activeInHierarchy()) c->owner_->Activate(*c);
+}
+
+void Scene::Register(Component& component) {
+    components_.push_back(&component);
+    startQueue_.push_back(&component);
+}
+
+void Scene::Destroy(GameObject* object, float delay) {
+    if (!object || object->destroyPending_) return;
+    if (delay <= 0) object->destroyPending_ = true;
+    destroys_.push_back({time_.time() + std::max(0.0f, delay), object->id()});
+}
+
+void Scene::DontDestroyOnLoad(GameObject* object) {
+    if (object && !IsPersistent(object)) persistent_.push_back(object->id());
+}
+
+bool Scene::IsPersistent(const GameObject* object) const {
+    return object && std::find(persistent_.begin(), persistent_.end(), object->id()) != persistent_.end();
+}
+
+void Scene::Invoke(GameObject* owner, float delay, std::function<void()> action, std::string name) {
+    if (!owner || !action) return;
+    invokes_.push_back({time_.time() + std::max(0.0f, delay), nextInvokeOrder_++, owner->id(), owner->life(),
+                        std::move(action), std::move(name)});
+}
+
+GameObject* Scene::FindById(std::uint32_t id) const {
+    auto it = objects_.find(id);
+    return it == objects_.end() ? nullptr : it->second.get();
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+    GameObject* best = nullptr;
+    for (const auto& [id, object] : objects_) {
+        if (object->transform().parent() || object->name() != name || !object->activeInHierarchy()) continue;
+        if (!best || object->id() < best->id()) best = object.get();
+    }
+    return best;
+}
+
+void Scene::Frame(float realSeconds) {
+    active_ = this;
+    time_.BeginFrame(realSeconds);
+    const int steps = time_.TakeFixedSteps();
+    for (int i = 0; i < steps; ++i) RunFixedStep();
+    RunStarts();
+    RunUpdates();
+    RunInvokes();
+    tweens_->Update(time_.deltaTime());
+    RunDestroys();
+    CompactComponents();
+    input_.EndFrame();
+}
+
+void Scene::RunFixedStep() {
+    RunStarts();
+    for (auto& system : systems_) system->FixedStep(time_.fixedDeltaTime());
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+    }
+    time_.AdvanceFixedTime();
+}
+
+void Scene::RunStarts() {
+    if (startQueue_.empty()) return;
+    // Start may create more components; those start in the same pass.
+    std::vector<Component*> waiting;
+    for (std::size_t i = 0; i < startQueue_.size(); ++i) {
+        Component* c = startQueue_[i];
+        if (c->destroyed_) continue;
+        if (!c->awoken_ || !c->isActiveAndEnabled()) {
+            waiting.push_back(c);
+            continue;
+        }
+        c->started_ = true;
+        c->Start();
+    }
+    startQueue_.swap(waiting);
+}
+
+void Scene::RunUpdates() {
+    const std::size_t count = components_.size();  // components added now update next frame
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+    }
+}
+
+void Scene::RunInvokes() {
+    const double now = time_.time();
+    // Fire in due order; calls scheduled while firing wait for their own time.
+    for (;;) {
+        auto next = invokes_.end();
+        for (auto it = invokes_.begin(); it != invokes_.end(); ++it) {
+            if (it->due > now + 1e-9) continue;
+            if (next == invokes_.end() || it->due < next->due || (it->due == next->due && it->order < next->order))
+                next = it;
+        }
+        if (next == invokes_.end()) return;
+        Invoke_ call = std::move(*next);
+        invokes_.erase(next);
+        GameObject* owner = FindById(call.owner);
+        if (owner && !owner->destroyPending_ && owner->life() == call.life) call.action();
+    }
+}
+
+void Scene::RunDestroys() {
+    const double now = time_.time();
+    std::vector<std::uint32_t> due;
+    for (auto it = destroys_.begin(); it != destroys_.end();) {
+        if (it->due <= now + 1e-9) {
+            due.push_back(it->object);
+            it = destroys_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (std::uint32_t id : due)
+        if (GameObject* object = FindById(id)) DestroyNow(*object);
+}
+
+void Scene::DestroyNow(GameObject& object) {
+    object.destroyPending_ = true;
+    const std::vector<Transform*> children = object.transform().children();
+    for (Transform* child : children) DestroyNow(child->gameObject());
+
+    for (auto& c : object.components_) object.Deactivate(*c);
+    for (auto& c : object.components_) {
+        if (c->awoken_) c->OnDestroy();
+        c->destroyed_ = true;
+    }
+    for (auto& system : systems_) system->OnObjectDestroyed(object);
+    if (!tearingDown_) {
+        tweens_->Kill(&object);
+        tweens_->Kill(&object.transform());
+        for (auto& c : object.components_) tweens_->Kill(c.get());
+    }
+    for (auto& c : object.components_) {
+        std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
+        componentsDirty_ = true;
+    }
+    startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(),
+                                     [&](Component* c) { return c->owner_ == &object; }),
+                      startQueue_.end());
+    object.transform().DetachFromParent();
+    persistent_.erase(std::remove(persistent_.begin(), persistent_.end(), object.id()), persistent_.end());
+    objects_.erase(object.id());
+}
+
+void Scene::CompactComponents() {
+    if (!componentsDirty_) return;
+    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+    componentsDirty_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#include "engine/trace/Trace.h"
+
+#include <cmath>
+
+namespace engine {
+
+Trace& Trace::Instance() {
+    static Trace trace;
+    return trace;
+}
+
+bool Trace::Open(const std::string& path) {
+    Close();
+    out_.open(path, std::ios::out | std::ios::trunc);
+    count_ = 0;
+    return out_.is_open();
+}
+
+void Trace::Close() {
+    if (out_.is_open()) out_.close();
+}
+
+void Trace::Emit(const std::string& event, const nlohmann::json& fields) {
+    if (!out_.is_open()) return;
+    // Game time rounded to the microsecond keeps the text stable across platforms.
+    const double t = clock_ ? std::round(clock_() * 1e6) / 1e6 : 0.0;
+    nlohmann::ordered_json line;
+    line["t"] = t;
+    line["ev"] = event;
+    if (fields.is_object())
+        for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
+    out_ << line.dump() << '\n';
+    ++count_;
+}
+
+}  // namespace engine
