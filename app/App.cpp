@@ -1,5 +1,92 @@
 #include "app/App.h"
 
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/RunSummary.h"
+#include "core/Main.h"
+#include "engine/random/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/trace/Trace.h"
+
+#ifndef HOOPRUN_VERSION
+#define HOOPRUN_VERSION "0.0.0"
+#endif
+
 namespace app {
-int RunApp(int, char**) { return 0; }
+
+namespace {
+
+constexpr std::int64_t kDefaultHeadlessFrames = 600;
+
+std::uint64_t ClockSeed() {
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+void OpenStore(const std::string& dataDir) {
+    const std::string folder = dataDir.empty() ? engine::DefaultDataFolder() : dataDir;
+    auto& store = engine::PreferenceStore::Instance();
+    if (!store.Open((std::filesystem::path(folder) / "prefs.sqlite").string()))
+        std::fprintf(stderr, "hooprun: %s; starting from defaults (the old file is kept beside it)\n",
+                     store.problem().c_str());
+}
+
+int RunHeadless(const Options& options, std::uint64_t seed) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    engine::Scene scene;
+    scene.MakeActive();
+    engine::Trace::Instance().SetClock([&scene] { return scene.time().time(); });
+    hoop::Main::AppStart();
+    engine::Trace::Instance().Emit(
+        "app_start", {{"version", HOOPRUN_VERSION}, {"seed", seed}, {"cohort", options.cohort}});
+
+    RunSummary summary;
+    const std::int64_t frames = options.frames.value_or(kDefaultHeadlessFrames);
+    for (std::int64_t i = 0; i < frames; ++i) {
+        scene.Frame(engine::Time::kDefaultStep);
+        ++summary.frames;
+    }
+    summary.gameSeconds = scene.time().time();
+    summary.wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    engine::PreferenceStore::Instance().Save();
+    engine::Trace::Instance().Close();
+    std::printf("%s\n", summary.ToJson().c_str());
+    return 0;
+}
+
+}  // namespace
+
+int RunApp(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const ParseResult parsed = ParseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "hooprun: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    const Options& options = parsed.options;
+    if (options.help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("hooprun %s\n", HOOPRUN_VERSION);
+        return 0;
+    }
+    if (!options.tracePath.empty() && !engine::Trace::Instance().Open(options.tracePath)) {
+        std::fprintf(stderr, "hooprun: cannot write the trace file '%s'\n", options.tracePath.c_str());
+        return 2;
+    }
+    const std::uint64_t seed = options.seed.value_or(ClockSeed());
+    engine::Random::Shared().Seed(seed);
+    OpenStore(options.dataDir);
+    return RunHeadless(options, seed);
+}
+
 }  // namespace app

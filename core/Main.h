@@ -3,11 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/DateTime.h"
 #include "engine/scene/Component.h"
-
-namespace hoop {
-struct DateTime;
-}
 
 namespace hoop {
 
@@ -43,8 +40,8 @@ public:
     // The reward calendar's day to claim next (from 1) and the time of the last claim.
     static std::int32_t dailyRewardsDay();
     static void SetDailyRewardsDay(std::int32_t value);
-    static std::int64_t dailyRewardsTimestamp();  // encoded date-time, 0 = never claimed
-    static void SetDailyRewardsTimestamp(std::int64_t code);
+    static DateTime dailyRewardsTimestamp();  // DateTime::MinValue() = never claimed
+    static void SetDailyRewardsTimestamp(const DateTime& moment);
 
     static const std::vector<std::int32_t>& challengesWon();
     static void ChallengeWin(std::int32_t toSet);

@@ -14,6 +14,9 @@ public:
     glm::vec2 screenSize() const { return screen_; }
 
     void SetScreenSize(glm::vec2 size) { screen_ = size; }
+    // The game sees one finger; with multi-touch off the platform drops every later finger.
+    bool multiTouchEnabled() const { return multiTouch_; }
+    void SetMultiTouchEnabled(bool on) { multiTouch_ = on; }
     // Called by the platform layer or a bot before the frame runs.
     void SetFinger(bool down, glm::vec2 position);
     // Clears the one-frame press and release flags; the scene calls it at the end of a frame.
@@ -22,6 +25,7 @@ public:
 private:
     glm::vec2 position_{0.0f};
     glm::vec2 screen_{540.0f, 960.0f};
+    bool multiTouch_ = false;
     bool down_ = false;
     bool pressed_ = false;
     bool released_ = false;

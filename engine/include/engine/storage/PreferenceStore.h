@@ -31,6 +31,8 @@ public:
     // aside; `problem()` then says what was wrong.
     bool Open(const std::string& path);
     void Close();
+    // Drops the file and every value: the store lives in memory, empty (tests start here).
+    void ResetInMemory();
     bool isOpen() const;
     const std::string& path() const { return path_; }
     const std::string& problem() const { return problem_; }

@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    std::optional<std::uint64_t> seed;  // default: the clock
+    std::optional<std::int64_t> frames;
+    std::string dataDir;                // empty: the default data folder
+    std::string cohort;
+    std::string tracePath;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // one line, without the program name; empty when the line was good
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace app

@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Phrase name -> text in the player's language. A phrase's name is its English text; placeholders
+// are written "{0}". Rules:
+// - English is always complete; a phrase without a translation, or a language we do not ship,
+//   reads as English; a phrase we do not know reads as its own name.
+// - The shared instance takes its language from the system locale (LC_ALL, then LC_MESSAGES,
+//   then LANG, as POSIX orders them); SetLanguage overrides it.
+class Localization {
+public:
+    static Localization& Instance();
+
+    explicit Localization(std::string_view language = "en");
+
+    // The shipped language codes, English first.
+    static const std::vector<std::string>& Languages();
+    // Every phrase name the tables hold.
+    static std::vector<std::string> Phrases();
+    // The shipped language the locale variables ask for; null or empty variables are unset.
+    static std::string LanguageFromLocale(const char* lcAll, const char* lcMessages, const char* lang);
+    static std::string SystemLanguage();
+
+    // Unknown codes select English. Returns the language now in use.
+    const std::string& SetLanguage(std::string_view code);
+    const std::string& language() const { return language_; }
+
+    std::string Get(std::string_view phrase) const;
+    // Get(phrase) with its "{0}" replaced by `value`.
+    std::string Format(std::string_view phrase, std::string_view value) const;
+
+private:
+    std::string language_;
+    std::size_t column_ = 0;
+};
+
+}  // namespace engine

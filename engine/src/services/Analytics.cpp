@@ -1,0 +1,28 @@
+#include "engine/services/Analytics.h"
+
+#include "engine/storage/PreferenceStore.h"
+#include "engine/trace/Trace.h"
+
+namespace engine {
+
+Analytics& Analytics::Instance() {
+    static Analytics analytics(PreferenceStore::Instance(), Trace::Instance());
+    return analytics;
+}
+
+Analytics::Analytics(PreferenceStore& store, Trace& trace) : store_(store), trace_(trace) {}
+
+void Analytics::Start() {
+    if (started_) return;
+    started_ = true;
+    LogEvent("session_start");
+}
+
+void Analytics::LogEvent(const std::string& name, const nlohmann::json& fields) {
+    if (!started_) return;
+    const nlohmann::json& object = fields.is_object() ? fields : nlohmann::json::object();
+    trace_.Emit(name, object);
+    store_.AppendEvent(name, object.dump(), clock_ ? clock_() : 0.0);
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+#include "engine/services/Haptics.h"
+
+namespace testing_support {
+
+// Writes each impact as a letter: "L" light, "M" medium.
+class RecordingHaptics final : public engine::Haptics {
+public:
+    void Light() override { impacts += 'L'; }
+    void Medium() override { impacts += 'M'; }
+    std::string impacts;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Sets everything up on Debian 12, then builds and runs every test twice: in the normal build
+# and in the sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./tools/setup.sh
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+jobs=$(nproc 2>/dev/null || echo 2)
+./tools/build.sh release
+ctest --test-dir build --output-on-failure -j "$jobs"
+./tools/build.sh sanitize
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs"
