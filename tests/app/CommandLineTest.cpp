@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/CommandLine.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using testing_support::ReadFile;
+using testing_support::TempDir;
+
+struct ProcessRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+ProcessRun RunHooprun(const std::string& args, const TempDir& dir) {
+    const std::string errFile = dir.File("stderr.txt");
+    const std::string command = std::string(HOOPRUN_BIN) + " " + args + " 2>" + errFile;
+    ProcessRun run{};
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.err = ReadFile(errFile);
+    return run;
+}
+
+std::string LastLine(const std::string& text) {
+    std::string trimmed = text;
+    while (!trimmed.empty() && trimmed.back() == '\n') trimmed.pop_back();
+    const auto nl = trimmed.rfind('\n');
+    return nl == std::string::npos ? trimmed : trimmed.substr(nl + 1);
+}
+
+TEST(CommandLine, BadOptionsAndValuesFailWithOneLineAndStatusTwo) {
+    const char* cases[] = {"--bogus", "--seed abc", "--seed -1", "--frames 0", "--frames", "--frames=12x",
+                           "--trace", "--headless=yes", "--data-dir="};
+    TempDir dir;
+    for (const char* args : cases) {
+        SCOPED_TRACE(args);
+        const ProcessRun run = RunHooprun(args, dir);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.out.empty());
+        ASSERT_FALSE(run.err.empty());
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "exactly one line: " << run.err;
+        EXPECT_EQ(run.err.rfind("hooprun: ", 0), 0u);
+    }
+}
+
+TEST(CommandLine, ParsesBothValueForms) {
+    const auto parsed = app::ParseCommandLine({"--headless", "--seed=7", "--frames", "30", "--cohort", "New obstacles"});
+    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+    EXPECT_TRUE(parsed.options.headless);
+    EXPECT_EQ(parsed.options.seed, 7u);
+    EXPECT_EQ(parsed.options.frames, 30);
+    EXPECT_EQ(parsed.options.cohort, "New obstacles");
+}
+
+TEST(CommandLine, HelpAndVersionSucceed) {
+    TempDir dir;
+    const ProcessRun help = RunHooprun("--help", dir);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--headless"), std::string::npos);
+    const ProcessRun version = RunHooprun("--version", dir);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("hooprun ", 0), 0u);
+}
+
+TEST(HeadlessRun, RunsItsFramesLeavesTheStoreAndEndsWithTheSummary) {
+    TempDir dir;
+    const std::string data = dir.File("data");
+    const std::string trace = dir.File("trace.jsonl");
+    const ProcessRun run = RunHooprun("--headless --frames 600 --seed 5 --cohort 'Skip boss level' --data-dir " + data +
+                                   " --trace " + trace,
+                               dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto summary = nlohmann::json::parse(LastLine(run.out));
+    EXPECT_EQ(summary["frames"], 600);
+    EXPECT_NEAR(summary["game_seconds"].get<double>(), 10.0, 1e-3);
+    for (const char* field : {"attempts", "wins", "losses", "wall_seconds"}) EXPECT_TRUE(summary.contains(field));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(data) / "prefs.sqlite"));
+
+    std::istringstream lines(ReadFile(trace));
+    std::string first;
+    std::getline(lines, first);
+    const auto start = nlohmann::json::parse(first);
+    EXPECT_EQ(start["ev"], "app_start");
+    EXPECT_EQ(start["seed"], 5);
+    EXPECT_EQ(start["cohort"], "Skip boss level");
+    EXPECT_TRUE(start["version"].is_string());
+}
+
+TEST(HeadlessRun, SameSeedSameTrace) {
+    TempDir dir;
+    std::string traces[2];
+    for (int i = 0; i < 2; ++i) {
+        const std::string trace = dir.File("trace" + std::to_string(i) + ".jsonl");
+        const ProcessRun run = RunHooprun("--headless --frames 300 --seed 11 --data-dir " + dir.File("d" + std::to_string(i)) +
+                                       " --trace " + trace,
+                                   dir);
+        ASSERT_EQ(run.status, 0) << run.err;
+        traces[i] = ReadFile(trace);
+    }
+    EXPECT_FALSE(traces[0].empty());
+    EXPECT_EQ(traces[0], traces[1]);
+}
+
+TEST(HeadlessRun, ADamagedStoreIsSetAsideAndTheRunGoesOn) {
+    TempDir dir;
+    const std::string data = dir.File("data");
+    std::filesystem::create_directories(data);
+    testing_support::WriteFile(data + "/prefs.sqlite", "this is not a database, not at all, really not");
+    const ProcessRun run = RunHooprun("--headless --frames 10 --data-dir " + data, dir);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.err.find("starting from defaults"), std::string::npos) << run.err;
+    int damaged = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(data))
+        damaged += entry.path().filename().string().find(".damaged-") != std::string::npos;
+    EXPECT_EQ(damaged, 1);
+}
+
+}  // namespace
