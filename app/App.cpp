@@ -14,6 +14,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
+#include "services/PublisherServices.h"
 
 #ifndef HOOPRUN_VERSION
 #define HOOPRUN_VERSION "0.0.0"
@@ -42,9 +43,9 @@ int RunHeadless(const Options& options, std::uint64_t seed) {
     engine::Scene scene;
     scene.MakeActive();
     engine::Trace::Instance().SetClock([&scene] { return scene.time().time(); });
-    hoop::Main::AppStart();
     engine::Trace::Instance().Emit(
         "app_start", {{"version", HOOPRUN_VERSION}, {"seed", seed}, {"cohort", options.cohort}});
+    hoop::Main::AppStart();
 
     RunSummary summary;
     const std::int64_t frames = options.frames.value_or(kDefaultHeadlessFrames);
@@ -86,6 +87,9 @@ int RunApp(int argc, char** argv) {
     const std::uint64_t seed = options.seed.value_or(ClockSeed());
     engine::Random::Shared().Seed(seed);
     OpenStore(options.dataDir);
+    // Tests and bots get the offline services; a person playing gets the desktop stand-ins.
+    hoop::PublisherServices::UseProvider(options.headless ? "offline" : "desktop");
+    hoop::PublisherServices::SetCohort(options.cohort);
     return RunHeadless(options, seed);
 }
 

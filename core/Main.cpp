@@ -9,6 +9,7 @@
 #include "core/DateTime.h"
 #include "core/GameStats.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/Analytics.h"
 #include "engine/services/Leaderboards.h"
 #include "engine/storage/PreferenceStore.h"
 
@@ -152,6 +153,10 @@ void Main::AppStart() {
     scene.DontDestroyOnLoad(&main.gameObject());
     scene.input().SetMultiTouchEnabled(false);
     scene.time().SetTargetFrameRate(60);
+    auto& analytics = engine::Analytics::Instance();
+    analytics.SetClock([] { return engine::Scene::Active() ? engine::Scene::Active()->time().time() : 0.0; });
+    analytics.Start();
+    // The tween engine needs no set-up of its own: its defaults are those of a new tween.
 }
 
 }  // namespace hoop

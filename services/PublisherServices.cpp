@@ -18,11 +18,17 @@ engine::PublisherProvider& PublisherServices::Provider() {
     return *provider_;
 }
 
-void PublisherServices::SetCohort(const std::string& cohort) { Provider().SetCohort(cohort); }
+void PublisherServices::SetCohort(const std::string& cohort) {
+    Provider().SetCohort(cohort);
+}
 
-std::string PublisherServices::GetPlayerCohort() { return Provider().GetPlayerCohort(); }
+std::string PublisherServices::GetPlayerCohort() {
+    return Provider().GetPlayerCohort();
+}
 
-void PublisherServices::OnGameStarted(const std::string& levelNumber) { Provider().OnGameStarted(levelNumber); }
+void PublisherServices::OnGameStarted(const std::string& levelNumber) {
+    Provider().OnGameStarted(levelNumber);
+}
 
 void PublisherServices::OnGameFinished(bool levelComplete, float score, const std::string& levelNumber,
                                        const nlohmann::json& eventProperties) {
@@ -34,34 +40,50 @@ void PublisherServices::ShowRewardedVideo(Result onComplete, const std::optional
     Provider().ShowRewardedVideo(std::move(onComplete));
 }
 
-bool PublisherServices::IsRewardedVideoAvailable() { return Provider().IsRewardedVideoAvailable(); }
+bool PublisherServices::IsRewardedVideoAvailable() {
+    return Provider().IsRewardedVideoAvailable();
+}
 
 void PublisherServices::ShowInterstitial(Done onComplete, bool ignoreConditions,
                                          const std::optional<std::string>&) {
     Provider().ShowInterstitial(std::move(onComplete), ignoreConditions);
 }
 
-bool PublisherServices::IsInterstitialAvailable() { return Provider().IsInterstitialAvailable(); }
+bool PublisherServices::IsInterstitialAvailable() {
+    return Provider().IsInterstitialAvailable();
+}
 
-void PublisherServices::ShowBanner(Done onBannerDisplayed) { Provider().ShowBanner(std::move(onBannerDisplayed)); }
+void PublisherServices::ShowBanner(Done onBannerDisplayed) {
+    Provider().ShowBanner(std::move(onBannerDisplayed));
+}
 
-void PublisherServices::HideBanner() { Provider().HideBanner(); }
+void PublisherServices::HideBanner() {
+    Provider().HideBanner();
+}
 
 void PublisherServices::ShowCrossPromo(CrossPromoSuccess onSuccess, Done onFailure) {
     Provider().ShowCrossPromo(std::move(onSuccess), std::move(onFailure));
 }
 
-void PublisherServices::HideCrossPromo() { Provider().HideCrossPromo(); }
+void PublisherServices::HideCrossPromo() {
+    Provider().HideCrossPromo();
+}
 
 void PublisherServices::RegisterPurchaseDelegate(IPurchaseDelegate* purchaseDelegate) {
     Provider().RegisterPurchaseDelegate(purchaseDelegate);
 }
 
-void PublisherServices::Purchase(const std::string& productId) { Provider().Purchase(productId); }
+void PublisherServices::Purchase(const std::string& productId) {
+    Provider().Purchase(productId);
+}
 
-void PublisherServices::RestorePurchases(Result callback) { Provider().RestorePurchases(std::move(callback)); }
+void PublisherServices::RestorePurchases(Result callback) {
+    Provider().RestorePurchases(std::move(callback));
+}
 
-void PublisherServices::EnablePremium() { Provider().EnablePremium(); }
+void PublisherServices::EnablePremium() {
+    Provider().EnablePremium();
+}
 
 void PublisherServices::ShowGDPRSettings(Done onSettingsClosed) {
     Provider().ShowGDPRSettings(std::move(onSettingsClosed));

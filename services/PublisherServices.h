@@ -20,7 +20,7 @@ using PurchaseFailureReason = engine::StoreFailureReason;
 // The app picks the provider (UseProvider) before anything else; until then the offline one
 // answers, so the facade works from the first frame.
 class PublisherServices {
-public:
+  public:
     using Done = std::function<void()>;
     using Result = std::function<void(bool)>;
     using CrossPromoSuccess = std::function<void(const engine::CrossPromoAsset&)>;
@@ -30,7 +30,7 @@ public:
     // nullptr drops the provider; the next call makes an offline one.
     static void Install(std::unique_ptr<engine::PublisherProvider> provider);
     static engine::PublisherProvider& Provider();
-    // From --cohort; empty unless set.
+    // From --cohort; empty unless set. The cohort belongs to the provider: set it after UseProvider.
     static void SetCohort(const std::string& cohort);
 
     static std::string GetPlayerCohort();
@@ -53,7 +53,7 @@ public:
     static void ShowGDPRSettings(Done onSettingsClosed = {});
     static void RequestGdprApplicability(Result callback);
 
-private:
+  private:
     static inline std::unique_ptr<engine::PublisherProvider> provider_;
 };
 

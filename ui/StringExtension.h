@@ -8,7 +8,7 @@ namespace hoop {
 
 // The short form of scores and counts: 999, 1.23k, 1.50m, 2.15b.
 class StringExtension {
-public:
+  public:
     // Suffix by the number of divisions by 1000; with 32-bit values only k, m and b occur.
     static constexpr std::array<std::string_view, 19> formatting = {
         "", "k", "m", "b", "t", "q", "Q", "u", "U", "p", "P", "s", "S", "r", "R", "c", "C", "x", "X"};

@@ -42,14 +42,15 @@ void DesktopPublisher::Purchase(const std::string& productId) {
         OfflinePublisher::Purchase(productId);
         return;
     }
-    presenter_->ConfirmPurchase(productId, Once(std::function<void(bool)>([this, productId](bool confirmed) {
-                                    PurchaseDelegate* listener = delegate();
-                                    if (!listener) return;
-                                    if (confirmed)
-                                        listener->OnPurchaseComplete(productId);
-                                    else
-                                        listener->OnPurchaseFailure(productId, StoreFailureReason::Cancelled);
-                                })));
+    Result answer = [this, productId](bool confirmed) {
+        PurchaseDelegate* listener = delegate();
+        if (!listener) return;
+        if (confirmed)
+            listener->OnPurchaseComplete(productId);
+        else
+            listener->OnPurchaseFailure(productId, StoreFailureReason::Cancelled);
+    };
+    presenter_->ConfirmPurchase(productId, Once(std::move(answer)));
 }
 
 }  // namespace engine

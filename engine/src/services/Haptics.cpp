@@ -5,7 +5,7 @@ namespace engine {
 namespace {
 
 class NullHaptics final : public Haptics {
-public:
+  public:
     void Light() override {}
     void Medium() override {}
 };
@@ -15,8 +15,12 @@ Haptics* installed = &nullHaptics;
 
 }  // namespace
 
-Haptics& Haptics::Current() { return *installed; }
+Haptics& Haptics::Current() {
+    return *installed;
+}
 
-void Haptics::Install(Haptics* backend) { installed = backend != nullptr ? backend : &nullHaptics; }
+void Haptics::Install(Haptics* backend) {
+    installed = backend != nullptr ? backend : &nullHaptics;
+}
 
 }  // namespace engine

@@ -39,9 +39,8 @@ void Leaderboards::ReportScore(std::int64_t score, const std::string& boardId,
         if (onDone) onDone(false);
         return;
     }
-    const auto kept = static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(score, std::numeric_limits<std::int32_t>::min(),
-                                 std::numeric_limits<std::int32_t>::max()));
+    const auto kept = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        score, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     const std::string key = StoreKey(boardId);
     const std::optional<std::int32_t> best = KeptScore(store_, key);
     if (!best || kept > *best) {
@@ -64,4 +63,3 @@ void Leaderboards::ShowLeaderboards() {
 }
 
 }  // namespace engine
-

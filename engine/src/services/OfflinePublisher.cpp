@@ -60,7 +60,9 @@ void OfflinePublisher::EnablePremium() {
     bannerShown_ = false;
 }
 
-bool OfflinePublisher::premium() const { return store_.GetInt(premiumKey, 0) == 1; }
+bool OfflinePublisher::premium() const {
+    return store_.GetInt(premiumKey, 0) == 1;
+}
 
 void OfflinePublisher::ShowGDPRSettings(Done onSettingsClosed) {
     if (onSettingsClosed) onSettingsClosed();

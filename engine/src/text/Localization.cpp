@@ -26,7 +26,9 @@ std::size_t ColumnOf(std::string_view code) {
     return 0;
 }
 
-bool IsSet(const char* variable) { return variable != nullptr && *variable != '\0'; }
+bool IsSet(const char* variable) {
+    return variable != nullptr && *variable != '\0';
+}
 
 }  // namespace
 
@@ -35,7 +37,9 @@ Localization& Localization::Instance() {
     return localization;
 }
 
-Localization::Localization(std::string_view language) { SetLanguage(language); }
+Localization::Localization(std::string_view language) {
+    SetLanguage(language);
+}
 
 const std::vector<std::string>& Localization::Languages() {
     static const std::vector<std::string> codes(phrases::kLanguages.begin(), phrases::kLanguages.end());

@@ -61,6 +61,8 @@ constexpr Row kTable[] = {
 
 }  // namespace
 
-std::span<const Row> Table() { return kTable; }
+std::span<const Row> Table() {
+    return kTable;
+}
 
 }  // namespace engine::phrases

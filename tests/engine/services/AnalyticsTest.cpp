@@ -25,10 +25,11 @@ struct StoredEvent {
 };
 
 class AnalyticsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("hooprun-analytics-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("hooprun-analytics-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         ASSERT_TRUE(trace.Open((dir / "trace.jsonl").string()));
@@ -54,9 +55,11 @@ protected:
         EXPECT_TRUE(store.Save());
         std::vector<StoredEvent> events;
         sqlite3* db = nullptr;
-        EXPECT_EQ(sqlite3_open_v2((dir / "prefs.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_open_v2((dir / "prefs.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
+                  SQLITE_OK);
         sqlite3_stmt* select = nullptr;
-        sqlite3_prepare_v2(db, "SELECT name, game_time, fields FROM events ORDER BY id", -1, &select, nullptr);
+        sqlite3_prepare_v2(db, "SELECT name, game_time, fields FROM events ORDER BY id", -1, &select,
+                           nullptr);
         while (select && sqlite3_step(select) == SQLITE_ROW)
             events.push_back({reinterpret_cast<const char*>(sqlite3_column_text(select, 0)),
                               sqlite3_column_double(select, 1),

@@ -11,7 +11,7 @@ namespace {
 using engine::Leaderboards;
 
 class LeaderboardsTest : public ::testing::Test {
-protected:
+  protected:
     std::vector<Leaderboards::Entry> Load(const Leaderboards& boards, const std::string& id) {
         std::vector<Leaderboards::Entry> loaded;
         int calls = 0;
@@ -53,8 +53,8 @@ TEST_F(LeaderboardsTest, OnlyABetterScoreReplacesTheKeptOne) {
         std::int32_t kept;
     };
     // The first report is kept even when it is negative; ties and lower scores change nothing.
-    const Case cases[] = {{-20, -20}, {300, 300}, {120, 300}, {300, 300}, {301, 301}, {0, 301},
-                          {5'000'000'000, INT32_MAX}};
+    const Case cases[] = {
+        {-20, -20}, {300, 300}, {120, 300}, {300, 300}, {301, 301}, {0, 301}, {5'000'000'000, INT32_MAX}};
     for (const Case& c : cases) {
         bool taken = false;
         boards.ReportScore(c.report, "app.score", [&](bool ok) { taken = ok; });

@@ -7,7 +7,7 @@ namespace testing_support {
 
 // Writes each impact as a letter: "L" light, "M" medium.
 class RecordingHaptics final : public engine::Haptics {
-public:
+  public:
     void Light() override { impacts += 'L'; }
     void Medium() override { impacts += 'M'; }
     std::string impacts;

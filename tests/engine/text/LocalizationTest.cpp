@@ -24,10 +24,10 @@ TEST(Localization, LanguageFollowsThePosixOrderOfTheLocaleVariables) {
         {nullptr, nullptr, "fr_CA", "fr"},
         {nullptr, nullptr, "fr", "fr"},
         {nullptr, nullptr, "DE_at.utf8@euro", "de"},
-        {nullptr, "fr_FR.UTF-8", "de_DE.UTF-8", "fr"},      // LC_MESSAGES before LANG
-        {"de_CH.UTF-8", "fr_FR.UTF-8", "fr_FR", "de"},      // LC_ALL before both
-        {"", "", "fr_BE.UTF-8", "fr"},                      // empty means unset
-        {"pt_BR.UTF-8", nullptr, "de_DE.UTF-8", "en"},      // the deciding one is not shipped
+        {nullptr, "fr_FR.UTF-8", "de_DE.UTF-8", "fr"},  // LC_MESSAGES before LANG
+        {"de_CH.UTF-8", "fr_FR.UTF-8", "fr_FR", "de"},  // LC_ALL before both
+        {"", "", "fr_BE.UTF-8", "fr"},                  // empty means unset
+        {"pt_BR.UTF-8", nullptr, "de_DE.UTF-8", "en"},  // the deciding one is not shipped
         {"C", nullptr, "de_DE.UTF-8", "en"},
         {nullptr, nullptr, "POSIX", "en"},
         {nullptr, nullptr, "C.UTF-8", "en"},
@@ -41,7 +41,7 @@ TEST(Localization, LanguageFollowsThePosixOrderOfTheLocaleVariables) {
 }
 
 class ScopedEnv {
-public:
+  public:
     ScopedEnv(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
         if (value)
@@ -56,7 +56,7 @@ public:
             unsetenv(name_);
     }
 
-private:
+  private:
     const char* name_;
     std::optional<std::string> old_;
 };
@@ -86,7 +86,8 @@ TEST(Localization, TranslatesAndFallsBackToEnglish) {
 
 TEST(Localization, EveryPhraseIsTranslatedIntoEveryLanguage) {
     const auto phrases = Localization::Phrases();
-    EXPECT_EQ(std::set<std::string>(phrases.begin(), phrases.end()).size(), phrases.size()) << "duplicate row";
+    EXPECT_EQ(std::set<std::string>(phrases.begin(), phrases.end()).size(), phrases.size())
+        << "duplicate row";
     ASSERT_GE(Localization::Languages().size(), 2u);
     EXPECT_EQ(Localization::Languages().front(), "en");
     for (const std::string& code : Localization::Languages()) {
@@ -100,16 +101,18 @@ TEST(Localization, EveryPhraseIsTranslatedIntoEveryLanguage) {
             // A row that is missing its translation falls back to English; only these few read
             // the same in a language we ship.
             static const std::set<std::string> sameEverywhere = {"Level", "Skins", "Vibration"};
-            if (code != "en" && !sameEverywhere.count(phrase)) EXPECT_NE(text, phrase) << code;
+            if (code != "en" && !sameEverywhere.count(phrase)) {
+                EXPECT_NE(text, phrase) << code;
+            }
         }
     }
 }
 
 TEST(Localization, HoldsTheTextsTheGameShows) {
     const auto phrases = Localization::Phrases();
-    for (const char* needed : {"Level", "FEVER!", "YOU WON!", "Watch AD", "Failed", "Complete", "challenge {0}",
-                               "go through {0} holes", "collect {0} balls", "destroy {0} obstacles",
-                               "get a snake of {0} balls"})
+    for (const char* needed :
+         {"Level", "FEVER!", "YOU WON!", "Watch AD", "Failed", "Complete", "challenge {0}",
+          "go through {0} holes", "collect {0} balls", "destroy {0} obstacles", "get a snake of {0} balls"})
         EXPECT_NE(std::find(phrases.begin(), phrases.end(), needed), phrases.end()) << needed;
 }
 

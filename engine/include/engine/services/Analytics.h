@@ -13,7 +13,7 @@ class Trace;
 // events table of the preference store (it reaches the file with the store's next save).
 // Events logged before Start() are dropped: the service is not running yet.
 class Analytics {
-public:
+  public:
     static Analytics& Instance();
 
     Analytics(PreferenceStore& store, Trace& trace);
@@ -27,7 +27,7 @@ public:
     // `fields` is a JSON object; anything else is logged as no fields.
     void LogEvent(const std::string& name, const nlohmann::json& fields = nlohmann::json::object());
 
-private:
+  private:
     PreferenceStore& store_;
     Trace& trace_;
     std::function<double()> clock_;

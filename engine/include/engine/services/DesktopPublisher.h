@@ -8,7 +8,7 @@ namespace engine {
 // to confirm each purchase; without one it answers as the offline provider does. The presenter
 // must answer while this provider lives.
 class DesktopPublisher : public OfflinePublisher {
-public:
+  public:
     using OfflinePublisher::OfflinePublisher;
 
     std::string name() const override { return "desktop"; }
@@ -22,11 +22,11 @@ public:
 
     void SetPresenter(PublisherPresenter* presenter) override { presenter_ = presenter; }
 
-protected:
+  protected:
     // The sandbox store opens only with a presenter to ask the player.
     bool StoreAvailable() const override { return presenter_ != nullptr; }
 
-private:
+  private:
     PublisherPresenter* presenter_ = nullptr;
 };
 

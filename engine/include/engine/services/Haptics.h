@@ -6,7 +6,7 @@ namespace engine {
 // backend answers: until the platform layer installs one (SDL rumble), a null backend swallows
 // every impact, so headless runs and tests need nothing.
 class Haptics {
-public:
+  public:
     virtual ~Haptics() = default;
     virtual void Light() = 0;
     virtual void Medium() = 0;

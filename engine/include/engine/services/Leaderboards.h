@@ -16,7 +16,7 @@ class PreferenceStore;
 // - Only a better score replaces the kept one.
 // - Callbacks run at once, exactly once, on the caller's (main) thread.
 class Leaderboards {
-public:
+  public:
     struct Entry {
         std::string player;
         std::int64_t score = 0;
@@ -36,7 +36,8 @@ public:
     void ReportScore(std::int64_t score, const std::string& boardId,
                      const std::function<void(bool success)>& onDone = {});
     // The board's entries, best first: the local player's best, or none before a first report.
-    void LoadScores(const std::string& boardId, const std::function<void(std::vector<Entry>)>& onLoaded) const;
+    void LoadScores(const std::string& boardId,
+                    const std::function<void(std::vector<Entry>)>& onLoaded) const;
     // Opens the leaderboard display when one is attached; nothing happens otherwise.
     void ShowLeaderboards();
     void SetDisplay(std::function<void()> display) { display_ = std::move(display); }
@@ -44,7 +45,7 @@ public:
     static std::string StoreKey(const std::string& boardId) { return "leaderboard:" + boardId; }
     static inline const std::string localPlayer = "You";
 
-private:
+  private:
     PreferenceStore& store_;
     std::function<void()> display_;
     bool authenticated_ = false;

@@ -11,7 +11,7 @@ class PreferenceStore;
 // consent rules do not apply, the cohort is whatever the app set (empty by default). Level
 // events go to analytics; premium is kept in the preference store under `premiumKey`.
 class OfflinePublisher : public PublisherProvider {
-public:
+  public:
     static inline const std::string premiumKey = "publisher-premium";
 
     OfflinePublisher(PreferenceStore& store, Analytics& analytics);
@@ -46,12 +46,12 @@ public:
 
     void SetPresenter(PublisherPresenter*) override {}
 
-protected:
+  protected:
     PurchaseDelegate* delegate() const { return delegate_; }
     // Whether a registered delegate hears OnInitializeSuccess (else OnInitializeFailure).
     virtual bool StoreAvailable() const { return false; }
 
-private:
+  private:
     PreferenceStore& store_;
     Analytics& analytics_;
     PurchaseDelegate* delegate_ = nullptr;

@@ -13,7 +13,7 @@ enum class StoreFailureReason { StoreUnavailable, ProductUnavailable, Cancelled,
 
 // Receives every store result once registered with a provider.
 class PurchaseDelegate {
-public:
+  public:
     virtual ~PurchaseDelegate() = default;
     virtual void OnInitializeSuccess() = 0;
     virtual void OnInitializeFailure(StoreFailureReason reason) = 0;
@@ -36,7 +36,7 @@ class PublisherPresenter;
 //   advert is shown.
 // - Nothing is reported as an error: failures arrive through the callbacks and the delegate.
 class PublisherProvider {
-public:
+  public:
     using Done = std::function<void()>;
     using Result = std::function<void(bool)>;
 

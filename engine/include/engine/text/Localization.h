@@ -12,7 +12,7 @@ namespace engine {
 // - The shared instance takes its language from the system locale (LC_ALL, then LC_MESSAGES,
 //   then LANG, as POSIX orders them); SetLanguage overrides it.
 class Localization {
-public:
+  public:
     static Localization& Instance();
 
     explicit Localization(std::string_view language = "en");
@@ -33,7 +33,7 @@ public:
     // Get(phrase) with its "{0}" replaced by `value`.
     std::string Format(std::string_view phrase, std::string_view value) const;
 
-private:
+  private:
     std::string language_;
     std::size_t column_ = 0;
 };

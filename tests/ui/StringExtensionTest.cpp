@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "ui/StringExtension.h"
+
+namespace {
+
+using hoop::StringExtension;
+
+TEST(StringExtension, ToCurrencyShortensLargeValues) {
+    struct Case {
+        std::int32_t value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "0"},
+        {999, "999"},
+        {-5000, "-5000"},  // negatives never get a suffix
+        {INT32_MIN, "-2147483648"},
+        {1000, "1.00k"},
+        {1234, "1.23k"},
+        {1235, "1.24k"},  // rounded, not cut off
+        {1999, "2.00k"},
+        {999999, "1000.00k"},  // the suffix is chosen before rounding
+        {1000000, "1.00m"},
+        {1500000, "1.50m"},
+        {999999999, "1000.00m"},
+        {1000000000, "1.00b"},
+        {2147483647, "2.15b"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StringExtension::ToCurrency(c.value), c.text) << c.value;
+}
+
+TEST(StringExtension, SuffixTableHoldsNineteenCaseSensitiveLetters) {
+    std::string letters;
+    for (std::string_view suffix : StringExtension::formatting) letters += suffix;
+    EXPECT_EQ(StringExtension::formatting.size(), 19u);
+    EXPECT_EQ(StringExtension::formatting[0], "");
+    EXPECT_EQ(letters, "kmbtqQuUpPsSrRcCxX");
+}
+
+}  // namespace
