@@ -1,16 +1,15 @@
 #include "app/App.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/RunSummary.h"
-#include "core/Main.h"
+#include "app/Runs.h"
 #include "engine/random/Random.h"
-#include "engine/scene/Scene.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
@@ -24,8 +23,6 @@ namespace app {
 
 namespace {
 
-constexpr std::int64_t kDefaultHeadlessFrames = 600;
-
 std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
@@ -38,30 +35,6 @@ void OpenStore(const std::string& dataDir) {
                      store.problem().c_str());
 }
 
-int RunHeadless(const Options& options, std::uint64_t seed) {
-    const auto wallStart = std::chrono::steady_clock::now();
-    engine::Scene scene;
-    scene.MakeActive();
-    engine::Trace::Instance().SetClock([&scene] { return scene.time().time(); });
-    engine::Trace::Instance().Emit(
-        "app_start", {{"version", HOOPRUN_VERSION}, {"seed", seed}, {"cohort", options.cohort}});
-    hoop::Main::AppStart();
-
-    RunSummary summary;
-    const std::int64_t frames = options.frames.value_or(kDefaultHeadlessFrames);
-    for (std::int64_t i = 0; i < frames; ++i) {
-        scene.Frame(engine::Time::kDefaultStep);
-        ++summary.frames;
-    }
-    summary.gameSeconds = scene.time().time();
-    summary.wallSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    engine::PreferenceStore::Instance().Save();
-    engine::Trace::Instance().Close();
-    std::printf("%s\n", summary.ToJson().c_str());
-    return 0;
-}
-
 }  // namespace
 
 int RunApp(int argc, char** argv) {
@@ -72,6 +45,11 @@ int RunApp(int argc, char** argv) {
         return 2;
     }
     const Options& options = parsed.options;
+    if (options.headless && !options.screenshotPath.empty()) {
+        std::fprintf(stderr, "hooprun: --screenshot needs the renderer; leave out --headless (SDL's offscreen driver "
+                             "works without a display)\n");
+        return 2;
+    }
     if (options.help) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
@@ -90,7 +68,7 @@ int RunApp(int argc, char** argv) {
     // Tests and bots get the offline services; a person playing gets the desktop stand-ins.
     hoop::PublisherServices::UseProvider(options.headless ? "offline" : "desktop");
     hoop::PublisherServices::SetCohort(options.cohort);
-    return RunHeadless(options, seed);
+    return options.headless ? RunHeadless(options, seed) : RunWindowed(options, seed);
 }
 
 }  // namespace app

@@ -4,9 +4,13 @@
 #include <functional>
 #include <map>
 
+#include "core/GameLook.h"
+
 namespace app {
 
 namespace {
+
+const int kSkinCount = static_cast<int>(hoop::BallSkins().size());
 
 template <class T>
 bool ParseWhole(const std::string& text, T& out) {
@@ -14,38 +18,73 @@ bool ParseWhole(const std::string& text, T& out) {
     return ec == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
+enum class Value { None, Required, Optional };  // Optional values come only as --name=value
+
+std::string WholeIn(const std::string& text, int low, int high, const std::string& name, std::optional<int>& out) {
+    int value = 0;
+    if (!ParseWhole(text, value) || value < low || value > high)
+        return name + " needs a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
+               ", got '" + text + "'";
+    out = value;
+    return {};
+}
+
 struct OptionSpec {
-    bool takesValue;
+    Value value;
     std::function<std::string(Options&, const std::string&)> apply;  // returns an error or ""
 };
 
 const std::map<std::string, OptionSpec>& Specs() {
     static const std::map<std::string, OptionSpec> specs = {
-        {"--help", {false, [](Options& o, const std::string&) { o.help = true; return std::string(); }}},
-        {"--version", {false, [](Options& o, const std::string&) { o.version = true; return std::string(); }}},
-        {"--headless", {false, [](Options& o, const std::string&) { o.headless = true; return std::string(); }}},
-        {"--seed", {true, [](Options& o, const std::string& v) {
+        {"--help", {Value::None, [](Options& o, const std::string&) { o.help = true; return std::string(); }}},
+        {"--version", {Value::None, [](Options& o, const std::string&) { o.version = true; return std::string(); }}},
+        {"--headless", {Value::None, [](Options& o, const std::string&) { o.headless = true; return std::string(); }}},
+        {"--seed", {Value::Required, [](Options& o, const std::string& v) {
              std::uint64_t seed = 0;
              if (!ParseWhole(v, seed)) return "--seed needs a whole number of 0 or more, got '" + v + "'";
              o.seed = seed;
              return std::string();
          }}},
-        {"--frames", {true, [](Options& o, const std::string& v) {
+        {"--frames", {Value::Required, [](Options& o, const std::string& v) {
              std::int64_t frames = 0;
              if (!ParseWhole(v, frames) || frames < 1) return "--frames needs a whole number of 1 or more, got '" + v + "'";
              o.frames = frames;
              return std::string();
          }}},
-        {"--data-dir", {true, [](Options& o, const std::string& v) {
+        {"--data-dir", {Value::Required, [](Options& o, const std::string& v) {
              if (v.empty()) return std::string("--data-dir needs a folder");
              o.dataDir = v;
              return std::string();
          }}},
-        {"--cohort", {true, [](Options& o, const std::string& v) { o.cohort = v; return std::string(); }}},
-        {"--trace", {true, [](Options& o, const std::string& v) {
+        {"--cohort", {Value::Required, [](Options& o, const std::string& v) { o.cohort = v; return std::string(); }}},
+        {"--trace", {Value::Required, [](Options& o, const std::string& v) {
              if (v.empty()) return std::string("--trace needs a file name");
              o.tracePath = v;
              return std::string();
+         }}},
+        {"--autopilot", {Value::Optional, [](Options& o, const std::string& v) {
+             const std::string mode = v.empty() ? "smart" : v;
+             if (mode != "smart" && mode != "random")
+                 return "--autopilot takes smart or random, got '" + v + "'";
+             o.autopilot = mode;
+             return std::string();
+         }}},
+        {"--levels", {Value::Required, [](Options& o, const std::string& v) {
+             return WholeIn(v, 1, 1000000, "--levels", o.levels);
+         }}},
+        {"--start-level", {Value::Required, [](Options& o, const std::string& v) {
+             return WholeIn(v, 1, 1000000, "--start-level", o.startLevel);
+         }}},
+        {"--challenge", {Value::Required, [](Options& o, const std::string& v) {
+             return WholeIn(v, 0, 15, "--challenge", o.challenge);
+         }}},
+        {"--screenshot", {Value::Required, [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--screenshot needs a file name");
+             o.screenshotPath = v;
+             return std::string();
+         }}},
+        {"--skin", {Value::Required, [](Options& o, const std::string& v) {
+             return WholeIn(v, 0, kSkinCount - 1, "--skin", o.skin);
          }}},
     };
     return specs;
@@ -65,7 +104,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return result;
         }
         std::string value;
-        if (it->second.takesValue) {
+        if (it->second.value == Value::Optional) {
+            if (eq != std::string::npos) value = arg.substr(eq + 1);
+        } else if (it->second.value == Value::Required) {
             if (eq != std::string::npos) {
                 value = arg.substr(eq + 1);
             } else if (i + 1 < args.size()) {
@@ -89,10 +130,16 @@ std::string UsageText() {
            "  (no options)            play in a window\n"
            "  --headless              no window, no GL, no audio device\n"
            "  --seed N                seed of the shared generator (default: the clock)\n"
+           "  --autopilot[=smart|random]  a bot finger plays and presses the screens' buttons\n"
+           "  --levels N              stop after N level attempts (won or lost)\n"
+           "  --start-level L         store L as the level to play next\n"
+           "  --challenge I           play challenge I (0 to 15) instead of the levels\n"
+           "  --skin K                store K as the chosen ball skin\n"
            "  --frames N              stop after N frames\n"
            "  --trace FILE            write a JSON Lines trace of the run\n"
            "  --cohort NAME           A/B cohort\n"
            "  --data-dir DIR          where the preference store lives\n"
+           "  --screenshot FILE       write a PNG of the last frame (windowed or offscreen)\n"
            "  --help, --version\n";
 }
 

@@ -15,6 +15,12 @@ struct Options {
     std::string dataDir;                // empty: the default data folder
     std::string cohort;
     std::string tracePath;
+    std::string autopilot;  // "smart" or "random"; empty: no bot (a person plays, or nothing does)
+    std::optional<int> levels;
+    std::optional<int> startLevel;
+    std::optional<int> challenge;  // 0..15
+    std::optional<int> skin;
+    std::string screenshotPath;
 };
 
 struct ParseResult {

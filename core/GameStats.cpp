@@ -1,6 +1,7 @@
 #include "core/GameStats.h"
 
 #include "core/Main.h"
+#include "engine/trace/Trace.h"
 
 namespace hoop {
 
@@ -29,9 +30,15 @@ std::int32_t RegularPlatformsFor(GameType type, std::int32_t challengeIndex) {
 }
 }  // namespace
 
+void GameStats::SetState(State next) {
+    if (next == state) return;
+    engine::Trace::Instance().Emit("state", {{"from", ToString(state)}, {"to", ToString(next)}});
+    state = next;
+}
+
 void GameStats::Reset(bool isWin) {
     spawnCounterMax = RegularPlatformsFor(type, challengeIndex);
-    state = State::Ended;
+    SetState(State::Ended);
     spheresToCollectCount = 0;
     spawnCounter = 0;
     feverCounter = 0;
@@ -52,7 +59,7 @@ void GameStats::ResetRevive() {
     spheresToCollectCount = 0;
     feverCounter = 0;
     revived = true;
-    state = State::Ended;
+    SetState(State::Ended);
     spheresIn = 0;
     level = Main::level();
     combo = 1;

@@ -32,6 +32,9 @@ struct GameStats {
     static inline bool ringMissed = false;
     static inline bool isFever = false;
 
+    // Writes `state` and records the change in the trace.
+    static void SetState(State next);
+
     // Before a fresh attempt at a level (or a challenge run); `isWin` when the attempt before won.
     static void Reset(bool isWin);
     // Before the current platform is replayed after a revive.

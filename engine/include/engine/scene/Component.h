@@ -27,6 +27,8 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    // Start has run.
+    bool started() const { return started_; }
 
     // Calls `action` after `delay` seconds of game time, unless this object is destroyed or
     // returned to its pool first.

@@ -1,0 +1,181 @@
+#include "app/Autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/GamePlay.h"
+#include "core/GameStats.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "level/Booster.h"
+#include "level/Obstacle.h"
+#include "level/ObstacleGap.h"
+#include "level/Platform.h"
+#include "level/Rings.h"
+#include "level/SphereToCollect.h"
+#include "snake/Player.h"
+#include "snake/Snake.h"
+#include "snake/Sphere.h"
+
+namespace app {
+
+namespace {
+
+constexpr float kLaneLimit = 1.6f;
+constexpr float kLaneStep = 0.1f;
+constexpr float kBallClearance = 0.32f;  // ball radius and a little room
+constexpr float kLookAhead = 8.0f;
+constexpr float kRampZone = 33.0f;  // platform-local z from which the bot lines up with the ring
+
+struct Thing {
+    float x;
+    float z;
+    float halfWidth;
+};
+
+// World-space half width along x of whatever an object shows.
+float HalfWidthOf(engine::GameObject& object, float fallback) {
+    auto* renderer = object.GetComponentInChildren<engine::MeshRenderer>();
+    if (!renderer || !renderer->mesh()) return fallback;
+    const glm::vec3 extent = renderer->mesh()->boundsMax() - renderer->mesh()->boundsMin();
+    const glm::vec3 scale = renderer->transform().lossyScale();
+    return std::max(0.05f, 0.5f * std::abs(extent.x * scale.x));
+}
+
+template <class T>
+std::vector<Thing> Collect(engine::GameObject& root, float fallbackHalfWidth) {
+    std::vector<T*> found;
+    root.GetComponentsInChildren<T>(found);
+    std::vector<Thing> things;
+    for (T* item : found) {
+        const glm::vec3 p = item->transform().position();
+        things.push_back({p.x, p.z, HalfWidthOf(item->gameObject(), fallbackHalfWidth)});
+    }
+    return things;
+}
+
+// 1 close ahead, fading with distance; nothing behind or far away.
+float AheadWeight(float dz) {
+    if (dz < -0.4f || dz > kLookAhead) return 0.0f;
+    return dz < 2.5f ? 1.0f : 2.5f / dz;
+}
+
+}  // namespace
+
+Autopilot::Autopilot(Mode mode, std::uint64_t seed) : mode_(mode), random_(seed ^ 0xA5A5F00Dull) {}
+
+void Autopilot::Drive(engine::Scene& scene) {
+    if (mode_ == Mode::Smart)
+        DriveSmart(scene);
+    else
+        DriveRandom(scene);
+    scene.input().SetFinger(down_, finger_);
+}
+
+float Autopilot::ScreenXFor(engine::Scene& scene, float target) const {
+    const hoop::GamePlay* game = hoop::GamePlay::Instance;
+    const engine::Camera* camera = game ? game->mainCamera : nullptr;
+    if (!camera || !game->isTouchDown) return finger_.x;
+    // The steering aims at origin.x + (1.5 * fingerWorldX - anchor): solve for the finger.
+    const float fingerWorldX =
+        (target - game->playerPositionOrigin.x + game->touchPositionOrigin.x) / hoop::GamePlay::kSteeringGain;
+    const engine::Transform& view = camera->transform();
+    glm::vec3 point = view.position() + view.forward() * hoop::GamePlay::kSteeringDepth;
+    point.x = fingerWorldX;
+    const glm::vec2 screen = scene.input().screenSize();
+    return std::clamp(camera->WorldToScreenPoint(point).x, 0.0f, screen.x - 1.0f);
+}
+
+float Autopilot::ChooseLane(engine::Scene& scene) const {
+    hoop::GamePlay* game = hoop::GamePlay::Instance;
+    hoop::Player* player = game->LivePlayer();
+    hoop::Platform* platform = game->LivePlatform();
+    const float currentX = player->transform().position().x;
+    float leadZ = player->transform().position().z;
+    if (hoop::Snake* snake = player->LiveSnake1(); snake && !snake->spheres.empty())
+        leadZ = snake->spheres.front()->transform().position().z;
+    if (!platform) return currentX;
+    const float localZ = leadZ - platform->transform().position().z;
+
+    if (localZ > kRampZone) {
+        hoop::Rings* ring = game->LiveRings();
+        const float ringX = ring && ring->ring ? ring->ring->position().x : 0.0f;
+        return std::clamp(ringX, -1.2f, 1.2f);
+    }
+
+    engine::GameObject& root = platform->gameObject();
+    const auto obstacles = Collect<hoop::Obstacle>(root, 0.5f);
+    const auto gaps = Collect<hoop::ObstacleGap>(root, 0.6f);
+    const auto pickups = Collect<hoop::SphereToCollect>(root, 0.25f);
+    const auto boosters = Collect<hoop::Booster>(root, 0.3f);
+    const bool fever = hoop::GameStats::isFever;
+
+    float best = currentX;
+    float bestScore = -1e9f;
+    for (float c = -kLaneLimit; c <= kLaneLimit + 1e-4f; c += kLaneStep) {
+        float score = -0.25f * std::abs(c - currentX) - 0.03f * std::abs(c);
+        for (const Thing& o : obstacles) {
+            const float w = AheadWeight(o.z - leadZ);
+            const bool inTheWay = std::abs(c - o.x) < o.halfWidth + kBallClearance;
+            if (inTheWay) score += fever ? 0.6f * w : -12.0f * w;
+        }
+        for (const Thing& g : gaps)
+            if (std::abs(c - g.x) < g.halfWidth + kBallClearance) score -= 14.0f * AheadWeight(g.z - leadZ);
+        for (const Thing& p : pickups)
+            if (std::abs(c - p.x) < 0.45f) score += 1.0f * AheadWeight(p.z - leadZ);
+        for (const Thing& b : boosters)
+            if (std::abs(c - b.x) < 0.45f) score += 2.5f * AheadWeight(b.z - leadZ);
+        if (score > bestScore) {
+            bestScore = score;
+            best = c;
+        }
+    }
+    return best;
+}
+
+void Autopilot::DriveSmart(engine::Scene& scene) {
+    using hoop::State;
+    hoop::GamePlay* game = hoop::GamePlay::Instance;
+    const glm::vec2 screen = scene.input().screenSize();
+    const State state = hoop::GameStats::state;
+    hoop::Player* player = game ? game->LivePlayer() : nullptr;
+    if (!player || (state != State::Starting && state != State::Playing)) {
+        down_ = false;
+        return;
+    }
+    if (!down_) {
+        // Touch down somewhere low in the middle; the steering anchors there.
+        down_ = true;
+        finger_ = {screen.x * 0.5f, screen.y * 0.25f};
+        return;
+    }
+    if (!player->followCam) return;  // launched: hands off until the next platform
+    finger_.x = ScreenXFor(scene, ChooseLane(scene));
+}
+
+void Autopilot::DriveRandom(engine::Scene& scene) {
+    using hoop::State;
+    const glm::vec2 screen = scene.input().screenSize();
+    const State state = hoop::GameStats::state;
+    if (state != State::Starting && state != State::Playing) {
+        down_ = false;
+        return;
+    }
+    randomTimer_ -= scene.time().smoothDeltaTime();
+    if (randomTimer_ <= 0.0f) {
+        randomTimer_ = random_.Range(0.2f, 0.9f);
+        randomTargetX_ = random_.Range(0.05f, 0.95f) * screen.x;
+        if (random_.Range(0, 8) == 0) down_ = false;
+    }
+    if (!down_) {
+        down_ = true;
+        finger_ = {randomTargetX_, screen.y * 0.25f};
+        return;
+    }
+    finger_.x += (randomTargetX_ - finger_.x) * 0.2f;
+}
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#include <chrono>
+#include <cstdio>
+
+#include "app/Runs.h"
+#include "app/Session.h"
+#include "engine/trace/Trace.h"
+
+namespace app {
+
+namespace {
+constexpr std::int64_t kDefaultFrames = 600;
+// With --levels and no --frames a run ends with its attempts; a stuck one still ends, after ten
+// game minutes an attempt.
+constexpr std::int64_t kFramesPerAttemptCap = 36000;
+}  // namespace
+
+int RunHeadless(const Options& options, std::uint64_t seed) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    RunSummary summary;
+    {
+        Session session(options, seed);
+        const std::int64_t frames = options.frames.value_or(
+            options.levels ? std::int64_t{*options.levels} * kFramesPerAttemptCap : kDefaultFrames);
+        for (std::int64_t i = 0; i < frames && !session.done(); ++i) session.Frame(engine::Time::kDefaultStep);
+        summary = session.Summary(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
+    }
+    engine::Trace::Instance().Close();
+    std::printf("%s\n", summary.ToJson().c_str());
+    return 0;
+}
+
+}  // namespace app

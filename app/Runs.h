@@ -1,0 +1,13 @@
+#pragma once
+#include <cstdint>
+
+#include "app/CommandLine.h"
+
+namespace app {
+
+// No window, no GL, no audio device; a fixed 60 frames a second. Prints the summary line.
+int RunHeadless(const Options& options, std::uint64_t seed);
+// A window with the renderer and the sound device (or SDL's offscreen driver for screenshots).
+int RunWindowed(const Options& options, std::uint64_t seed);
+
+}  // namespace app

@@ -1,0 +1,58 @@
+#include "app/Session.h"
+
+#include "core/GameScene.h"
+#include "core/Main.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/trace/Trace.h"
+
+#ifndef HOOPRUN_VERSION
+#define HOOPRUN_VERSION "0.0.0"
+#endif
+
+namespace app {
+
+Session::Session(const Options& options, std::uint64_t seed) {
+    scene_.MakeActive();
+    engine::Trace::Instance().SetClock([this] { return scene_.time().time(); });
+    engine::Trace::Instance().Emit(
+        "app_start", {{"version", HOOPRUN_VERSION}, {"seed", seed}, {"cohort", options.cohort}});
+    hoop::Main::AppStart();
+    // What the tuning panel's level field and the skins screen would store.
+    if (options.startLevel) hoop::Main::SetLevel(*options.startLevel);
+    if (options.skin) hoop::Main::SetSkin(*options.skin);
+    hoop::BuildGameScene(scene_);
+
+    // Headless runs are played by the bot; in a window only when asked for.
+    if (options.headless || !options.autopilot.empty()) {
+        const auto mode = options.autopilot == "random" ? Autopilot::Mode::Random : Autopilot::Mode::Smart;
+        autopilot_ = std::make_unique<Autopilot>(mode, seed);
+        driver_ = std::make_unique<RunDriver>(RunDriver::Settings{options.levels.value_or(0), options.challenge});
+    }
+}
+
+Session::~Session() {
+    engine::PreferenceStore::Instance().Save();
+    engine::Trace::Instance().SetClock({});
+}
+
+void Session::Frame(float seconds) {
+    if (driver_) driver_->BeforeFrame(scene_);
+    if (autopilot_) autopilot_->Drive(scene_);
+    scene_.Frame(seconds);
+    ++frames_;
+}
+
+RunSummary Session::Summary(double wallSeconds) const {
+    RunSummary summary;
+    if (driver_) {
+        summary.attempts = driver_->attempts();
+        summary.wins = driver_->wins();
+        summary.losses = driver_->losses();
+    }
+    summary.frames = frames_;
+    summary.gameSeconds = scene_.time().time();
+    summary.wallSeconds = wallSeconds;
+    return summary;
+}
+
+}  // namespace app

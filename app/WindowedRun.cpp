@@ -1,0 +1,73 @@
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/Runs.h"
+#include "app/Session.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/SdlAudioOutput.h"
+#include "engine/platform/Renderer.h"
+#include "engine/platform/Window.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/trace/Trace.h"
+
+namespace app {
+
+namespace {
+
+// Without a display a screenshot still works, through SDL's offscreen driver.
+void ChooseVideoDriverForScreenshots(const Options& options) {
+    if (options.screenshotPath.empty() || std::getenv("SDL_VIDEODRIVER")) return;
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+}
+
+}  // namespace
+
+int RunWindowed(const Options& options, std::uint64_t seed) {
+    ChooseVideoDriverForScreenshots(options);
+    std::string error;
+    auto window = engine::Window::Create({}, &error);
+    if (!window) {
+        std::fprintf(stderr, "hooprun: cannot open a window: %s (try --headless)\n", error.c_str());
+        return 1;
+    }
+    auto renderer = engine::Renderer::Create({}, &error);
+    if (!renderer) {
+        std::fprintf(stderr, "hooprun: cannot start the renderer: %s\n", error.c_str());
+        return 1;
+    }
+    // No sound device is not a reason to stop playing: the game stays silent.
+    if (auto device = engine::SdlAudioOutput::Open(1024, &error))
+        engine::AudioOutput::Install(std::move(device));
+
+    {
+        Session session(options, seed);
+        engine::Scene& scene = session.scene();
+        // Runs that must repeat (screenshots, frame counts) step at exactly 60 frames a second.
+        const bool fixedStep = options.frames.has_value();
+        auto last = std::chrono::steady_clock::now();
+        for (std::int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
+            const engine::WindowEvents events = window->PumpEvents(scene.input());
+            if (events.quit) break;
+            if (events.focusLost) scene.time().SetPaused(true);
+            if (events.focusGained) scene.time().SetPaused(false);
+            const auto now = std::chrono::steady_clock::now();
+            const float elapsed = std::chrono::duration<float>(now - last).count();
+            last = now;
+            session.Frame(fixedStep ? engine::Time::kDefaultStep : elapsed);
+            renderer->Render(scene, window->viewSize());
+            renderer->Present(window->drawableSize(), window->viewport());
+            window->SwapBuffers();
+            if (session.done()) break;
+        }
+        if (!options.screenshotPath.empty() && !renderer->Screenshot(options.screenshotPath)) {
+            std::fprintf(stderr, "hooprun: cannot write the screenshot '%s'\n", options.screenshotPath.c_str());
+            return 1;
+        }
+    }
+    engine::AudioOutput::Install(nullptr);
+    engine::Trace::Instance().Close();
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,233 @@
+#include "core/GamePlay.h"
+
+#include <algorithm>
+
+#include "audio/SoundBase.h"
+#include "core/GameStats.h"
+#include "core/LevelColor.h"
+#include "core/Main.h"
+#include "core/TESTING.h"
+#include "core/UI.h"
+#include "engine/random/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/trace/Trace.h"
+#include "engine/tween/TweenEngine.h"
+#include "level/Platform.h"
+#include "level/Rings.h"
+#include "level/SphereToCollect.h"
+#include "services/PublisherServices.h"
+#include "snake/Player.h"
+#include "snake/Sphere.h"
+#include "ui/BossBar.h"
+#include "ui/ProgressBar.h"
+#include "ui/Tutorial.h"
+
+namespace hoop {
+
+namespace {
+template <class T>
+T* LiveOrNull(const engine::Scene& scene, T* component, std::uint32_t id) {
+    return component && scene.IsAlive(id) ? component : nullptr;
+}
+
+template <class T>
+const T* ClampedPick(const std::vector<T>& list, int index) {
+    if (list.empty()) return nullptr;
+    return &list[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list.size()) - 1))];
+}
+}  // namespace
+
+Platform* GamePlay::LivePlatform() const { return LiveOrNull(scene(), platform, platformId_); }
+Player* GamePlay::LivePlayer() const { return LiveOrNull(scene(), player, playerId_); }
+Rings* GamePlay::LiveRings() const { return LiveOrNull(scene(), rings, ringsId_); }
+
+void GamePlay::Awake() { Instance = this; }
+
+void GamePlay::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void GamePlay::Start() {
+    UpdateBackground();
+    UpdateSkin();
+}
+
+// ---- Set-up and level assembly ----
+
+void GamePlay::GetColor() {
+    const int counter = GameStats::spawnCounter;
+    if (TESTING* panel = TESTING::Instance; panel && counter >= 0 &&
+                                            counter < static_cast<int>(panel->platformColors.size()) &&
+                                            counter < static_cast<int>(panel->randomColors.size()) &&
+                                            !panel->randomColors[static_cast<std::size_t>(counter)]) {
+        GameStats::color = panel->platformColors[static_cast<std::size_t>(counter)];
+        return;
+    }
+    GameStats::color = LevelColor(Main::level(), counter, Main::skin());
+}
+
+void GamePlay::UpdateSkin() {
+    if (const auto* skin = ClampedPick(skins, Main::skin()); skin && *skin)
+        sphereColorMaterial = (*skin)->Clone();
+    else if (!sphereColorMaterial)
+        sphereColorMaterial = engine::Material::Create("Ball", glm::vec4(1.0f));
+    normalColor = sphereColorMaterial->color();
+    normalColorOrigin = normalColor;
+    feverColorOrigin = feverColor;
+    if (Platform* p = LivePlatform())
+        for (SphereToCollect* loose : p->sphereToCollects)
+            if (loose && loose->mesh) loose->mesh->SetMaterial(sphereColorMaterial);
+    for (Sphere* ball : allSpheres) {
+        if (!ball) continue;
+        if (ball->mesh) ball->mesh->SetMaterial(sphereColorMaterial);
+        if (ball->explodeParticles) ball->explodeParticles->SetMaterial(sphereColorMaterial);
+    }
+    GetColor();
+    if (Platform* p = LivePlatform()) p->UpdateColor();
+    if (Rings* r = LiveRings()) r->UpdateColor();
+}
+
+void GamePlay::UpdateBackground() {
+    if (!background) return;
+    if (const auto* sprite = ClampedPick(backgrounds, Main::background())) background->SetSprite(*sprite);
+}
+
+void GamePlay::DestroyAll() {
+    if (Platform* p = LivePlatform()) scene().Destroy(&p->gameObject());
+    if (Player* pl = LivePlayer()) scene().Destroy(&pl->gameObject());
+    if (Rings* r = LiveRings()) scene().Destroy(&r->gameObject());
+    platform = nullptr;
+    player = nullptr;
+    rings = nullptr;
+    for (Sphere* ball : allSpheres)
+        if (ball) ball->Despawn();
+    allSpheres.clear();
+}
+
+void GamePlay::CreateBulk() {
+    GetColor();
+    isTouchDown = false;
+    const glm::vec3 offset(0.0f, 0.0f, kPlatformSpacing * static_cast<float>(GameStats::spawnCounterTotal));
+
+    engine::GameObject* platformObject = scene().Spawn(platformTemplate, offset);
+    platform = platformObject ? platformObject->GetComponent<Platform>() : nullptr;
+    platformId_ = platformObject ? platformObject->id() : 0;
+
+    engine::GameObject* playerObject = scene().Spawn(playerTemplate, offset + glm::vec3(0.0f, 0.0f, 0.5f));
+    player = playerObject ? playerObject->GetComponent<Player>() : nullptr;
+    playerId_ = playerObject ? playerObject->id() : 0;
+
+    allSpheres.clear();
+    ballsBuilt_ = GameStats::spheresIn > 0 ? GameStats::spheresIn : 1;
+    if (player) {
+        if (GameStats::spheresIn > 0)
+            player->CreateSpheres(GameStats::spheresIn, false);
+        else
+            player->CreateSpheres(1, true);
+    }
+    GameStats::spheresIn = 0;
+    GameStats::spawnCounter += 1;
+    GameStats::spawnCounterTotal += 1;
+
+    std::string ringTemplate;
+    ringShape_ = -1;
+    if (GameStats::spawnCounter == GameStats::spawnCounterMax + 1) {
+        GameStats::isFinish = true;
+        if (ProgressBar::Instance) ProgressBar::Instance->Hide();
+        if (BossBar::Instance) BossBar::Instance->Show();
+        ringTemplate = ringBossTemplate;
+        ringKind_ = "boss";
+    } else if (GameStats::spawnCounter == GameStats::spawnCounterMax) {
+        ringTemplate = ringBossFunnelTemplate;
+        ringKind_ = "funnel";
+    } else if (!ringShapesTemplates.empty()) {
+        ringShape_ = engine::Random::Shared().Range(0, static_cast<int>(ringShapesTemplates.size()));
+        ringTemplate = ringShapesTemplates[static_cast<std::size_t>(ringShape_)];
+        ringKind_ = "regular";
+    }
+    engine::GameObject* ringObject =
+        scene().Spawn(ringTemplate, offset + kRingOffset, engine::Transform::FromEuler({kRingTilt, 0.0f, 0.0f}));
+    rings = ringObject ? ringObject->GetComponent<Rings>() : nullptr;
+    ringsId_ = ringObject ? ringObject->id() : 0;
+    platformTracePending_ = true;
+}
+
+void GamePlay::TracePlatformBuilt() {
+    Platform* p = LivePlatform();
+    if (!platformTracePending_ || !p || !p->started()) return;
+    platformTracePending_ = false;
+    auto& trace = engine::Trace::Instance();
+    if (!trace.enabled()) return;
+    nlohmann::json obstacles = nlohmann::json::array();
+    for (const auto& o : p->placedObstacles) obstacles.push_back(nlohmann::json{{"template", o.templateName}, {"x", o.x}, {"z", o.z}});
+    nlohmann::json pickups = nlohmann::json::array();
+    for (const auto& pick : p->placedPickups) pickups.push_back(nlohmann::json{{"index", pick.index}, {"x", pick.x}, {"z", pick.z}});
+    Player* pl = LivePlayer();
+    trace.Emit("platform_built", {{"level", GameStats::level},
+                                  {"platform", GameStats::spawnCounter},
+                                  {"total", GameStats::spawnCounterTotal},
+                                  {"color", nlohmann::json::array({GameStats::color.r, GameStats::color.g,
+                                                                   GameStats::color.b})},
+                                  {"ring", ringKind_},
+                                  {"ring_shape", ringShape_},
+                                  {"balls", ballsBuilt_},
+                                  {"snakes", pl && pl->hasSecondSnake() ? 2 : 1},
+                                  {"obstacles", obstacles},
+                                  {"pickups", pickups}});
+}
+
+void GamePlay::Reset() {
+    DestroyAll();
+    if (sphereColorMaterial) sphereColorMaterial->SetColor(normalColor);
+    if (obstacleMaterial) {
+        scene().tweens().Kill(obstacleMaterial.get());
+        obstacleMaterial->SetColor(obstacleNormalColor);
+    }
+    if (mainCamera) mainCamera->transform().SetPosition(kCameraStart);
+    GameStats::Reset(GameStats::state == State::Won);
+    GameStats::spawnCounterTotal = 0;
+    if (ProgressBar::Instance) ProgressBar::Instance->Reset();
+    if (BossBar::Instance) BossBar::Instance->Reset();
+    GameStats::SetState(State::Initial);
+    CreateBulk();
+}
+
+void GamePlay::ResetWin() {
+    GetColor();
+    if (sphereColorMaterial) sphereColorMaterial->SetColor(normalColor);
+    if (obstacleMaterial) {
+        scene().tweens().Kill(obstacleMaterial.get());
+        obstacleMaterial->SetColor(obstacleNormalColor);
+    }
+    GameStats::Reset(true);
+    if (ProgressBar::Instance) ProgressBar::Instance->Reset();
+    if (BossBar::Instance) BossBar::Instance->Reset();
+}
+
+void GamePlay::Play() {
+    if (GameStats::state == State::Won) Reset();
+    Player* pl = LivePlayer();
+    if (GameStats::spawnCounter == 1 && Main::level() == 1) {
+        if (tutorial) tutorial->Show();
+        if (pl) pl->StartMoving(true);
+    } else if (pl) {
+        pl->StartMovingImmidiately();
+        pl->isMoving = true;
+    }
+    GameStats::SetState(State::Starting);
+    SoundBase::PlayBackgroundMusic();
+    PublisherServices::OnGameStarted(std::to_string(Main::level()));
+    engine::Trace::Instance().Emit("game_started", {{"level", Main::level()}});
+}
+
+void GamePlay::PlayChallenge() {
+    if (Player* pl = LivePlayer()) pl->StartMoving(false);
+    GameStats::SetState(State::Starting);
+}
+
+}  // namespace hoop

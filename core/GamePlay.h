@@ -1,0 +1,131 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Camera;
+class Material;
+class ParticleSystem;
+class SpriteRenderer;
+class Texture;
+}  // namespace engine
+
+namespace hoop {
+
+class Platform;
+class Player;
+class Rings;
+class Sphere;
+class Tutorial;
+
+// The game controller: builds the level one platform at a time along +z (platform, player,
+// ring), colours it, turns the finger into steering, moves from platform to platform and
+// decides how a run ends. GamePlayChallenge is the same controller under another name.
+class GamePlay : public engine::Component {
+public:
+    static inline GamePlay* Instance = nullptr;
+
+    static constexpr float kPlatformSpacing = 48.0f;
+    static constexpr float kSteeringDepth = 5.5f;  // world point under the finger, in front of the camera
+    static constexpr float kSteeringGain = 1.5f;
+    static constexpr float kLimitOneSnake = 1.75f;
+    static constexpr float kLimitTwoSnakes = 1.45f;
+    static constexpr float kSteeringSmoothing = 45.0f;
+    static inline const glm::vec3 kRingOffset{0.0f, 2.7f, 47.0f};
+    static constexpr float kRingTilt = -45.0f;  // degrees about x
+    static inline const glm::vec3 kCameraStart{0.0f, 2.5f, -5.5f};
+
+    // Settings, given by the game scene.
+    std::string plusFeverTemplate = "PlusFever";
+    std::string platformTemplate = "Platform";
+    std::string playerTemplate = "Player";
+    std::vector<std::string> ringShapesTemplates = {"Ring0", "Ring1", "Ring2", "Ring3"};
+    std::string ringBossTemplate = "RingBoss";
+    std::string ringBossFunnelTemplate = "RingFunnel";
+    Tutorial* tutorial = nullptr;
+    engine::Camera* mainCamera = nullptr;
+    engine::ParticleSystem* speedParticles = nullptr;
+    std::vector<std::shared_ptr<engine::Material>> skins;
+    std::vector<std::shared_ptr<engine::Texture>> backgrounds;
+    engine::SpriteRenderer* background = nullptr;
+    std::shared_ptr<engine::Material> obstacleMaterial;
+    glm::vec4 feverColor{1.0f, 0.45f, 0.1f, 1.0f};
+    glm::vec4 obstacleNormalColor{1.0f};
+    bool isPaused = false;
+    float followSpeed = 40.0f;
+
+    // Run-time state.
+    std::shared_ptr<engine::Material> sphereColorMaterial;
+    glm::vec4 normalColor{1.0f};
+    glm::vec4 normalColorOrigin{1.0f};
+    glm::vec4 feverColorOrigin{1.0f};
+    Platform* platform = nullptr;
+    Player* player = nullptr;
+    Rings* rings = nullptr;
+    std::vector<Sphere*> allSpheres;
+    glm::vec3 touchPosition{1.0f};
+    glm::vec3 touchPositionOrigin{0.0f};
+    glm::vec3 playerPositionOrigin{0.0f};
+    bool isTouchDown = false;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Set-up and level assembly.
+    void Reset();
+    void ResetWin();
+    void DestroyAll();
+    void CreateBulk();
+    void UpdateSkin();
+    void UpdateBackground();
+    void GetColor();
+    void UpdateABTest() {}
+    void Play();
+    void PlayChallenge();
+
+    // Steering and platform advance.
+    void CheckEnd();
+    void MoveToNextPlatform();
+    void SetFever();
+    void UnsetFever();
+
+    // Run outcomes.
+    void EndGame();
+    void ChallengeLose();
+    void ChallengeWon();
+    void WinGame();
+    void Revive();
+    void ShowFSAd();
+    void ContinuePlaying();
+    void ContinuePlayingAdd5Balls();
+
+    // Live objects only: a destroyed platform, player or ring reads as null.
+    Platform* LivePlatform() const;
+    Player* LivePlayer() const;
+    Rings* LiveRings() const;
+
+private:
+    void Steer();
+    void FollowWithCamera();
+    void TracePlatformBuilt();
+    void ExplodeAllSpheres();
+    std::uint32_t platformId_ = 0;
+    std::uint32_t playerId_ = 0;
+    std::uint32_t ringsId_ = 0;
+    bool platformTracePending_ = false;
+    bool feverTraced_ = false;  // the trace has fever on
+    std::string ringKind_;
+    int ringShape_ = -1;
+    int ballsBuilt_ = 0;
+};
+
+class GamePlayChallenge : public GamePlay {};
+
+}  // namespace hoop

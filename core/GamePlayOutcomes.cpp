@@ -1,0 +1,159 @@
+// How a run ends or pauses between platforms: loss, win, revive, the challenge verdicts and the
+// release of the snake on a new platform.
+#include "audio/SoundBase.h"
+#include "core/GamePlay.h"
+#include "core/GameStats.h"
+#include "core/HapticFeedback.h"
+#include "core/Main.h"
+#include "core/UI.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/trace/Trace.h"
+#include "engine/tween/TweenEngine.h"
+#include "level/Platform.h"
+#include "level/Rings.h"
+#include "services/PublisherServices.h"
+#include "snake/Player.h"
+#include "snake/Snake.h"
+#include "snake/Sphere.h"
+#include "ui/ChallengesUI.h"
+#include "ui/ProgressBar.h"
+
+namespace hoop {
+
+namespace {
+std::string LevelText() { return std::to_string(Main::level()); }
+}  // namespace
+
+void GamePlay::EndGame() {
+    SoundBase::StopBackgroundMusic();
+    PublisherServices::OnGameFinished(false, static_cast<float>(GameStats::score), LevelText(), nullptr);
+    engine::Trace::Instance().Emit("game_finished",
+                                   {{"complete", false}, {"score", GameStats::score}, {"level", Main::level()}});
+    if (mainCamera) scene().tweens().ShakePosition(mainCamera->transform(), 0.25f, 0.25f, 25, 90.0f, true);
+    MediumImpact();
+    SoundBase::PlayOneShot(SoundBase::Instance().gameLose);
+    GameStats::SetState(State::Ended);
+    if (GameStats::type != GameType::Normal) {
+        ChallengeLose();
+        return;
+    }
+    if (GameStats::score > Main::scoreBest()) Main::SetScoreBest(GameStats::score);
+    engine::Trace::Instance().Emit("run_lost", {{"platform", GameStats::spawnCounter}, {"score", GameStats::score}});
+    if (UI::Instance) UI::Instance->ShowEnd();
+    Player* pl = LivePlayer();
+    if (Rings* r = LiveRings()) r->MoveDown(pl ? !pl->followCam : true);
+    if (ProgressBar::Instance) ProgressBar::Instance->PlaceDeadFlag();
+    Main::ReportScore();
+}
+
+void GamePlay::ChallengeLose() {
+    Player* pl = LivePlayer();
+    if (Rings* r = LiveRings()) r->MoveDown(pl ? !pl->followCam : true);
+    if (ProgressBar::Instance) ProgressBar::Instance->ShowChallengeFail();
+    engine::Trace::Instance().Emit("challenge_lost", {{"index", GameStats::challengeIndex}});
+    Invoke(2.0f, [] {
+        if (UI::Instance) UI::Instance->BackToChallenge();
+    }, "BackToChallenge");
+}
+
+void GamePlay::ChallengeWon() {
+    Player* pl = LivePlayer();
+    if (Rings* r = LiveRings()) r->MoveDown(pl ? !pl->followCam : true);
+    GameStats::SetState(State::Ended);
+    if (ProgressBar::Instance) ProgressBar::Instance->ShowChallengeWin();
+    Main::ChallengeWin(GameStats::challengeIndex);
+    ChallengesUI::showWinAnimation = true;
+    engine::Trace::Instance().Emit("challenge_won", {{"index", GameStats::challengeIndex}});
+    Invoke(2.0f, [] {
+        if (UI::Instance) UI::Instance->BackToChallenge();
+    }, "BackToChallenge");
+}
+
+void GamePlay::ExplodeAllSpheres() {
+    for (std::size_t i = 0; i < allSpheres.size(); ++i) {
+        Sphere* ball = allSpheres[i];
+        if (!ball) continue;
+        // The ball's own timed call: a ball returned to the pool meanwhile is left alone.
+        ball->Invoke(0.025f * static_cast<float>(i), [ball] { ball->Explode(); }, "Explode");
+    }
+}
+
+void GamePlay::WinGame() {
+    if (GameStats::state == State::Won) return;
+    SoundBase::StopBackgroundMusic();
+    const int wonLevel = Main::level();
+    PublisherServices::OnGameFinished(true, static_cast<float>(GameStats::score), std::to_string(wonLevel),
+                                      nullptr);
+    engine::Trace::Instance().Emit("game_finished",
+                                   {{"complete", true}, {"score", GameStats::score}, {"level", wonLevel}});
+    Main::SetLevel(wonLevel + 1);
+    if (GameStats::score > Main::scoreBest()) Main::SetScoreBest(GameStats::score);
+    Main::ReportScore();
+    Main::ReportLevel();
+    SoundBase::PlayOneShot(SoundBase::Instance().gameWin);
+    ExplodeAllSpheres();
+    if (Rings* r = LiveRings()) r->MoveDown(true);
+    if (Platform* p = LivePlatform(); p && p->winParticles) p->winParticles->Play();
+    GameStats::SetState(State::Won);
+    engine::Trace::Instance().Emit("level_won", {{"level", wonLevel}, {"score", GameStats::score}});
+    if (UI::Instance) UI::Instance->ShowWin();
+    if (ProgressBar::Instance) ProgressBar::Instance->Win();
+}
+
+void GamePlay::Revive() {
+    const bool wasFever = GameStats::isFever;
+    DestroyAll();
+    GameStats::spawnCounter -= 1;
+    GameStats::spawnCounterTotal -= 1;
+    if (mainCamera)
+        mainCamera->transform().SetPosition(
+            {0.0f, 2.5f, kPlatformSpacing * static_cast<float>(GameStats::spawnCounterTotal) - 5.5f});
+    GameStats::ResetRevive();
+    if (ProgressBar::Instance) {
+        ProgressBar::Instance->Reset();
+        ProgressBar::Instance->UpdateProgress(
+            static_cast<float>(GameStats::spawnCounter) / static_cast<float>(GameStats::spawnCounterMax), false);
+    }
+    engine::Trace::Instance().Emit("revive", {{"platform", GameStats::spawnCounter + 1}});
+    CreateBulk();
+    if (wasFever) SetFever();
+    if (Player* pl = LivePlayer()) pl->StartMoving(true);
+    GameStats::SetState(State::Starting);
+    SoundBase::PlayBackgroundMusic();
+    PublisherServices::OnGameStarted(LevelText());
+    engine::Trace::Instance().Emit("game_started", {{"level", Main::level()}});
+}
+
+void GamePlay::ShowFSAd() {
+    if (GameStats::spawnCounter == 7 && PublisherServices::IsInterstitialAvailable()) {
+        if (UI::Instance && UI::Instance->midGame) UI::Instance->midGame->SetActive(true);
+        return;
+    }
+    if (Player* pl = LivePlayer()) pl->StartMovingImmidiately();
+    if (speedParticles) speedParticles->Play();
+}
+
+void GamePlay::ContinuePlaying() {
+    Invoke(0.5f, [this] {
+        if (Player* pl = LivePlayer()) pl->StartMovingImmidiately();
+        if (speedParticles) speedParticles->Play();
+    }, "ContinuePlaying");
+}
+
+void GamePlay::ContinuePlayingAdd5Balls() {
+    if (Player* pl = LivePlayer()) {
+        // The snake the player had until now bursts, so that no ball is left frozen on the track.
+        for (Snake* old : {pl->LiveSnake1(), pl->LiveSnake2()}) {
+            if (!old) continue;
+            const std::vector<Sphere*> chain = old->spheres;
+            for (Sphere* ball : chain) ball->Explode();
+            scene().Destroy(&old->gameObject());
+        }
+        pl->CreateSpheres(5, false);
+    }
+    ContinuePlaying();
+}
+
+}  // namespace hoop

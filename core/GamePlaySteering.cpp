@@ -1,0 +1,197 @@
+// The controller's every-frame steering and camera, the end-of-platform check and the move to
+// the next platform.
+#include <algorithm>
+
+#include "audio/SoundBase.h"
+#include "core/GamePlay.h"
+#include "core/GameStats.h"
+#include "core/TESTING.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TextLabel.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Localization.h"
+#include "engine/trace/Trace.h"
+#include "engine/tween/TweenEngine.h"
+#include "level/Platform.h"
+#include "level/Rings.h"
+#include "level/RingsFunnel.h"
+#include "snake/Player.h"
+#include "ui/BossBar.h"
+#include "ui/ProgressBar.h"
+#include "ui/Tutorial.h"
+
+namespace hoop {
+
+void GamePlay::Update() {
+    TracePlatformBuilt();
+    Player* pl = LivePlayer();
+    if (!pl) return;
+    if (GameStats::state == State::Ended || GameStats::state == State::Won) return;
+    FollowWithCamera();
+    const engine::Input& input = scene().input();
+    touchPosition = glm::vec3(1.0f);
+    if (input.fingerDown()) touchPosition = glm::vec3(input.fingerPosition(), 0.0f);
+    if (!isPaused) pl->Move();
+    if (!input.fingerDown()) {
+        isTouchDown = false;
+        return;
+    }
+    if (isPaused) return;
+    Steer();
+}
+
+void GamePlay::FollowWithCamera() {
+    Player* pl = LivePlayer();
+    if (!mainCamera || !pl || !pl->followCam) return;
+    engine::Transform& camera = mainCamera->transform();
+    const glm::vec3 target(0.0f, 2.5f, pl->transform().position().z - 6.0f);
+    const glm::vec3 from = camera.position();
+    const float step = followSpeed * scene().time().smoothDeltaTime();
+    const float distance = glm::distance(from, target);
+    camera.SetPosition(distance <= step || distance <= 0.0f ? target : from + (target - from) / distance * step);
+}
+
+void GamePlay::Steer() {
+    Player* pl = LivePlayer();
+    if (!pl || !mainCamera) return;
+    const glm::vec3 w = mainCamera->ScreenToWorldPoint({touchPosition.x, touchPosition.y, kSteeringDepth});
+    const float a = kSteeringGain * w.x;
+    if (!isTouchDown) {
+        touchPositionOrigin = {a, w.y, w.z};
+        isTouchDown = true;
+        playerPositionOrigin = pl->transform().position();
+    }
+    if (GameStats::state == State::Initial) return;
+    if (GameStats::state == State::Starting) {
+        if (tutorial) tutorial->Hide();
+        GameStats::SetState(State::Playing);
+    }
+    const float limit = pl->hasSecondSnake() ? kLimitTwoSnakes : kLimitOneSnake;
+    const float target = std::clamp(playerPositionOrigin.x + (a - touchPositionOrigin.x), -limit, limit);
+    const float t = std::clamp(scene().time().smoothDeltaTime() * kSteeringSmoothing, 0.0f, 1.0f);
+    glm::vec3 position = pl->transform().position();
+    position.x += (target - position.x) * t;
+    pl->transform().SetPosition(position);
+}
+
+void GamePlay::CheckEnd() {
+    if (GameStats::spheresCount != 0) return;
+    if (GameStats::spheresIn == 0) {
+        Invoke(0.25f, [this] { EndGame(); }, "EndGame");
+        return;
+    }
+    if (GameStats::spawnCounter > GameStats::spawnCounterMax) {
+        if (GameStats::isFinish && BossBar::Instance && BossBar::Instance->isDone())
+            WinGame();
+        else
+            Invoke(0.25f, [this] { EndGame(); }, "EndGame");
+        return;
+    }
+    if (GameStats::type == GameType::ChallengeFnish) {
+        GameStats::score += 1;
+        if (ProgressBar::Instance) ProgressBar::Instance->UpdateChallenge();
+    }
+    if (ProgressBar::Instance)
+        ProgressBar::Instance->UpdateProgress(
+            static_cast<float>(GameStats::spawnCounter) / static_cast<float>(GameStats::spawnCounterMax), true);
+    if (GameStats::type == GameType::Normal || GameStats::spawnCounter != GameStats::spawnCounterMax) {
+        MoveToNextPlatform();
+        return;
+    }
+    Invoke(0.25f, [this] {
+        if (GameStats::score >= GameStats::challengeToScore)
+            ChallengeWon();
+        else
+            EndGame();
+    }, "ChallengeOutcome");
+}
+
+void GamePlay::MoveToNextPlatform() {
+    if (speedParticles) speedParticles->Stop();
+    Rings* ring = LiveRings();
+    if (dynamic_cast<RingsFunnel*>(ring)) {
+        GameStats::ringMissed = true;
+        GameStats::feverCounter = 0;
+    }
+    if (Platform* p = LivePlatform()) p->Explode();
+    if (Player* pl = LivePlayer()) pl->Explode();
+    if (ring) ring->MoveOnNext();
+
+    if (mainCamera) {
+        auto& tweens = scene().tweens();
+        engine::Transform& camera = mainCamera->transform();
+        tweens.Rotate(camera, {32.5f, 0.0f, 0.0f}, 0.75f).SetLoops(2, engine::LoopType::Yoyo);
+        tweens.MoveBy(camera, {0.0f, 3.25f, 0.0f}, 0.75f).SetLoops(2, engine::LoopType::Yoyo);
+        tweens.MoveBy(camera, {0.0f, 0.0f, 9.45f}, 1.5f);
+    }
+    SoundBase::PlayOneShot(SoundBase::Instance().whoosh);
+
+    GameStats::feverCounter = GameStats::ringMissed ? 0 : GameStats::feverCounter + 1;
+    GameStats::spheresToCollectCount = 0;
+    GameStats::ringMissed = false;
+    GameStats::isFever = false;
+    CreateBulk();
+
+    if (GameStats::feverCounter < 1) {
+        UnsetFever();
+    } else {
+        if (!TESTING::removeFever && mainCamera) {
+            const glm::vec3 at = mainCamera->transform().position() + glm::vec3(0.0f, 0.0f, 5.5f) +
+                                 glm::vec3(0.0f, 1.0f, 0.0f);
+            if (engine::GameObject* label = scene().Spawn(plusFeverTemplate, at)) {
+                auto& tweens = scene().tweens();
+                engine::Transform& t = label->transform();
+                t.SetLocalScale(glm::vec3(0.0f));
+                tweens.Scale(t, 1.5f, 0.15f).SetEase(engine::Ease::OutBack);
+                tweens.MoveBy(t, {0.0f, 1.0f, 5.0f}, 1.0f);
+                if (auto* text = label->GetComponent<engine::TextLabel>()) {
+                    text->SetText(engine::Localization::Instance().Get("FEVER!"));
+                    tweens.Fade([text] { return text->color(); },
+                                [text](const glm::vec4& c) { text->SetColor(c); }, 0.0f, 0.3f, text)
+                        .SetDelay(0.5f);
+                }
+                scene().Destroy(label, 1.0f);
+            }
+        }
+        scene().tweens().DelayedCall(0.5f, [this, id = gameObject().id(), s = &scene()] {
+            if (s->IsAlive(id)) SetFever();
+        });
+    }
+    Invoke(1.5f, [this] { ShowFSAd(); }, "ShowFSAd");
+}
+
+void GamePlay::SetFever() {
+    GameStats::isFever = true;
+    if (Player* pl = LivePlayer()) pl->SetFever();
+    if (ProgressBar::Instance) ProgressBar::Instance->ShowFever();
+    if (sphereColorMaterial) {
+        auto material = sphereColorMaterial;
+        scene().tweens().Color([material] { return material->color(); },
+                               [material](const glm::vec4& c) { material->SetColor(c); }, feverColor, 0.25f,
+                               material.get());
+    }
+    if (!feverTraced_) engine::Trace::Instance().Emit("fever", {{"on", true}});
+    feverTraced_ = true;
+}
+
+void GamePlay::UnsetFever() {
+    if (obstacleMaterial) {
+        scene().tweens().Kill(obstacleMaterial.get());
+        obstacleMaterial->SetColor(obstacleNormalColor);
+    }
+    if (sphereColorMaterial) {
+        auto material = sphereColorMaterial;
+        scene()
+            .tweens()
+            .Color([material] { return material->color(); },
+                   [material](const glm::vec4& c) { material->SetColor(c); }, normalColor, 0.25f, material.get())
+            .SetDelay(0.5f);
+    }
+    if (ProgressBar::Instance) ProgressBar::Instance->HideFever();
+    if (feverTraced_) engine::Trace::Instance().Emit("fever", {{"on", false}});
+    feverTraced_ = false;
+}
+
+}  // namespace hoop

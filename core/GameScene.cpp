@@ -1,0 +1,135 @@
+#include "core/GameScene.h"
+
+#include <memory>
+
+#include "audio/SoundTemplate.h"
+#include "core/GameLook.h"
+#include "core/GamePlay.h"
+#include "core/Main.h"
+#include "core/UI.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "engine/scene/Scene.h"
+#include "level/PlatformTemplates.h"
+#include "level/RingTemplates.h"
+#include "snake/Layers.h"
+#include "snake/SnakeTemplates.h"
+#include "ui/BossBar.h"
+#include "ui/ProgressBar.h"
+#include "ui/Tutorial.h"
+
+namespace hoop {
+
+namespace {
+
+constexpr float kCameraTilt = 17.0f;  // degrees down towards the track
+
+void BuildFeverLabel(engine::GameObject& root) {
+    auto* label = root.AddComponent<engine::TextLabel>("FEVER!");
+    label->SetFontSize(0.9f);
+    label->SetBillboard(true);
+    label->SetColor({1.0f, 0.55f, 0.15f, 1.0f});
+    label->SetOutline(0.1f, {1.0f, 1.0f, 1.0f, 0.9f});
+}
+
+engine::ParticleSettings SpeedLines() {
+    engine::ParticleSettings s;
+    s.looping = true;
+    s.duration = 1.0f;
+    s.rateOverTime = 40.0f;
+    s.startLifetime = {0.25f, 0.4f};
+    s.startSpeed = {-22.0f, -16.0f};
+    s.startSize = {0.03f, 0.05f};
+    s.startColor = {1.0f, 1.0f, 1.0f, 0.55f};
+    s.shape = engine::ParticleShape::Box;
+    s.boxSize = {6.0f, 4.0f, 0.5f};
+    s.space = engine::ParticleSpace::World;
+    return s;
+}
+
+}  // namespace
+
+void ConfigurePhysicsLayers(engine::PhysicsWorld& physics) {
+    const int balls[] = {layers::kLeadBall, layers::kFollowBall, layers::kFalling};
+    for (int a : balls)
+        for (int b : balls) physics.SetLayerCollision(a, b, false);
+    for (int solid : {layers::kSurface, layers::kJump, layers::kObstacle, layers::kGap})
+        physics.SetLayerCollision(layers::kFalling, solid, false);
+}
+
+void RegisterGameTemplates(engine::Scene& scene) {
+    engine::Templates& templates = scene.templates();
+    RegisterSnakeTemplates(templates);
+    RegisterPlatformTemplates(templates);
+    RegisterRingTemplates(templates);
+    RegisterSoundTemplate(templates);
+    templates.Register("PlusFever", BuildFeverLabel);
+}
+
+void BuildGameScene(engine::Scene& scene) {
+    scene.MakeActive();
+    auto* physics = scene.AddSystem(std::make_unique<engine::PhysicsWorld>(scene));
+    ConfigurePhysicsLayers(*physics);
+    RegisterGameTemplates(scene);
+
+    engine::GameObject* cameraObject = scene.CreateObject("Main Camera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetFieldOfView(60.0f);
+    camera->SetPixelSize(scene.input().screenSize());
+    cameraObject->transform().SetPositionAndRotation(GamePlay::kCameraStart,
+                                                     engine::Transform::FromEuler({kCameraTilt, 0.0f, 0.0f}));
+    engine::GameObject* speed = scene.CreateObject("Speed Lines", &cameraObject->transform());
+    speed->transform().SetLocalPosition({0.0f, 0.0f, 9.0f});
+    auto* speedParticles = speed->AddComponent<engine::ParticleSystem>(SpeedLines());
+
+    engine::GameObject* sun = scene.CreateObject("Sun");
+    auto* light = sun->AddComponent<engine::DirectionalLight>();
+    light->SetDirection(glm::normalize(glm::vec3(-0.35f, -1.0f, 0.45f)));
+    light->SetShadows(true);
+    light->SetShadowStrength(0.45f);
+
+    engine::GameObject* backdropObject = scene.CreateObject("Backdrop", &cameraObject->transform());
+    auto* backdrop = backdropObject->AddComponent<engine::SpriteRenderer>();
+    backdrop->SetBackdrop(true);
+
+    engine::GameObject* tutorialObject = scene.CreateObject("Tutorial");
+    auto* tutorial = tutorialObject->AddComponent<Tutorial>();
+    tutorialObject->SetActive(false);
+
+    engine::GameObject* hud = scene.CreateObject("HUD");
+    hud->AddComponent<ProgressBar>();
+    scene.CreateObject("Boss Bar")->AddComponent<BossBar>();
+
+    engine::GameObject* controller = scene.CreateObject("GamePlay");
+    auto* game = controller->AddComponent<GamePlay>();
+    game->mainCamera = camera;
+    game->tutorial = tutorial;
+    game->speedParticles = speedParticles;
+    game->skins = MakeSkinMaterials();
+    game->backgrounds = MakeBackdropSprites();
+    game->background = backdrop;
+    game->obstacleMaterial = engine::Material::Create("Obstacle", kObstacleColor);
+    game->obstacleNormalColor = kObstacleColor;
+    game->feverColor = kFeverColor;
+
+    engine::GameObject* screens = scene.CreateObject("UI");
+    auto* ui = screens->AddComponent<UI>();
+    auto screen = [&scene, screens](const char* name) {
+        engine::GameObject* object = scene.CreateObject(name, &screens->transform());
+        object->SetActive(false);
+        return object;
+    };
+    ui->menu = screen("Menu");
+    ui->skins = screen("Skins");
+    ui->challenges = screen("Challenges");
+    ui->midGame = screen("MidGame");
+    ui->endGame = screen("EndGame");
+}
+
+}  // namespace hoop

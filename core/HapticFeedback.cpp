@@ -1,0 +1,16 @@
+#include "core/HapticFeedback.h"
+
+#include "core/Main.h"
+#include "engine/services/Haptics.h"
+
+namespace hoop {
+
+void LightImpact() {
+    if (Main::vibrate()) engine::Haptics::Current().Light();
+}
+
+void MediumImpact() {
+    if (Main::vibrate()) engine::Haptics::Current().Medium();
+}
+
+}  // namespace hoop

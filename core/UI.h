@@ -1,0 +1,43 @@
+#pragma once
+#include "engine/scene/Component.h"
+
+namespace hoop {
+
+// The screen switcher: shows and hides the full-screen overlays and turns their touch input on
+// and off (off while a run is played, so touches go to the steering). Its first frame builds the
+// first level.
+class UI : public engine::Component {
+public:
+    static inline UI* Instance = nullptr;
+
+    // Settings: the overlay screens (objects activated and deactivated) and the input switch.
+    engine::GameObject* menu = nullptr;
+    engine::GameObject* skins = nullptr;
+    engine::GameObject* challenges = nullptr;
+    engine::GameObject* midGame = nullptr;
+    engine::GameObject* endGame = nullptr;
+    bool inputEnabled = true;  // the overlay canvas's input receivers, switched together
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void Play();
+    void PlayAction();
+    void PlaySwipe();
+    void ShowEnd();
+    void ShowMenu();
+    void ShowWin();
+    void ShowSkins();
+    void HideSkins();
+    void ShowChallenges();
+    void HideChallenges();
+    void PlayChallenge();
+    void BackToChallenge();
+
+private:
+    static void Show(engine::GameObject* screen, bool visible);
+    void HidePlayScreens();
+};
+
+}  // namespace hoop

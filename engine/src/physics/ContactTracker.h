@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+class Collider;
+class GameObject;
+}  // namespace engine
+
+namespace engine::physics_detail {
+
+// One contact as seen from the first collider of its pair.
+struct ContactSample {
+    glm::vec3 point{0.0f};
+    glm::vec3 normal{0.0f};            // from the second collider towards the first
+    glm::vec3 relativeVelocity{0.0f};  // the second's velocity minus the first's
+};
+
+struct ContactEvent {
+    enum class Kind { Enter, Exit };
+    Kind kind = Kind::Enter;
+    bool trigger = false;
+    Collider* first = nullptr;
+    Collider* second = nullptr;
+    // Pool lives of the two objects when the event arose: a side whose object has since
+    // started another life does not hear it.
+    std::uint32_t firstLife = 0;
+    std::uint32_t secondLife = 0;
+    ContactSample sample;
+};
+
+// The pairs of colliders in contact, step after step, and the events their changes make.
+class ContactTracker {
+  public:
+    // `a` and `b` touch during the current step; the first sample of the step is kept.
+    void Touch(Collider& a, Collider& b, bool trigger, const ContactSample& sampleFromA);
+    // Ends the step: the exits of pairs whose collider left the world since the last step,
+    // then the exits and enters found by comparing this step's touches with the open pairs.
+    std::vector<ContactEvent> FinishStep();
+    // `collider` left the world: its open pairs end, their exits wait for the next step.
+    void Forget(const Collider& collider);
+    // `object` is being destroyed: every pair and event that mentions it goes, silently.
+    void Drop(const GameObject& object);
+
+    // Calls the handlers of both sides' components. Safe against handlers that change the world.
+    static void Deliver(const std::vector<ContactEvent>& events);
+
+  private:
+    using Key = std::pair<std::uint64_t, std::uint64_t>;
+    struct Pair {
+        Collider* first;
+        Collider* second;
+        bool trigger;
+        ContactSample sample;
+    };
+    static ContactEvent MakeEvent(ContactEvent::Kind kind, const Pair& pair);
+
+    std::map<Key, Pair> open_;
+    std::map<Key, Pair> touched_;  // this step's
+    std::vector<ContactEvent> departed_;
+};
+
+}  // namespace engine::physics_detail

@@ -1,0 +1,315 @@
+#include "PhysicsWorldImpl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "BulletMath.h"
+#include "BulletShapes.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+using namespace physics_detail;
+
+namespace {
+
+// A follower that jumps further than this in one step was placed, not moved: it pushes nothing.
+constexpr float kTeleportDistance = 1.0f;
+constexpr float kTeleportAngle = 0.7853982f;  // 45 degrees
+
+glm::mat4 LocalMatrix(const Transform& t) {
+    return glm::translate(glm::mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+           glm::scale(glm::mat4(1.0f), t.localScale());
+}
+
+// The collider's pose in its body's frame, from local values only: exact, and the same wherever
+// the body is, so that an unchanged child never looks moved.
+void RelativePose(const Collider& collider, const Rigidbody& owner, glm::vec3& position,
+                  glm::quat& rotation) {
+    const Transform* bodyTransform = &owner.transform();
+    glm::mat4 chain(1.0f);
+    rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    for (const Transform* t = &collider.transform(); t && t != bodyTransform; t = t->parent()) {
+        chain = LocalMatrix(*t) * chain;
+        rotation = t->localRotation() * rotation;
+    }
+    // Bullet bodies carry no scale: the body's own scale goes into the offset (and the shape).
+    position = bodyTransform->lossyScale() * glm::vec3(chain * glm::vec4(collider.center(), 1.0f));
+}
+
+void WorldPose(const Collider& collider, glm::vec3& position, glm::quat& rotation) {
+    const Transform& t = collider.transform();
+    rotation = t.rotation();
+    position = t.position() + rotation * (collider.center() * t.lossyScale());
+}
+
+float AngleBetween(const glm::quat& a, const glm::quat& b) {
+    return 2.0f * std::acos(std::clamp(std::abs(glm::dot(a, b)), 0.0f, 1.0f));
+}
+
+}  // namespace
+
+PhysicsWorldImpl::PhysicsWorldImpl(PhysicsWorld& facade, Scene& scene) : facade_(facade), scene_(scene) {
+    InstallBulletHooks();
+    configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       configuration_.get());
+    world_->setGravity(ToBt(gravity_));
+    // Push penetrations apart by position alone: balls placed into geometry by game code must
+    // not gain speed from it, and a bounce must not gain energy.
+    world_->getSolverInfo().m_splitImpulse = true;
+    world_->getSolverInfo().m_splitImpulsePenetrationThreshold = 0.0f;
+}
+
+PhysicsWorldImpl::~PhysicsWorldImpl() {
+    for (auto& [serial, record] : colliders_) {
+        if (record->object) world_->removeRigidBody(record->object.get());
+        record->collider->world_ = nullptr;
+    }
+    for (auto& [serial, body] : bodies_) {
+        if (body->inWorld) world_->removeRigidBody(body->object.get());
+        body->rigidbody->body_ = nullptr;
+    }
+    for (auto& [serial, rigidbody] : rigidbodies_) rigidbody->world_ = nullptr;
+    colliders_.clear();
+    bodies_.clear();
+}
+
+void PhysicsWorldImpl::AddCollider(Collider& collider) {
+    auto record = std::make_unique<ColliderRecord>();
+    record->collider = &collider;
+    record->matrix = &matrix_;
+    colliders_[collider.serial()] = std::move(record);
+    collider.world_ = &facade_;
+}
+
+void PhysicsWorldImpl::RemoveCollider(Collider& collider) {
+    contacts_.Forget(collider);
+    collider.world_ = nullptr;
+    auto it = colliders_.find(collider.serial());
+    if (it == colliders_.end()) return;
+    Unplace(*it->second);
+    colliders_.erase(it);
+}
+
+void PhysicsWorldImpl::AddRigidbody(Rigidbody& rigidbody) {
+    rigidbodies_[rigidbody.serial()] = &rigidbody;
+    rigidbody.world_ = &facade_;
+}
+
+void PhysicsWorldImpl::RemoveRigidbody(Rigidbody& rigidbody) {
+    if (auto it = bodies_.find(rigidbody.serial()); it != bodies_.end()) DestroyBody(it);
+    rigidbodies_.erase(rigidbody.serial());
+    rigidbody.world_ = nullptr;
+    rigidbody.velocity_ = rigidbody.angularVelocity_ = glm::vec3(0.0f);
+    rigidbody.pendingForce_ = rigidbody.pendingVelocityChange_ = glm::vec3(0.0f);
+    rigidbody.teleportRequested_ = false;
+}
+
+void PhysicsWorldImpl::OnObjectDestroyed(GameObject& object) {
+    contacts_.Drop(object);
+}
+
+void PhysicsWorldImpl::SetGravity(const glm::vec3& gravity) {
+    if (!std::isfinite(gravity.x) || !std::isfinite(gravity.y) || !std::isfinite(gravity.z)) return;
+    gravity_ = gravity;
+    world_->setGravity(ToBt(gravity));
+    for (auto& [serial, body] : bodies_) body->propertiesStale = true;
+}
+
+void PhysicsWorldImpl::SetSubSteps(int subSteps) {
+    subSteps_ = std::clamp(subSteps, 1, 16);
+}
+
+void PhysicsWorldImpl::SetLayerCollision(int a, int b, bool collide) {
+    if (matrix_.Collide(a, b) == collide) return;
+    matrix_.Set(a, b, collide);
+    matrixChanged_ = true;
+}
+
+PhysicsWorldImpl::BodyRecord* PhysicsWorldImpl::FindBody(const Rigidbody* rigidbody) {
+    if (!rigidbody) return nullptr;
+    auto it = bodies_.find(rigidbody->serial());
+    return it == bodies_.end() ? nullptr : it->second.get();
+}
+
+void PhysicsWorldImpl::AddObject(btRigidBody& object, const ObjectTag& tag) {
+    // The solver sees only real contacts: speculative ones would eat the bounce of a body that
+    // arrives within the contact margin.
+    object.setContactProcessingThreshold(0.0f);
+    // The group and mask repeat the layers for Bullet's own swept-collision filtering.
+    world_->addRigidBody(&object, static_cast<int>(tag.layerBits), static_cast<int>(tag.collideMask));
+}
+
+void PhysicsWorldImpl::Sync(bool placeFollowers) {
+    if (matrixChanged_) {
+        for (auto& [serial, record] : colliders_) record->built = false;
+        matrixChanged_ = false;
+    }
+    for (auto& [serial, rigidbody] : rigidbodies_) {
+        auto it = bodies_.find(serial);
+        if (!rigidbody->isKinematic() && it == bodies_.end())
+            CreateBody(*rigidbody);
+        else if (rigidbody->isKinematic() && it != bodies_.end())
+            DestroyBody(it);
+    }
+    for (auto& [serial, record] : colliders_) UpdateCollider(*record);
+    for (auto& [serial, body] : bodies_) {
+        UpdateBody(*body);
+        if (placeFollowers && body->inWorld) world_->updateSingleAabb(body->object.get());
+    }
+    for (auto& [serial, record] : colliders_) {
+        if (record->placement == Placement::Follower)
+            UpdateFollowerTarget(*record, placeFollowers);
+        else if (record->placement == Placement::AttachedTrigger)
+            PlaceAttachedTrigger(*record);
+        if (placeFollowers && record->object) world_->updateSingleAabb(record->object.get());
+    }
+    for (auto& [serial, rigidbody] : rigidbodies_) rigidbody->teleportRequested_ = false;
+}
+
+void PhysicsWorldImpl::Unplace(ColliderRecord& record) {
+    if (record.object) {
+        world_->removeRigidBody(record.object.get());
+        record.object.reset();
+    }
+    if (record.body) {
+        auto& list = record.placement == Placement::Compound ? record.body->children : record.body->triggers;
+        list.erase(std::remove(list.begin(), list.end(), &record), list.end());
+        if (record.placement == Placement::Compound) {
+            // Keep the compound valid until its rebuild: the shape is about to go.
+            if (record.shape) {
+                record.body->compound->removeChildShape(record.shape.get());
+                if (record.body->object->getCollisionShape() == record.shape.get())
+                    record.body->object->setCollisionShape(record.body->compound.get());
+            }
+            record.body->dirty = true;
+        }
+        record.body = nullptr;
+    }
+    if (record.placement != Placement::Follower) record.hasPose = false;
+    record.placement = Placement::None;
+    record.childIndex = -1;
+}
+
+void PhysicsWorldImpl::UpdateCollider(ColliderRecord& record) {
+    Collider& collider = *record.collider;
+    Rigidbody* owner = collider.attachedRigidbody();
+    BodyRecord* body = FindBody(owner);
+    const Placement want = !body ? Placement::Follower
+                                 : (collider.isTrigger() ? Placement::AttachedTrigger : Placement::Compound);
+    const glm::vec3 scale = SafeScale(collider.transform().lossyScale());
+    if (record.built && record.owner == owner && record.intended == want &&
+        record.builtRevision == collider.revision() && record.builtScale == scale) {
+        if (record.body) {
+            glm::vec3 position;
+            glm::quat rotation;
+            RelativePose(collider, *owner, position, rotation);
+            if (position != record.relPos || rotation != record.relRot) {
+                record.relPos = position;
+                record.relRot = rotation;
+                if (record.placement == Placement::Compound) record.body->dirty = true;
+            }
+        }
+        return;
+    }
+
+    Unplace(record);
+    record.built = true;
+    record.builtRevision = collider.revision();
+    record.builtScale = scale;
+    record.owner = owner;
+    record.intended = want;
+    record.layer = collider.gameObject().layer();
+    BuiltShape built = BuildShape(collider, scale, want == Placement::Compound, record.mesh);
+    record.shape = std::move(built.shape);
+    record.innerRadius = built.innerRadius;
+    if (!record.shape) return;
+    record.shape->setUserPointer(&record);
+    record.placement = want;
+    if (want == Placement::Follower) {
+        PlaceSingle(record);
+        return;
+    }
+    record.body = body;
+    RelativePose(collider, *owner, record.relPos, record.relRot);
+    if (want == Placement::AttachedTrigger) {
+        body->triggers.push_back(&record);
+        PlaceSingle(record);
+        return;
+    }
+    auto& children = body->children;
+    auto at = std::lower_bound(children.begin(), children.end(), &record,
+                               [](const ColliderRecord* a, const ColliderRecord* b) {
+                                   return a->collider->serial() < b->collider->serial();
+                               });
+    children.insert(at, &record);
+    body->dirty = true;
+}
+
+void PhysicsWorldImpl::PlaceSingle(ColliderRecord& record) {
+    const Collider& collider = *record.collider;
+    btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, record.shape.get());
+    record.object = std::make_unique<btRigidBody>(info);
+    btRigidBody& object = *record.object;
+    int flags = (object.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+                btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (collider.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    object.setCollisionFlags(flags);
+    object.forceActivationState(DISABLE_DEACTIVATION);
+    ApplyMaterial(object, collider.material());
+    record.tag = ObjectTag{};
+    record.tag.collider = &record;
+    record.tag.layerBits = LayerBit(record.layer);
+    record.tag.collideMask = matrix_.Row(record.layer);
+    record.tag.owner = record.owner;
+    record.tag.trigger = collider.isTrigger();
+    object.setUserPointer(&record.tag);
+    if (record.placement == Placement::AttachedTrigger) {
+        PlaceAttachedTrigger(record);
+    } else {
+        if (!record.hasPose) {
+            WorldPose(collider, record.prevPos, record.prevRot);
+            record.targetPos = record.prevPos;
+            record.targetRot = record.prevRot;
+            record.hasPose = true;
+        }
+        SetPose(object, ToBt(record.prevPos, record.prevRot), true);
+    }
+    AddObject(object, record.tag);
+}
+
+void PhysicsWorldImpl::PlaceAttachedTrigger(ColliderRecord& record) {
+    const btTransform pose = record.body->object->getWorldTransform() * ToBt(record.relPos, record.relRot);
+    SetPose(*record.object, pose, true);
+}
+
+void PhysicsWorldImpl::UpdateFollowerTarget(ColliderRecord& record, bool placeNow) {
+    glm::vec3 position;
+    glm::quat rotation;
+    WorldPose(*record.collider, position, rotation);
+    if (!Finite(position) || !Finite(rotation)) return;  // a broken transform: stay where it was
+    record.targetPos = position;
+    record.targetRot = rotation;
+    const bool jump = (record.owner && record.owner->teleportRequested_) ||
+                      glm::distance(record.prevPos, record.targetPos) > kTeleportDistance ||
+                      AngleBetween(record.prevRot, record.targetRot) > kTeleportAngle;
+    if (jump) {
+        record.prevPos = record.targetPos;
+        record.prevRot = record.targetRot;
+        SetPose(*record.object, ToBt(record.targetPos, record.targetRot), true);
+    } else if (placeNow) {
+        // Only the pose: the step still moves it from its previous pose, at its real speed.
+        record.object->setWorldTransform(ToBt(record.targetPos, record.targetRot));
+    }
+}
+
+}  // namespace engine

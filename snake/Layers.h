@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+
+namespace hoop {
+
+// The physics layers the game sets and tests. Layer 0 is the platforms' and rings' surfaces.
+namespace layers {
+constexpr int kSurface = 0;
+constexpr int kRingChecker = 2;  // the trigger under a ring's hole that judges each ball
+constexpr int kJump = 8;         // the ramp's surface and its launch trigger
+constexpr int kObstacle = 9;     // obstacles, pick-ups, boosters, gems and ring hazards
+constexpr int kLeadBall = 10;    // the lead ball, a ball on the ramp and a launched ball
+constexpr int kFollowBall = 11;  // a following ball of a chain
+constexpr int kGap = 14;         // a gap in the platform
+constexpr int kFalling = 15;     // a ball falling into a gap or through a ring's hole
+}  // namespace layers
+
+}  // namespace hoop

@@ -1,0 +1,54 @@
+#pragma once
+#include <string>
+
+#include "engine/tween/Tween.h"
+#include "engine/scene/Component.h"
+
+namespace hoop {
+
+class Snake;
+
+// What the finger steers: one snake, or two side by side during a fever streak, advanced along
+// the platform at the forward speed. It receives the ring's verdict on each launched ball.
+class Player : public engine::Component {
+public:
+    static constexpr float kCruiseSpeed = 10.0f;
+    static constexpr float kBoosterSpeed = 20.0f;
+    static constexpr float kPairOffset = 0.3f;  // each snake of a pair sits this far off centre
+
+    // Settings, filled in by the player template.
+    std::string snakeTemplate = "Snake";
+
+    // Run-time state (the template gives the starting values).
+    Snake* snake1 = nullptr;
+    Snake* snake2 = nullptr;
+    bool followCam = true;
+    bool isMoving = false;
+    float initialSpeed = 0.0f;
+    bool CHEAT_isMoving = false;
+    engine::Tween initialMoving;
+
+    void CreateSpheres(int count, bool isInitial);
+    void StartMovingImmidiately();
+    void StartMoving(bool isInitial);
+    void Move();
+    void BoosterActivate();
+    void SetFever();
+    void HitRingIn();
+    void MissRingIn();
+    void Explode();
+
+    // A snake whose object is gone counts as absent.
+    Snake* LiveSnake1();
+    Snake* LiveSnake2();
+    bool hasSecondSnake() { return LiveSnake2() != nullptr; }
+
+    void OnDestroy() override;
+
+private:
+    Snake* MakeSnake(float localX);
+    std::uint32_t snake1Id_ = 0;
+    std::uint32_t snake2Id_ = 0;
+};
+
+}  // namespace hoop

@@ -1,0 +1,139 @@
+#include "snake/SnakeTemplates.h"
+
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/Scene.h"
+#include "snake/Layers.h"
+#include "snake/Player.h"
+#include "snake/Snake.h"
+#include "snake/Sphere.h"
+
+namespace hoop {
+
+namespace {
+
+constexpr float kBallRadius = 0.25f;
+
+const std::shared_ptr<engine::Mesh>& BallMesh() {
+    static const auto mesh = engine::MeshBuilder::Sphere(kBallRadius, 24, 16);
+    return mesh;
+}
+
+// Stand-in until the controller hands out the skin's material.
+const std::shared_ptr<engine::Material>& DefaultBallMaterial() {
+    static const auto material = engine::Material::Create("Ball", {1.0f, 1.0f, 1.0f, 1.0f});
+    return material;
+}
+
+engine::ParticleSettings BurstSettings() {
+    engine::ParticleSettings s;
+    s.duration = 0.5f;
+    s.startLifetime = {0.35f, 0.6f};
+    s.startSpeed = {2.0f, 4.5f};
+    s.startSize = {0.08f, 0.16f};
+    s.endSizeFactor = 0.2f;
+    s.gravityModifier = 0.6f;
+    s.drag = 1.5f;
+    s.bursts = {{0.0f, 18}};
+    s.shape = engine::ParticleShape::Sphere;
+    s.shapeRadius = kBallRadius;
+    return s;
+}
+
+engine::ParticleSettings FeverSettings() {
+    engine::ParticleSettings s;
+    s.duration = 1.0f;
+    s.looping = true;
+    s.startLifetime = {0.25f, 0.45f};
+    s.startSpeed = {0.2f, 0.6f};
+    s.startSize = {0.06f, 0.12f};
+    s.startColor = {1.0f, 0.75f, 0.25f, 0.9f};
+    s.rateOverTime = 24.0f;
+    s.shape = engine::ParticleShape::Sphere;
+    s.shapeRadius = kBallRadius * 0.8f;
+    return s;
+}
+
+void BuildSphere(engine::GameObject& root) {
+    engine::Scene& scene = root.scene();
+    root.SetLayer(layers::kFollowBall);
+    auto* sphere = root.AddComponent<Sphere>();
+
+    auto* body = root.AddComponent<engine::Rigidbody>();
+    body->SetMass(1.0f);
+    body->SetDrag(0.1f);
+    body->SetAngularDrag(0.5f);
+    sphere->rigid = body;
+    auto* collider = root.AddComponent<engine::SphereCollider>();
+    collider->SetRadius(kBallRadius);
+    collider->SetMaterial({0.4f, 0.1f});
+    sphere->coll = collider;
+
+    // The visible ball sits on a child so that the fly-in can move it while the body stays put.
+    engine::GameObject* meshNode = scene.CreateObject("Mesh", &root.transform());
+    sphere->mesh = meshNode->AddComponent<engine::MeshRenderer>(BallMesh(), DefaultBallMaterial());
+
+    auto* trail = root.AddComponent<engine::TrailRenderer>();
+    trail->SetTime(0.18f);
+    trail->SetWidth(0.32f, 0.0f);
+    trail->SetColor({1.0f, 1.0f, 1.0f, 0.45f});
+    sphere->trail = trail;
+
+    engine::GameObject* burst = scene.CreateObject("Burst", &root.transform());
+    sphere->explodeParticles = burst->AddComponent<engine::ParticleSystem>(BurstSettings());
+    engine::GameObject* fever = scene.CreateObject("Fever", &root.transform());
+    sphere->feverParticles = fever->AddComponent<engine::ParticleSystem>(FeverSettings());
+
+    engine::GameObject* marker = scene.CreateObject("TrackingPoint", &root.transform());
+    auto* sprite = marker->AddComponent<engine::SpriteRenderer>();
+    sprite->SetSize({0.3f, 0.3f});
+    sprite->SetBillboard(true);
+    sprite->SetColor({1.0f, 0.2f, 0.3f, 1.0f});
+    sprite->SetEnabled(false);
+    sphere->TESTING_trackingPoint = sprite;
+}
+
+void BuildSnake(engine::GameObject& root) {
+    auto* snake = root.AddComponent<Snake>();
+    engine::GameObject* labelNode = root.scene().CreateObject("Count", &root.transform());
+    labelNode->transform().SetLocalPosition({0.0f, 0.75f, 0.0f});
+    auto* label = labelNode->AddComponent<engine::TextLabel>("1");
+    label->SetFontSize(0.45f);
+    label->SetBillboard(true);
+    label->SetOutline(0.08f, {0.0f, 0.0f, 0.0f, 0.35f});
+    labelNode->SetActive(false);  // the snake shows it on its first frame
+    snake->countLabel = label;
+}
+
+void BuildPlayer(engine::GameObject& root) {
+    auto* player = root.AddComponent<Player>();
+    player->followCam = true;
+    player->isMoving = false;
+    player->initialSpeed = 0.0f;
+}
+
+void BuildPlusLabel(engine::GameObject& root) {
+    auto* label = root.AddComponent<engine::TextLabel>("+1");
+    label->SetFontSize(0.5f);
+    label->SetBillboard(true);
+    label->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+    label->SetOutline(0.08f, {0.0f, 0.0f, 0.0f, 0.3f});
+}
+
+}  // namespace
+
+void RegisterSnakeTemplates(engine::Templates& templates) {
+    templates.Register("Sphere", BuildSphere);
+    templates.Register("Snake", BuildSnake);
+    templates.Register("Player", BuildPlayer);
+    templates.Register("PlusSphere", BuildPlusLabel);
+}
+
+}  // namespace hoop

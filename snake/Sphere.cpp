@@ -1,0 +1,268 @@
+#include "snake/Sphere.h"
+
+#include "core/GamePlay.h"
+#include "core/GameStats.h"
+#include "core/TESTING.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/pool/ObjectPool.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/trace/Trace.h"
+#include "engine/tween/TweenEngine.h"
+#include "level/Obstacle.h"
+#include "level/SphereToCollect.h"
+#include "snake/Layers.h"
+#include "snake/Player.h"
+#include "snake/Snake.h"
+
+namespace hoop {
+
+namespace {
+std::shared_ptr<engine::Material> SharedBallMaterial() {
+    return GamePlay::Instance ? GamePlay::Instance->sphereColorMaterial : nullptr;
+}
+
+void TraceLost(const char* cause) { engine::Trace::Instance().Emit("ball_lost", {{"cause", cause}}); }
+}  // namespace
+
+Snake* Sphere::LiveSnake() const { return snake && scene().IsAlive(snakeId_) ? snake : nullptr; }
+
+Player* Sphere::LivePlayer() const { return player_ && scene().IsAlive(playerId_) ? player_ : nullptr; }
+
+void Sphere::Reset(Snake* onSnake) {
+    snake = onSnake;
+    snakeId_ = onSnake ? onSnake->gameObject().id() : 0;
+    player_ = onSnake ? onSnake->parent : nullptr;
+    playerId_ = player_ ? player_->gameObject().id() : 0;
+    gameObject().SetLayer(layers::kFollowBall);
+    exploded = isFirst = isReleased = isOnJump = isOnRing = false;
+    originPos = glm::vec3(0.0f);
+    transform().SetLocalScale(glm::vec3(1.0f));
+    transform().SetRotation(glm::quat(1, 0, 0, 0));
+    if (rigid) {
+        rigid->SetPosition(transform().position());
+        rigid->ResetInertiaTensor();
+        rigid->SetVelocity(glm::vec3(0.0f));
+        rigid->SetAngularVelocity(glm::vec3(0.0f));
+        rigid->SetKinematic(true);
+        rigid->SetKinematic(false);
+    }
+    if (coll) coll->SetEnabled(true);
+    if (auto material = SharedBallMaterial()) {
+        if (mesh) mesh->SetMaterial(material);
+        if (explodeParticles) explodeParticles->SetMaterial(material);
+    }
+    if (mesh) {
+        mesh->SetEnabled(true);
+        mesh->transform().SetLocalPosition(glm::vec3(0.0f));
+    }
+    if (trail) trail->Clear();
+    TESTING_update();
+}
+
+void Sphere::SetFirst() {
+    gameObject().SetLayer(layers::kLeadBall);
+    isFirst = true;
+    TESTING_update();
+}
+
+void Sphere::UpdatePosition(const glm::vec3& position) {
+    const glm::vec3 current = transform().position();
+    const float y = isOnJump ? originPos.y + position.z - originPos.z : current.y;
+    transform().SetPosition({position.x, y, position.z});
+}
+
+void Sphere::HitJump() {
+    if (isOnJump || isReleased) return;
+    isOnJump = true;
+    originPos = transform().position();
+    gameObject().SetLayer(layers::kLeadBall);
+    if (Player* player = LivePlayer()) player->followCam = false;
+    if (Snake* owner = LiveSnake(); owner && owner->countLabel) owner->countLabel->gameObject().SetActive(false);
+}
+
+void Sphere::ReleaseFromJump() {
+    if (!isOnJump || isReleased) return;
+    isReleased = true;
+    isOnJump = false;
+    if (rigid) {
+        rigid->SetUseGravity(true);
+        rigid->SetVelocity({0.0f, kLaunchUp, kLaunchForward});
+    }
+    if (Snake* owner = LiveSnake()) {
+        owner->spheresInAir.push_back(this);
+        Snake::Remove(owner->spheres, this);
+        if (isFirst) owner->ChangePivot();
+    }
+}
+
+void Sphere::HitRingSurface() {
+    isOnRing = true;
+    if (Snake* owner = LiveSnake()) Snake::Remove(owner->spheresInAir, this);
+}
+
+bool Sphere::BeginEnding() {
+    if (exploded) return false;
+    exploded = true;
+    if (Snake* owner = LiveSnake()) {
+        Snake::Remove(owner->spheres, this);
+        if (isFirst) owner->ChangePivot();
+    }
+    return true;
+}
+
+void Sphere::ScheduleDespawn(float delay) {
+    Invoke(delay, [this] { Despawn(); }, "Despawn");
+}
+
+void Sphere::Explode() {
+    if (!BeginEnding()) return;
+    if (coll) coll->SetEnabled(false);
+    if (mesh) mesh->SetEnabled(false);
+    if (!TESTING::trackingPoint && explodeParticles) {
+        if (mesh && mesh->material()) explodeParticles->SetStartColor(mesh->material()->color());
+        explodeParticles->Play();
+    }
+    ScheduleDespawn(kBurstDespawnDelay);
+}
+
+void Sphere::ExplodeIn(bool missed) {
+    if (!BeginEnding()) return;
+    auto& tweens = scene().tweens();
+    if (!missed) tweens.MoveX(transform(), 0.0f, 0.25f).SetDelay(0.25f);
+    tweens.Scale(transform(), 0.0f, 0.25f).SetDelay(0.25f);
+    ScheduleDespawn(kBurstDespawnDelay);
+}
+
+void Sphere::FallToGap(const glm::vec3& gapPosition) {
+    if (!BeginEnding()) return;
+    if (rigid) {
+        rigid->SetUseGravity(true);
+        rigid->SetVelocity(gapPosition - transform().position());
+    }
+    if (mesh && mesh->material()) {
+        // Its own copy: the queue change must not reach the other balls.
+        auto own = mesh->material()->Clone();
+        own->SetRenderQueue(kFallingQueue);
+        mesh->SetMaterial(own);
+    }
+    gameObject().SetLayer(layers::kFalling);
+    ScheduleDespawn(kGapDespawnDelay);
+}
+
+void Sphere::Stick(engine::Transform& toStick) {
+    if (exploded) return;
+    exploded = true;
+    transform().SetParent(&toStick, true);
+    if (Snake* owner = LiveSnake()) Snake::Remove(owner->spheres, this);
+    if (coll) coll->SetEnabled(false);
+    if (rigid) {
+        rigid->SetUseGravity(false);
+        rigid->SetKinematic(true);
+    }
+    const glm::vec3 worldTarget = toStick.position() + toStick.up() * 2.0f + toStick.forward() * 2.5f;
+    scene().tweens().LocalMove(transform(), toStick.InverseTransformPoint(worldTarget), 0.2f);
+}
+
+void Sphere::Despawn() { scene().pool().Return(&gameObject()); }
+
+void Sphere::TESTING_update() {
+    if (!TESTING::present()) return;
+    TESTING_change();
+    if (!isFirst && TESTING::trackingPoint) {
+        if (mesh) mesh->SetEnabled(false);
+        if (TESTING_trackingPoint) TESTING_trackingPoint->SetEnabled(false);
+    }
+}
+
+void Sphere::TESTING_change() {
+    if (trail) trail->SetEnabled(!TESTING::removeTrail);
+    if (mesh) {
+        mesh->SetCastShadows(!TESTING::removeShadow);
+        mesh->SetEnabled(!TESTING::trackingPoint);
+    }
+    if (TESTING_trackingPoint) TESTING_trackingPoint->SetEnabled(TESTING::trackingPoint);
+}
+
+void Sphere::OnTriggerEnter(engine::Collider& other) {
+    if (exploded) return;
+    engine::GameObject& object = other.gameObject();
+    Snake* owner = LiveSnake();
+    switch (object.layer()) {
+        case layers::kJump:
+            ReleaseFromJump();
+            break;
+        case layers::kObstacle:
+            if (isReleased || !owner) break;
+            if (object.GetComponent<SphereToCollect>())
+                owner->HitSphereToCollect(transform().position());
+            else
+                owner->HitBooster(transform().position());
+            break;
+        case layers::kGap:
+            if (isReleased) break;
+            FallToGap(object.transform().position());
+            TraceLost("gap");
+            if (owner) owner->HitObstacle();
+            break;
+        default:
+            break;
+    }
+}
+
+void Sphere::HitObstacleLayer(engine::GameObject& other) {
+    Snake* owner = LiveSnake();
+    if (isReleased) {
+        if (TESTING::cheat) {
+            ExplodeIn(false);
+            GameStats::ringMissed = true;
+            if (Player* player = LivePlayer()) player->HitRingIn();
+            return;
+        }
+        Explode();
+        TraceLost("spike");
+        Snake::HitSpike();
+        return;
+    }
+    if (GameStats::isFever) {
+        if (auto* obstacle = other.GetComponent<Obstacle>()) obstacle->Explode();
+        return;
+    }
+    if (TESTING::cheat && owner && owner->spheres.size() == 1) {
+        if (Player* player = LivePlayer()) player->CHEAT_isMoving = true;
+        return;
+    }
+    Explode();
+    TraceLost("obstacle");
+    if (owner) owner->HitObstacle();
+}
+
+void Sphere::OnCollisionEnter(const engine::Collision& collision) {
+    if (exploded || !collision.gameObject) return;
+    switch (collision.gameObject->layer()) {
+        case layers::kJump:
+            HitJump();
+            break;
+        case layers::kObstacle:
+            HitObstacleLayer(*collision.gameObject);
+            break;
+        default:
+            if (isReleased) HitRingSurface();
+            break;
+    }
+}
+
+void Sphere::OnCollisionExit(const engine::Collision& collision) {
+    if (!TESTING::cheat || !collision.gameObject || collision.gameObject->layer() != layers::kObstacle) return;
+    if (Player* player = LivePlayer()) player->CHEAT_isMoving = false;
+}
+
+}  // namespace hoop

@@ -1,0 +1,86 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class MeshRenderer;
+class TrailRenderer;
+class Rigidbody;
+class SphereCollider;
+class ParticleSystem;
+class SpriteRenderer;
+class Transform;
+}  // namespace engine
+
+namespace hoop {
+
+class Player;
+class Snake;
+
+// One ball of a snake: a pooled physics body that classifies its contacts by the other object's
+// layer and its own state, and reports them to its snake or player. It keeps no score.
+// States: in the chain (layer 11, or 10 as the lead) -> on the ramp -> launched -> on a ring
+// surface; any of them can end it (burst, in the ring, missed, fallen into a gap). An ended ball
+// ignores every contact and goes back to the pool after its delay.
+class Sphere : public engine::Component {
+public:
+    static constexpr float kLaunchUp = 7.0f;         // launch velocity (0, 7, 7)
+    static constexpr float kLaunchForward = 7.0f;
+    static constexpr float kBurstDespawnDelay = 0.5f;
+    static constexpr float kGapDespawnDelay = 2.5f;
+    static constexpr int kFallingQueue = 1995;       // just before the opaque queue
+
+    // Settings, filled in by the ball template.
+    engine::MeshRenderer* mesh = nullptr;  // on the child whose local position the fly-in animates
+    engine::TrailRenderer* trail = nullptr;
+    engine::Rigidbody* rigid = nullptr;
+    engine::SphereCollider* coll = nullptr;
+    engine::ParticleSystem* explodeParticles = nullptr;  // also its renderer: it takes the ball material
+    engine::ParticleSystem* feverParticles = nullptr;
+    engine::SpriteRenderer* TESTING_trackingPoint = nullptr;
+
+    // Run-time state.
+    Snake* snake = nullptr;
+    bool isFirst = false;
+    bool isReleased = false;
+    bool isOnJump = false;
+    bool isOnRing = false;
+    bool exploded = false;
+    glm::vec3 originPos{0.0f};  // where the ball touched the ramp
+
+    void Reset(Snake* onSnake);
+    void SetFirst();
+    void UpdatePosition(const glm::vec3& position);
+    void HitJump();
+    void ReleaseFromJump();
+    void HitRingSurface();
+    void Explode();
+    void ExplodeIn(bool missed);
+    void FallToGap(const glm::vec3& gapPosition);
+    void Stick(engine::Transform& toStick);
+    void Despawn();
+    void TESTING_update();
+    void TESTING_change();
+
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
+    void OnCollisionExit(const engine::Collision& collision) override;
+
+    // The snake and player of this life, or null once their objects are gone (a snake whose
+    // chain empties is destroyed while its launched balls still fly).
+    Snake* LiveSnake() const;
+    Player* LivePlayer() const;
+
+private:
+    // The steps every ending shares; false when the ball had already ended.
+    bool BeginEnding();
+    void ScheduleDespawn(float delay);
+    void HitObstacleLayer(engine::GameObject& other);
+
+    std::uint32_t snakeId_ = 0;
+    Player* player_ = nullptr;
+    std::uint32_t playerId_ = 0;
+};
+
+}  // namespace hoop

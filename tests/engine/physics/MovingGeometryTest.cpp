@@ -1,0 +1,74 @@
+#include <cmath>
+
+#include "PhysicsTestScene.h"
+
+namespace {
+
+using physics_test::Driver;
+using physics_test::PhysicsScene;
+
+enum class Mover { KinematicTransform, KinematicMovePosition, StaticTransform };
+
+class MovingBlock : public PhysicsScene, public ::testing::WithParamInterface<Mover> {};
+
+// A block moved by game code at 3 units/s shoves a floating ball ahead of it.
+TEST_P(MovingBlock, PushesADynamicBall) {
+    engine::GameObject* block = Box("block", {0, 0, 0}, {1, 1, 1});
+    if (GetParam() != Mover::StaticTransform) block->AddComponent<engine::Rigidbody>()->SetKinematic(true);
+    const bool useMovePosition = GetParam() == Mover::KinematicMovePosition;
+    block->AddComponent<Driver>([useMovePosition](engine::GameObject& self, float dt) {
+        const glm::vec3 next = self.transform().position() + glm::vec3(0, 0, 3 * dt);
+        if (useMovePosition)
+            self.GetComponent<engine::Rigidbody>()->MovePosition(next);
+        else
+            self.transform().SetPosition(next);
+    });
+    engine::GameObject* ball = Ball({0, 0, 1}, 0.25f, 0, false);
+    Step(60);
+
+    EXPECT_NEAR(Position(block).z, 3.0f, 0.01f);
+    EXPECT_GT(Position(ball).z, Position(block).z + 0.7f) << "ahead of the block's face";
+    EXPECT_GT(Body(ball).velocity().z, 2.5f);
+    EXPECT_NE(Log(ball).First("CollisionEnter"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Movers, MovingBlock,
+                         ::testing::Values(Mover::KinematicTransform, Mover::KinematicMovePosition,
+                                           Mover::StaticTransform));
+
+TEST_F(PhysicsScene, ASpinningArmSweepsABallAway) {
+    engine::GameObject* arm = Box("arm", {0, 0, 0}, {4, 0.5f, 0.5f});
+    arm->AddComponent<Driver>([](engine::GameObject& self, float dt) {
+        self.transform().Rotate(glm::vec3(0, 1, 0), 180.0f * dt, true);
+    });
+    // A positive turn about y carries the arm's +x end towards -z.
+    engine::GameObject* ball = Ball({1.5f, 0, -0.6f}, 0.25f, 0, false);
+    Step(60);
+    EXPECT_GT(glm::length(Position(ball) - glm::vec3(1.5f, 0, -0.6f)), 1.0f);
+    EXPECT_GT(glm::length(Body(ball).velocity()), 1.5f);
+}
+
+TEST_F(PhysicsScene, AJumpOfStaticGeometryIsATeleportThatPushesNothing) {
+    engine::GameObject* block = Box("block", {0, 0, -5}, {1, 1, 1});
+    engine::GameObject* ball = Ball({0, 0, 0}, 0.25f, 0, false);
+    Step(2);
+    block->transform().SetPosition({0, 0, 1.0f});  // lands beside the ball, 5 units in one step
+    Step(30);
+    EXPECT_LT(glm::length(Body(ball).velocity()), 1.0f);
+}
+
+TEST_F(PhysicsScene, ACollidersSizeFollowsItsObjectsScale) {
+    engine::GameObject* parent = scene.CreateObject("parent");
+    parent->transform().SetLocalScale({1, 2, 1});
+    engine::GameObject* step = scene.CreateObject("step", &parent->transform());
+    step->AddComponent<engine::BoxCollider>(glm::vec3(4, 1, 4));  // 2 high once scaled: top at y = 1
+    engine::GameObject* ball = Ball({0, 3, 0});
+    Step(90);
+    EXPECT_NEAR(Position(ball).y, 1.25f, 0.02f);
+
+    parent->transform().SetLocalScale({1, 3, 1});  // grows under the resting ball and lifts it
+    Step(90);
+    EXPECT_NEAR(Position(ball).y, 1.75f, 0.02f);
+}
+
+}  // namespace

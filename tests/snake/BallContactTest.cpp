@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "SnakeWorld.h"
+
+namespace {
+
+using hoop::GameStats;
+using hoop::GameType;
+using testing_support::SnakeWorld;
+
+class BallContacts : public SnakeWorld {
+protected:
+    // Runs until the chain shrinks below `count` or time runs out.
+    void RunUntilFewer(hoop::Snake* snake, std::size_t count, float seconds = 3.0f) {
+        for (int i = 0; i < static_cast<int>(seconds * 60) && snake->spheres.size() >= count; ++i) Step();
+    }
+};
+
+TEST_F(BallContacts, AnObstacleBurstsABallOutOfFever) {
+    Floor(-5, 30);
+    Block(0.0f, 4.0f);
+    hoop::Player* player = MakePlayer(3);
+    hoop::Snake* snake = player->snake1;
+    hoop::Sphere* lead = snake->spheres[0];
+    RunUntilFewer(snake, 3);
+    EXPECT_TRUE(lead->exploded);
+    EXPECT_EQ(GameStats::spheresCount, 2);
+    EXPECT_FALSE(lead->coll->enabled());
+    StepSeconds(0.6f);
+    EXPECT_TRUE(scene.pool().InPool(&lead->gameObject())) << "back in the pool 0.5 s after bursting";
+}
+
+TEST_F(BallContacts, InFeverTheBallBreaksTheObstacle) {
+    Floor(-5, 30);
+    hoop::Obstacle* block = Block(0.0f, 4.0f);
+    const auto blockId = block->gameObject().id();
+    GameStats::isFever = true;
+    hoop::Player* player = MakePlayer(3);
+    StepSeconds(1.0f);
+    EXPECT_EQ(player->snake1->spheres.size(), 3u);
+    EXPECT_EQ(GameStats::spheresCount, 3);
+    StepSeconds(1.2f);
+    EXPECT_FALSE(scene.IsAlive(blockId)) << "the broken obstacle goes after a second";
+}
+
+TEST_F(BallContacts, AGapSwallowsTheBall) {
+    Floor(-5, 3);
+    Floor(5, 30);
+    engine::GameObject* gap = Gap(0.0f, 4.0f);
+    hoop::Player* player = MakePlayer(2);
+    hoop::Sphere* lead = player->snake1->spheres[0];
+    RunUntilFewer(player->snake1, 2);
+    ASSERT_TRUE(lead->exploded);
+    EXPECT_EQ(lead->gameObject().layer(), hoop::layers::kFalling);
+    EXPECT_NE(lead->mesh->material(), game->sphereColorMaterial) << "its own material copy";
+    EXPECT_EQ(lead->mesh->material()->renderQueue(), hoop::Sphere::kFallingQueue);
+    EXPECT_EQ(game->sphereColorMaterial->renderQueue(), engine::Material::kQueueGeometry);
+    (void)gap;
+    StepSeconds(2.0f);
+    EXPECT_FALSE(scene.pool().InPool(&lead->gameObject()));
+    StepSeconds(0.6f);
+    EXPECT_TRUE(scene.pool().InPool(&lead->gameObject())) << "back in the pool 2.5 s after the fall";
+}
+
+TEST_F(BallContacts, LosingTheLastBallEndsTheRunAtOnce) {
+    Floor(-5, 30);
+    Block(0.0f, 3.0f);
+    hoop::Player* player = MakePlayer(1);
+    const auto snakeId = player->snake1->gameObject().id();
+    StepSeconds(1.0f);
+    EXPECT_EQ(GameStats::spheresCount, 0);
+    EXPECT_EQ(GameStats::state, hoop::State::Ended);
+    EXPECT_FALSE(scene.IsAlive(snakeId)) << "an empty chain destroys its snake";
+}
+
+TEST_F(BallContacts, PickUpsAndBoostersScoreByKindOfRun) {
+    struct Case {
+        GameType type;
+        bool fever;
+        int pickupScore;
+        int boosterBalls;
+        int boosterScore;
+    };
+    const Case cases[] = {
+        {GameType::Normal, false, 1, 5, 5},
+        {GameType::Normal, true, 1, 2, 2},
+        {GameType::ChallengeCollectBalls, false, 1, 5, 5},
+        {GameType::ChallengeFnish, false, 0, 5, 5},
+        {GameType::ChallengeDestroyObstacles, false, 0, 5, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        GameStats::ResetToStart();
+        GameStats::state = hoop::State::Playing;
+        GameStats::type = c.type;
+        GameStats::isFever = c.fever;
+        hoop::Player* player = MakePlayer(1);
+        hoop::Snake* snake = player->snake1;
+        snake->Start();
+        snake->HitSphereToCollect({0, 0, 1});
+        EXPECT_EQ(GameStats::score, c.pickupScore);
+        EXPECT_EQ(snake->spheres.size(), 2u);
+        EXPECT_EQ(GameStats::spheresToCollectCount, 1);
+        snake->HitBooster({0, 0, 1});
+        EXPECT_EQ(GameStats::score, c.pickupScore + c.boosterScore);
+        EXPECT_EQ(snake->spheres.size(), 2u + c.boosterBalls);
+        EXPECT_EQ(GameStats::spheresCount, 2 + c.boosterBalls);
+        EXPECT_EQ(player->initialSpeed, 20.0f);
+        player->Explode();
+        Step();
+    }
+}
+
+TEST_F(BallContacts, ASnakeSizeChallengeCountsTheBallsInPlay) {
+    GameStats::type = GameType::ChallengeSnakeSize;
+    GameStats::challengeToScore = 100;
+    hoop::Player* player = MakePlayer(3);
+    EXPECT_EQ(GameStats::score, 3);
+    player->snake1->HitBooster({0, 0, 0});
+    EXPECT_EQ(GameStats::score, 8 + 5) << "the booster's points, then the count of balls";
+}
+
+TEST_F(BallContacts, BallsOnTheTrackTakePickUpsButLaunchedBallsDoNot) {
+    Floor(-5, 30);
+    Pickup(0.0f, 3.0f);
+    BoosterAt(0.0f, 6.0f);
+    hoop::Player* player = MakePlayer(1);
+    StepSeconds(1.0f);
+    EXPECT_EQ(GameStats::spheresToCollectCount, 1);
+    EXPECT_GE(GameStats::score, 1 + 5);
+    EXPECT_EQ(GameStats::spheresCount, 1 + 1 + 5);
+
+    GameStats::ResetToStart();
+    hoop::Sphere* ball = player->snake1->spheres.back();
+    ball->isReleased = true;
+    hoop::Snake::Remove(player->snake1->spheres, ball);
+    ball->transform().SetPosition({0.0f, 0.25f, 20.0f});
+    Pickup(0.0f, 20.0f);
+    Gap(0.0f, 20.0f);
+    Step(3);
+    EXPECT_EQ(GameStats::spheresToCollectCount, 0);
+    EXPECT_FALSE(ball->exploded) << "a launched ball is not lost to a gap";
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "SnakeWorld.h"
+
+namespace {
+
+using testing_support::SnakeWorld;
+
+class Chain : public SnakeWorld {};
+
+TEST_F(Chain, BallsStringOutAtTheRopeLengthBehindTheLeadWithoutPushing) {
+    Floor(-5, 60);
+    hoop::Player* player = MakePlayer(6);
+    hoop::Snake* snake = player->snake1;
+    ASSERT_EQ(snake->spheres.size(), 6u);
+    EXPECT_EQ(hoop::GameStats::spheresCount, 6);
+    StepSeconds(1.5f);
+    const auto& balls = snake->spheres;
+    EXPECT_TRUE(balls[0]->isFirst);
+    EXPECT_EQ(balls[0]->gameObject().layer(), hoop::layers::kLeadBall);
+    for (std::size_t i = 1; i < balls.size(); ++i) {
+        const glm::vec3 a = balls[i - 1]->transform().position();
+        const glm::vec3 b = balls[i]->transform().position();
+        EXPECT_NEAR(glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)), 0.5f, 0.02f) << "ball " << i;
+        EXPECT_LT(b.z, a.z);
+        EXPECT_EQ(balls[i]->gameObject().layer(), hoop::layers::kFollowBall);
+    }
+    EXPECT_NEAR(balls[0]->transform().position().z, player->transform().position().z, 1e-3f);
+}
+
+TEST_F(Chain, ABallCloserThanTheRopeWaitsWhereItIs) {
+    Floor(-5, 20);
+    hoop::Player* player = MakePlayer(2, 0.0f);
+    hoop::Sphere* tail = player->snake1->spheres[1];
+    StepSeconds(0.5f);  // both balls start on the same spot: the rope is slack
+    const glm::vec3 before = tail->transform().position();
+    player->transform().Translate({0.0f, 0.0f, 0.3f}, true);
+    Step();
+    EXPECT_NEAR(tail->transform().position().z, before.z, 1e-3f) << "a slack rope does not pull";
+    player->transform().Translate({0.0f, 0.0f, 0.5f}, true);
+    Step();
+    const glm::vec3 lead = player->snake1->spheres[0]->transform().position();
+    EXPECT_NEAR(glm::distance(lead, tail->transform().position()), 0.5f, 0.02f);
+}
+
+TEST_F(Chain, OnTheRampBallsClimbOneToOneAndTrailAtTheLongerRope) {
+    Floor(-5, 30);
+    Ramp(10.0f, 2.0f);
+    hoop::Player* player = MakePlayer(4);
+    hoop::Snake* snake = player->snake1;
+    hoop::Sphere* lead = snake->spheres[0];
+    for (int i = 0; i < 120 && !lead->isOnJump; ++i) Step();
+    ASSERT_TRUE(lead->isOnJump);
+    EXPECT_FALSE(player->followCam) << "the camera stops following at the ramp";
+    const glm::vec3 touched = lead->originPos;
+    Step(4);
+    const glm::vec3 now = lead->transform().position();
+    EXPECT_NEAR(now.y - touched.y, now.z - touched.z, 1e-3f);
+
+    for (int i = 0; i < 60 && !snake->spheres[1]->isOnJump; ++i) Step();
+    Step(2);
+    hoop::Sphere* a = snake->spheres[0];
+    hoop::Sphere* b = snake->spheres[1];
+    if (a->isOnJump && b->isOnJump)
+        EXPECT_NEAR(glm::distance(a->transform().position(), b->transform().position()), 0.65f, 0.03f);
+}
+
+TEST_F(Chain, TheLaunchSendsBallsUpAndForwardOutOfTheChain) {
+    Floor(-5, 30);
+    Ramp(10.0f, 2.0f);
+    hoop::Player* player = MakePlayer(3);
+    hoop::Snake* snake = player->snake1;
+    hoop::Sphere* first = snake->spheres[0];
+    for (int i = 0; i < 240 && !first->isReleased; ++i) Step();
+    ASSERT_TRUE(first->isReleased);
+    EXPECT_FALSE(first->isOnJump);
+    EXPECT_EQ(std::count(snake->spheresInAir.begin(), snake->spheresInAir.end(), first), 1);
+    EXPECT_EQ(std::count(snake->spheres.begin(), snake->spheres.end(), first), 0);
+    EXPECT_TRUE(snake->spheres.front()->isFirst) << "the next ball leads";
+    const glm::vec3 v = first->rigid->velocity();
+    EXPECT_NEAR(v.z, 7.0f, 0.3f);
+    EXPECT_GT(v.y, 6.0f);
+}
+
+TEST_F(Chain, LosingTheLeadHandsItOnAndStepsThePlayerBack) {
+    Floor(-5, 30);
+    hoop::Player* player = MakePlayer(3);
+    StepSeconds(0.5f);
+    hoop::Snake* snake = player->snake1;
+    hoop::Sphere* second = snake->spheres[1];
+    snake->spheres[0]->Explode();
+    EXPECT_TRUE(second->isFirst);
+    EXPECT_EQ(second->gameObject().layer(), hoop::layers::kLeadBall);
+    EXPECT_NEAR(player->transform().position().z, second->transform().position().z, 1e-4f);
+    EXPECT_EQ(player->transform().position().y, 0.0f);
+}
+
+TEST_F(Chain, ExplodeReturnsTheChainAndDestroysTheSnake) {
+    Floor(-5, 30);
+    hoop::Player* player = MakePlayer(4);
+    Step();
+    const auto snakeId = player->snake1->gameObject().id();
+    std::vector<engine::GameObject*> balls;
+    for (auto* ball : player->snake1->spheres) balls.push_back(&ball->gameObject());
+    player->Explode();
+    Step();
+    EXPECT_FALSE(scene.IsAlive(snakeId));
+    for (auto* ball : balls) EXPECT_TRUE(scene.pool().InPool(ball));
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/Component.h"
+
+namespace hoop {
+
+// The HUD while a level is played: the progress bar cut into one segment per platform, the level
+// pair (or countdown), the score with its fever mark, the lost-attempt marker and, in challenges,
+// the counter and result banner. It only displays the run, except that UpdateChallenge declares a
+// challenge won when its counter reaches the target.
+class ProgressBar : public engine::Component {
+public:
+    static inline ProgressBar* Instance = nullptr;
+    static constexpr float kBarHalfLength = 90.0f;  // bar x runs from -90 (progress 0) to +90
+    static constexpr int kSeparatorCount = 9;
+
+    // What the HUD shows; the screens draw these.
+    std::string scoreLabel;
+    std::string scoreABLabel;
+    std::string diamondsABLabel;
+    std::string levelFromLabel;
+    std::string levelToLabel;
+    std::string challengeLabel;
+    bool levelTitleEnabled = true;
+    bool challengeLabelShown = false;
+    bool deadFlagShown = false;
+    glm::vec2 deadFlagPosition{0.0f};
+    std::vector<bool> separatorActive = std::vector<bool>(kSeparatorCount, false);
+    std::vector<glm::vec2> separatorPosition = std::vector<glm::vec2>(kSeparatorCount, glm::vec2(0.0f));
+    float fillAmount = 0.0f;
+    glm::vec4 fillColor{1.0f};
+    float opacity = 1.0f;
+
+    bool showFever = false;
+    glm::vec3 originPos{0.0f, 4.5f, 100.0f};
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void Reset();
+    void UpdateSeparators();
+    void UpdatePosition();
+    void UpdateProgress(float percentage, bool animated);
+    void UpdateScore();
+    void ShowFever();
+    void HideFever();
+    void UpdateDiamonds();
+    void PlaceDeadFlag();
+    void Win();
+    void ShowWinAnimation();
+    void PrepareForChallenge();
+    void UpdateChallenge();
+    void ShowChallengeFail();
+    void ShowChallengeWin();
+    void Hide();
+
+    // The fill colour at a share of the level done.
+    static glm::vec4 Gradient(float p);
+
+private:
+    void WriteLevelPair();
+};
+
+}  // namespace hoop
