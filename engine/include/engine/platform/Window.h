@@ -1,0 +1,74 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+class Input;
+
+struct WindowConfig {
+    std::string title = "Hoop Run";
+    int width = 540;  // window size in screen points
+    int height = 960;
+    bool resizable = true;
+    bool highDpi = true;
+    bool vsync = true;
+    bool fullscreen = false;
+    float viewAspect = 9.0f / 16.0f;  // the game view keeps this width / height, letterboxed
+};
+
+// What happened during one PumpEvents.
+struct WindowEvents {
+    bool quit = false;         // window closed, or the app is being terminated: save and leave
+    bool focusLost = false;    // focus or foreground lost: pause
+    bool focusGained = false;  // back in front: resume
+    bool resized = false;      // drawable size or view changed
+    bool back = false;         // Escape on a desktop, the back button on a phone
+};
+
+// The SDL window with its OpenGL 3.3 core context. Rules:
+// - One window per process; Create makes the context current and leaves it so.
+// - The game view is the largest viewAspect rectangle centred in the drawable; the rest is
+//   letterbox bars. viewport() is that rectangle in drawable pixels, origin bottom left.
+// - PumpEvents feeds the first finger (or the mouse, left button) into Input with positions in
+//   game-view pixels, y up, clamped to the view, and sets Input's screen size to the view size.
+//   Later fingers are ignored while multi-touch is off. F11 toggles fullscreen.
+// - Works under SDL's offscreen video driver (SDL_VIDEODRIVER=offscreen, EGL) for tests.
+class Window {
+  public:
+    // Null and a message in `error` when SDL, the window or the GL context cannot be made.
+    static std::unique_ptr<Window> Create(const WindowConfig& config = {}, std::string* error = nullptr);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    WindowEvents PumpEvents(Input& input);
+    void SwapBuffers();
+
+    glm::ivec2 drawableSize() const;
+    // x, y, width, height of the game view in drawable pixels.
+    glm::ivec4 viewport() const;
+    glm::ivec2 viewSize() const { return {viewport().z, viewport().w}; }
+    bool focused() const;
+    bool fullscreen() const;
+    void SetFullscreen(bool on);
+    void SetTitle(const std::string& title);
+    // "offscreen", "x11", "wayland", ...
+    std::string videoDriver() const;
+
+    // The largest `aspect` (width / height) rectangle centred in `drawable`: x, y, width, height
+    // in pixels, origin bottom left.
+    static glm::ivec4 FitView(glm::ivec2 drawable, float aspect);
+    // A window point (screen points, y down) to game-view pixels (y up), clamped to the view.
+    static glm::vec2 WindowToView(glm::vec2 point, glm::ivec2 windowSize, glm::ivec2 drawable,
+                                  const glm::ivec4& view);
+
+  private:
+    struct Impl;
+    explicit Window(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+#include <memory>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+// Draws a mesh with a material at its object's transform. Rules:
+// - Drawn while isActiveAndEnabled() and both mesh and material are set; hide it with
+//   SetEnabled(false) (the object keeps running).
+// - The material is shared, not copied: SetMaterial(shared) makes this renderer follow every
+//   change of `shared`; SetMaterial(material()->Clone()) gives it a look of its own.
+// - Renderers with the same mesh and material are drawn together (instanced), so many copies
+//   cost a few draw calls.
+class MeshRenderer : public Component {
+  public:
+    MeshRenderer() = default;
+    MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material)
+        : mesh_(std::move(mesh)), material_(std::move(material)) {}
+
+    const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
+    void SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
+    const std::shared_ptr<Material>& material() const { return material_; }
+    void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+
+    bool castShadows() const { return castShadows_; }
+    void SetCastShadows(bool on) { castShadows_ = on; }
+    bool receiveShadows() const { return receiveShadows_; }
+    void SetReceiveShadows(bool on) { receiveShadows_ = on; }
+
+    bool visible() const { return isActiveAndEnabled() && mesh_ && material_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    std::shared_ptr<Mesh> mesh_;
+    std::shared_ptr<Material> material_;
+    bool castShadows_ = true;
+    bool receiveShadows_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+// CPU image, RGBA 8 bits a channel, row 0 at the top. Used as sprites (backdrops, glows,
+// markers), particle shapes and material textures; shared through std::shared_ptr<Texture>.
+// Rules: writing pixels bumps revision() so the renderer re-uploads; out-of-range pixel access
+// is ignored (reads give transparent black); id() is unique per texture.
+class Texture {
+  public:
+    enum class Filter { Linear, Nearest };
+    enum class Wrap { Clamp, Repeat };
+
+    Texture(int width, int height, std::string name = {});
+    static std::shared_ptr<Texture> Create(int width, int height, std::string name = {});
+    // A 1 x 1 texture of one colour.
+    static std::shared_ptr<Texture> Solid(const glm::vec4& color);
+    // Top row `top`, bottom row `bottom`, smooth in between.
+    static std::shared_ptr<Texture> VerticalGradient(const glm::vec4& top, const glm::vec4& bottom,
+                                                     int height = 256, int width = 4);
+    // White disc with a soft edge and transparent surroundings; hardness 0 is a smooth glow,
+    // 1 a crisp dot. Good for particles and glows.
+    static std::shared_ptr<Texture> SoftDot(int size = 64, float hardness = 0.5f);
+    // A white ring (outline of a circle) of the given relative thickness, soft edged.
+    static std::shared_ptr<Texture> Ring(int size = 64, float thickness = 0.2f);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::string& name() const { return name_; }
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    glm::vec4 GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, const glm::vec4& color);
+    // Replaces all pixels (width * height * 4 bytes; a wrong size is ignored).
+    void SetPixels(std::vector<std::uint8_t> rgba);
+
+    Filter filter() const { return filter_; }
+    void SetFilter(Filter f) {
+        filter_ = f;
+        ++revision_;
+    }
+    Wrap wrap() const { return wrap_; }
+    void SetWrap(Wrap w) {
+        wrap_ = w;
+        ++revision_;
+    }
+
+    std::uint64_t id() const { return id_; }
+    std::uint32_t revision() const { return revision_; }
+
+  private:
+    int width_;
+    int height_;
+    std::string name_;
+    std::vector<std::uint8_t> pixels_;
+    Filter filter_ = Filter::Linear;
+    Wrap wrap_ = Wrap::Clamp;
+    std::uint64_t id_;
+    std::uint32_t revision_ = 0;
+};
+
+}  // namespace engine

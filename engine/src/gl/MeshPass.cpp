@@ -1,0 +1,235 @@
+// Meshes: batching by mesh and material, the shadow map and the opaque pass.
+#include <algorithm>
+#include <tuple>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/scene/Transform.h"
+#include "gl/RendererImpl.h"
+
+namespace engine {
+
+namespace {
+
+struct Item {
+    const std::shared_ptr<Mesh>* mesh;
+    const std::shared_ptr<Material>* material;
+    int queue;
+    bool receiveShadows;
+    bool instanceColors;
+    float distance;
+    gl::Instance instance;
+
+    auto Key() const {
+        return std::make_tuple(queue, (*material)->id(), (*mesh)->id(), receiveShadows, instanceColors);
+    }
+};
+
+struct Caster {
+    const std::shared_ptr<Mesh>* mesh;
+    glm::mat4 model;
+};
+
+float MaxScale(const glm::mat4& m) {
+    return std::sqrt(
+        std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])), glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
+                  glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))}));
+}
+
+const glm::vec3 kParticleSpinAxis = glm::normalize(glm::vec3(1.0f, 1.0f, 0.3f));
+
+}  // namespace
+
+void Renderer::Impl::CollectMeshes(const RenderWorld& world) {
+    instances.clear();
+    opaque.clear();
+    transparentMeshes.clear();
+    casters.clear();
+    transparent.clear();
+    vertices.clear();
+    immediates.clear();
+    billboards.clear();
+    billboardGroups.clear();
+
+    std::vector<Item> items;
+    std::vector<Caster> casterItems;
+    items.reserve(world.meshRenderers().size());
+    for (const MeshRenderer* r : world.meshRenderers()) {
+        if (!r->visible() || r->mesh()->indices().empty()) continue;
+        const glm::mat4 model = r->transform().localToWorldMatrix();
+        const float scale = MaxScale(model);
+        if (scale < 1e-6f) continue;
+        if (r->castShadows()) casterItems.push_back({&r->mesh(), model});
+        const glm::vec3 centre = glm::vec3(model * glm::vec4(r->mesh()->boundsCenter(), 1.0f));
+        if (!view.SphereVisible(centre, r->mesh()->boundingRadius() * scale)) {
+            ++stats.culled;
+            continue;
+        }
+        items.push_back({&r->mesh(),
+                         &r->material(),
+                         r->material()->renderQueue(),
+                         r->receiveShadows(),
+                         false,
+                         glm::dot(centre - view.position, view.forward),
+                         {model, glm::vec4(1.0f)}});
+    }
+    for (const ParticleSystem* ps : world.particleSystems()) {
+        if (!ps->visible() || !ps->mesh() || ps->mesh()->indices().empty()) continue;
+        const std::shared_ptr<Material>& material = ps->material() ? ps->material() : particleMaterial;
+        for (const Particle& p : ps->particles()) {
+            const float size = ps->SizeOf(p);
+            if (size < 1e-5f) continue;
+            const glm::vec3 at = ps->WorldPositionOf(p);
+            const glm::mat4 model = glm::scale(
+                glm::rotate(glm::translate(glm::mat4(1.0f), at), glm::radians(p.rotation), kParticleSpinAxis),
+                glm::vec3(size));
+            items.push_back({&ps->mesh(),
+                             &material,
+                             material->renderQueue(),
+                             false,
+                             true,
+                             glm::dot(at - view.position, view.forward),
+                             {model, ps->ColorOf(p)}});
+            ++stats.particles;
+        }
+    }
+
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return a.Key() < b.Key(); });
+    for (std::size_t i = 0; i < items.size();) {
+        const Item& head = items[i];
+        const bool blended = head.queue >= Material::kQueueTransparent;
+        std::size_t end = i + 1;
+        if (!blended)
+            while (end < items.size() && items[end].Key() == head.Key()) ++end;
+        gl::MeshBatch batch{*head.mesh,          *head.material, head.queue,       head.receiveShadows,
+                            head.instanceColors, head.distance,  instances.size(), end - i};
+        for (std::size_t k = i; k < end; ++k) {
+            instances.push_back(items[k].instance);
+            batch.distance = std::min(batch.distance, items[k].distance);
+        }
+        stats.instances += static_cast<int>(end - i);
+        if (blended) {
+            transparent.push_back({head.queue, gl::TransparentItem::Kind::Surface, batch.distance,
+                                   static_cast<int>(transparentMeshes.size()), -1, -1});
+            transparentMeshes.push_back(std::move(batch));
+        } else {
+            opaque.push_back(std::move(batch));
+        }
+        i = end;
+    }
+    // Front to back within a queue, so near objects hide far ones early.
+    std::stable_sort(opaque.begin(), opaque.end(), [](const gl::MeshBatch& a, const gl::MeshBatch& b) {
+        return a.queue != b.queue ? a.queue < b.queue : a.distance < b.distance;
+    });
+
+    std::stable_sort(casterItems.begin(), casterItems.end(),
+                     [](const Caster& a, const Caster& b) { return (*a.mesh)->id() < (*b.mesh)->id(); });
+    for (std::size_t i = 0; i < casterItems.size();) {
+        std::size_t end = i + 1;
+        while (end < casterItems.size() && *casterItems[end].mesh == *casterItems[i].mesh) ++end;
+        gl::MeshBatch batch;
+        batch.mesh = *casterItems[i].mesh;
+        batch.first = instances.size();
+        batch.count = end - i;
+        for (std::size_t k = i; k < end; ++k) instances.push_back({casterItems[k].model, glm::vec4(1.0f)});
+        casters.push_back(std::move(batch));
+        i = end;
+    }
+
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(gl::Instance)),
+                 instances.empty() ? nullptr : instances.data(), GL_STREAM_DRAW);
+}
+
+void Renderer::Impl::DrawShadows(const DirectionalLight& light) {
+    const float radius = light.shadowDistance() * 0.5f;
+    shadowMap->Fit(light.direction(), view.position + view.forward * radius, radius);
+    shadowMap->BeginDraw();
+    shadow.Use();
+    shadow.Set("uLightViewProj", shadowMap->lightViewProj());
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    for (const gl::MeshBatch& batch : casters) {
+        const gl::GpuMesh& g = cache->Get(batch.mesh);
+        glBindVertexArray(g.vao);
+        cache->BindInstances(batch.first * sizeof(gl::Instance));
+        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(batch.count));
+        CountDraw(g.indexCount / 3, static_cast<int>(batch.count), true);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void Renderer::Impl::SetLitFrameUniforms(const RenderSettings& settings, const DirectionalLight* light,
+                                         bool shadows) {
+    shadowsOn = shadows;
+    lit.Use();
+    lit.Set("uViewProj", view.viewProj);
+    lit.Set("uCameraPos", view.position);
+    lit.Set("uLightDir",
+            light ? glm::normalize(light->direction()) : glm::normalize(glm::vec3(0.3f, -1.0f, 0.4f)));
+    lit.Set("uLightColor", light ? light->color() * light->intensity() : glm::vec3(0.0f));
+    lit.Set("uAmbientSky", settings.ambientSkyColor);
+    lit.Set("uAmbientGround", settings.ambientGroundColor);
+    lit.Set("uFogMode", settings.fog ? static_cast<int>(settings.fogMode) + 1 : 0);
+    lit.Set("uFogParams", glm::vec3(settings.fogStartDistance, settings.fogEndDistance, settings.fogDensity));
+    lit.Set("uFogColor", glm::vec3(settings.fogColor));
+    lit.Set("uShadowMatrix", shadowMap->lightViewProj());
+    lit.Set("uShadowNormalOffset", shadowMap->texelWorld() * 1.5f);
+    lit.Set("uShadowStrength", shadows ? light->shadowStrength() : 0.0f);
+    lit.Set("uShadowTexel", glm::vec2(1.0f / static_cast<float>(shadowMap->size())));
+    lit.Set("uTexture", 0);
+    lit.Set("uShadowMap", 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowMap->texture());
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void Renderer::Impl::DrawMeshBatch(const gl::MeshBatch& batch) {
+    const Material& m = *batch.material;
+    lit.Set("uColor", batch.instanceColors ? glm::vec4(1.0f) : m.color());
+    lit.Set("uEmission", m.emission());
+    lit.Set("uGloss", m.glossiness());
+    lit.Set("uRim", m.rim());
+    lit.Set("uLit", m.shading() == Material::Shading::Lit ? 1 : 0);
+    lit.Set("uReceiveShadows", shadowsOn && batch.receiveShadows ? 1 : 0);
+    glBindTexture(GL_TEXTURE_2D, TextureOf(m.texture()));
+    if (m.doubleSided()) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+    }
+    const GLboolean color = m.colorWrite() ? GL_TRUE : GL_FALSE;
+    glColorMask(color, color, color, color);
+    const gl::GpuMesh& g = cache->Get(batch.mesh);
+    glBindVertexArray(g.vao);
+    cache->BindInstances(batch.first * sizeof(gl::Instance));
+    glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(batch.count));
+    CountDraw(g.indexCount / 3, static_cast<int>(batch.count), false);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void Renderer::Impl::DrawOpaque() {
+    // Our triangles wind clockwise seen from the front (left-handed world; see Mesh.h).
+    glFrontFace(GL_CW);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    lit.Use();
+    for (const gl::MeshBatch& batch : opaque) DrawMeshBatch(batch);
+}
+
+}  // namespace engine

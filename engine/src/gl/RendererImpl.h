@@ -1,0 +1,162 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <epoxy/gl.h>
+#include <glm/glm.hpp>
+
+#include "engine/platform/Renderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
+#include "gl/FontAtlas.h"
+#include "gl/FrameTarget.h"
+#include "gl/GlShader.h"
+#include "gl/GpuCache.h"
+#include "gl/ShadowMap.h"
+
+namespace engine {
+
+class RenderWorld;
+class Camera;
+class DirectionalLight;
+
+namespace gl {
+
+struct Instance {
+    glm::mat4 model;
+    glm::vec4 color;
+};
+static_assert(sizeof(Instance) == GpuCache::kInstanceStride);
+
+struct BillboardInstance {
+    glm::vec4 positionSize;
+    glm::vec4 color;
+    glm::vec4 rotation;  // x: radians
+};
+
+struct ImmediateVertex {
+    glm::vec3 position;
+    glm::vec2 uv;
+    glm::vec4 color;
+};
+
+// What the camera sees this frame.
+struct View {
+    glm::mat4 view{1.0f}, proj{1.0f}, viewProj{1.0f};
+    glm::vec3 position{0.0f}, right{1, 0, 0}, up{0, 1, 0}, forward{0, 0, 1};
+    glm::vec4 planes[6];
+    float farClip = 1000.0f;
+    bool SphereVisible(const glm::vec3& centre, float radius) const;
+};
+
+// Instances of one mesh with one material and one set of flags, drawn with one call.
+struct MeshBatch {
+    std::shared_ptr<Mesh> mesh;
+    std::shared_ptr<Material> material;
+    int queue = Material::kQueueGeometry;
+    bool receiveShadows = true;
+    bool instanceColors = false;  // particles: the instance colour replaces the material's
+    float distance = 0.0f;        // nearest instance (opaque) or its own (transparent)
+    std::size_t first = 0;        // into the instance list
+    std::size_t count = 0;
+};
+
+// A run of immediate geometry (ribbons, sprites, text) with one state.
+struct ImmediateDraw {
+    GLuint texture = 0;
+    int mode = 0;  // 0 textured, 1 distance-field text
+    Material::Blend blend = Material::Blend::Alpha;
+    bool depthTest = true;
+    float outline = 0.0f;
+    glm::vec4 outlineColor{0.0f};
+    std::size_t first = 0;  // vertices, GL_TRIANGLES
+    std::size_t count = 0;
+    bool SameState(const ImmediateDraw& o) const {
+        return texture == o.texture && mode == o.mode && blend == o.blend && depthTest == o.depthTest &&
+               outline == o.outline && outlineColor == o.outlineColor;
+    }
+};
+
+struct BillboardGroup {
+    GLuint texture = 0;
+    Material::Blend blend = Material::Blend::Alpha;
+    int queue = Material::kQueueTransparent;
+    std::size_t first = 0;
+    std::size_t count = 0;
+};
+
+// Blended things, ordered by queue, then kind, then far to near.
+struct TransparentItem {
+    enum class Kind { Trail = 0, Surface = 1, Particles = 2, Label = 3 };
+    int queue = Material::kQueueTransparent;
+    Kind kind = Kind::Surface;
+    float distance = 0.0f;
+    int batch = -1;       // a transparent MeshBatch
+    int immediate = -1;   // an ImmediateDraw
+    int billboards = -1;  // a BillboardGroup
+};
+
+}  // namespace gl
+
+struct Renderer::Impl {
+    RendererConfig config;
+    RenderStats stats;
+    std::function<void(glm::ivec2)> overlay;
+
+    gl::GlProgram lit, shadow, backdrop, immediate, billboard;
+    GLuint instanceVbo = 0;
+    GLuint emptyVao = 0;
+    GLuint immediateVao = 0, immediateVbo = 0;
+    GLuint billboardVao = 0, cornerVbo = 0, billboardVbo = 0;
+    std::unique_ptr<gl::GpuCache> cache;
+    std::unique_ptr<gl::FrameTarget> frame;
+    std::unique_ptr<gl::ShadowMap> shadowMap;
+    gl::FontAtlas font;
+    bool fontReady = false;
+    std::shared_ptr<Texture> white, softDot;
+    std::shared_ptr<Material> particleMaterial;  // mesh particles without a material of their own
+    bool shadowsOn = false;
+    std::uint64_t frameNumber = 0;
+
+    // Per frame.
+    gl::View view;
+    std::vector<gl::Instance> instances;
+    std::vector<gl::MeshBatch> opaque, transparentMeshes, casters;
+    std::vector<gl::ImmediateVertex> vertices;
+    std::vector<gl::ImmediateDraw> immediates;
+    std::vector<gl::BillboardInstance> billboards;
+    std::vector<gl::BillboardGroup> billboardGroups;
+    std::vector<gl::TransparentItem> transparent;
+
+    ~Impl();
+    bool Init(std::string* error);
+    void Render(const Scene& scene, glm::ivec2 size);
+
+    // Mesh pass (MeshPass.cpp).
+    void CollectMeshes(const RenderWorld& world);
+    void DrawShadows(const DirectionalLight& light);
+    void DrawMeshBatch(const gl::MeshBatch& batch);
+    void SetLitFrameUniforms(const RenderSettings& settings, const DirectionalLight* light, bool shadows);
+    void DrawOpaque();
+
+    // Effects (EffectsPass.cpp).
+    void DrawBackdrop(const RenderWorld& world, const Camera& camera, glm::ivec2 size);
+    void CollectTrails(const RenderWorld& world);
+    void CollectSprites(const RenderWorld& world);
+    void CollectLabels(const RenderWorld& world);
+    void CollectParticles(const RenderWorld& world);
+    void DrawTransparent();
+    void DrawImmediate(const gl::ImmediateDraw& draw);
+    void DrawBillboards(const gl::BillboardGroup& group);
+    void AddQuad(const glm::vec3 corners[4], const glm::vec2& uvMin, const glm::vec2& uvMax,
+                 const glm::vec4& color);
+    void PushImmediate(gl::ImmediateDraw draw, int queue, gl::TransparentItem::Kind kind, float distance);
+
+    void CountDraw(int triangles, int instanceCount, bool shadowPass);
+    GLuint TextureOf(const std::shared_ptr<Texture>& texture);
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+#include <epoxy/gl.h>
+#include <glm/glm.hpp>
+
+namespace engine::gl {
+
+// Depth map of the sun's view over the region the camera looks at.
+class ShadowMap {
+  public:
+    explicit ShadowMap(int size);
+    ~ShadowMap();
+    ShadowMap(const ShadowMap&) = delete;
+    ShadowMap& operator=(const ShadowMap&) = delete;
+
+    // Fits an orthographic light view around the sphere (centre, radius); steps the centre by
+    // whole texels so the shadows do not crawl as the camera moves.
+    void Fit(const glm::vec3& lightDirection, const glm::vec3& centre, float radius);
+    void BeginDraw() const;
+    GLuint texture() const { return depth_; }
+    int size() const { return size_; }
+    const glm::mat4& lightViewProj() const { return lightViewProj_; }
+    // World -> clip of the map; the lit shader maps clip to texture coordinates itself.
+    float texelWorld() const { return texelWorld_; }
+
+  private:
+    int size_;
+    GLuint fbo_ = 0;
+    GLuint depth_ = 0;
+    glm::mat4 lightViewProj_{1.0f};
+    float texelWorld_ = 0.0f;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,237 @@
+#include "engine/platform/Window.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+
+#include "engine/input/Input.h"
+
+namespace engine {
+
+struct Window::Impl {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    float viewAspect = 9.0f / 16.0f;
+    bool focused = true;
+    bool fingerDown = false;
+    SDL_FingerID finger = 0;
+    bool touchActive = false;
+    glm::ivec4 viewport{0};
+
+    ~Impl() {
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    glm::ivec2 DrawableSize() const {
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(window, &w, &h);
+        return {std::max(w, 1), std::max(h, 1)};
+    }
+
+    void UpdateViewport() { viewport = Window::FitView(DrawableSize(), viewAspect); }
+
+    glm::vec2 ToView(float x, float y) const {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window, &ww, &wh);
+        return Window::WindowToView({x, y}, {ww, wh}, DrawableSize(), viewport);
+    }
+};
+
+Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Window::~Window() = default;
+
+std::unique_ptr<Window> Window::Create(const WindowConfig& config, std::string* error) {
+    auto fail = [&](const char* what) -> std::unique_ptr<Window> {
+        if (error) *error = std::string(what) + ": " + SDL_GetError();
+        return nullptr;
+    };
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("SDL video");
+    auto impl = std::make_unique<Impl>();
+    impl->viewAspect = config.viewAspect > 0.0f ? config.viewAspect : 9.0f / 16.0f;
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    // The frame is drawn off screen with its own depth buffer; the window needs only colour.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (config.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+    if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    impl->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    std::max(config.width, 1), std::max(config.height, 1), flags);
+    if (!impl->window) return fail("window");
+    impl->context = SDL_GL_CreateContext(impl->window);
+    if (!impl->context) return fail("OpenGL 3.3 context");
+    SDL_GL_MakeCurrent(impl->window, impl->context);
+    // Adaptive vsync first, then plain; some drivers (offscreen) have neither.
+    if (config.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    if (!config.vsync) SDL_GL_SetSwapInterval(0);
+    impl->UpdateViewport();
+    return std::unique_ptr<Window>(new Window(std::move(impl)));
+}
+
+WindowEvents Window::PumpEvents(Input& input) {
+    WindowEvents events;
+    Impl& m = *impl_;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING:
+                events.quit = true;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                m.focused = false;
+                events.focusLost = true;
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                m.focused = true;
+                events.focusGained = true;
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        if (m.focused) events.focusLost = true;
+                        m.focused = false;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                        if (!m.focused) events.focusGained = true;
+                        m.focused = true;
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_RESIZED:
+                        events.resized = true;
+                        break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        events.quit = true;
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                if (e.key.keysym.sym == SDLK_F11) SetFullscreen(!fullscreen());
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) events.back = true;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT && !m.touchActive) {
+                    m.fingerDown = true;
+                    input.SetFinger(true,
+                                    m.ToView(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (m.fingerDown && !m.touchActive)
+                    input.SetFinger(true,
+                                    m.ToView(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && m.fingerDown && !m.touchActive) {
+                    m.fingerDown = false;
+                    input.SetFinger(false,
+                                    m.ToView(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                }
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                const bool first = !m.touchActive && e.type == SDL_FINGERDOWN;
+                if (!first && !(m.touchActive && e.tfinger.fingerId == m.finger)) break;
+                int ww = 1, wh = 1;
+                SDL_GetWindowSize(m.window, &ww, &wh);
+                const glm::vec2 pos =
+                    m.ToView(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh));
+                if (first) {
+                    m.touchActive = true;
+                    m.finger = e.tfinger.fingerId;
+                }
+                const bool down = e.type != SDL_FINGERUP;
+                if (!down) m.touchActive = false;
+                input.SetFinger(down, pos);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    const glm::ivec4 before = m.viewport;
+    m.UpdateViewport();
+    if (before != m.viewport) events.resized = true;
+    input.SetScreenSize(glm::vec2(m.viewport.z, m.viewport.w));
+    return events;
+}
+
+void Window::SwapBuffers() {
+    SDL_GL_SwapWindow(impl_->window);
+}
+
+glm::ivec2 Window::drawableSize() const {
+    return impl_->DrawableSize();
+}
+
+glm::ivec4 Window::viewport() const {
+    impl_->UpdateViewport();
+    return impl_->viewport;
+}
+
+bool Window::focused() const {
+    return impl_->focused;
+}
+
+bool Window::fullscreen() const {
+    return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Window::SetFullscreen(bool on) {
+    SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    impl_->UpdateViewport();
+}
+
+void Window::SetTitle(const std::string& title) {
+    SDL_SetWindowTitle(impl_->window, title.c_str());
+}
+
+glm::ivec4 Window::FitView(glm::ivec2 drawable, float aspect) {
+    drawable = glm::max(drawable, glm::ivec2(1));
+    if (!(aspect > 0.0f)) aspect = 9.0f / 16.0f;
+    int w = drawable.x, h = static_cast<int>(std::lround(static_cast<float>(drawable.x) / aspect));
+    if (h > drawable.y) {
+        h = drawable.y;
+        w = static_cast<int>(std::lround(static_cast<float>(drawable.y) * aspect));
+    }
+    w = std::clamp(w, 1, drawable.x);
+    h = std::clamp(h, 1, drawable.y);
+    return {(drawable.x - w) / 2, (drawable.y - h) / 2, w, h};
+}
+
+glm::vec2 Window::WindowToView(glm::vec2 point, glm::ivec2 windowSize, glm::ivec2 drawable,
+                               const glm::ivec4& view) {
+    const glm::vec2 win = glm::max(glm::vec2(windowSize), glm::vec2(1.0f));
+    const glm::vec2 d(drawable);
+    const glm::vec2 px(point.x * d.x / win.x, d.y - point.y * d.y / win.y);
+    const glm::vec2 v = px - glm::vec2(view.x, view.y);
+    return glm::clamp(v, glm::vec2(0.0f), glm::vec2(view.z, view.w));
+}
+
+std::string Window::videoDriver() const {
+    const char* name = SDL_GetCurrentVideoDriver();
+    return name ? name : "";
+}
+
+}  // namespace engine

@@ -1,0 +1,317 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "engine/input/Input.h"
+#include "engine/platform/Renderer.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Color.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/Scene.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr glm::ivec2 kSize{270, 480};
+const glm::vec4 kFloor = Color::FromHsv(0.50f, 0.65f, 0.85f);   // teal
+const glm::vec4 kBox = Color::FromHsv(0.98f, 0.75f, 0.95f);     // red
+const glm::vec4 kSphere = Color::FromHsv(0.14f, 0.80f, 1.00f);  // yellow
+const glm::vec4 kTop{0.30f, 0.55f, 0.95f, 1.0f};
+const glm::vec4 kBottom{0.85f, 0.92f, 1.0f, 1.0f};
+
+// One window and renderer for the whole suite, through SDL's offscreen driver.
+class RendererTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        std::string error;
+        window = Window::Create({}, &error).release();
+        ASSERT_NE(window, nullptr) << error;
+        renderer = Renderer::Create({}, &error).release();
+        ASSERT_NE(renderer, nullptr) << error;
+    }
+    static void TearDownTestSuite() {
+        delete renderer;
+        delete window;
+        renderer = nullptr;
+        window = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_NE(renderer, nullptr);
+        scene.input().SetScreenSize(glm::vec2(kSize));
+        RenderSettings& s = RenderWorld::Of(scene).settings();
+        s.backdropTop = kTop;
+        s.backdropBottom = kBottom;
+        GameObject* cam = scene.CreateObject("Main Camera");
+        cam->transform().SetPosition({0.0f, 2.5f, -5.5f});
+        cam->transform().SetEulerAngles({15.0f, 0.0f, 0.0f});
+        camera = cam->AddComponent<Camera>();
+        GameObject* sun = scene.CreateObject("Sun");
+        sun->transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
+        sun->AddComponent<DirectionalLight>();
+    }
+    MeshRenderer* Add(const char* name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
+                      const glm::vec3& at) {
+        GameObject* o = scene.CreateObject(name);
+        o->transform().SetPosition(at);
+        return o->AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
+    }
+    // The pixel under a world point (the frame's rows run top down).
+    glm::vec4 PixelAt(const std::vector<std::uint8_t>& rgba, const glm::vec3& world) const {
+        const glm::vec3 s = camera->WorldToScreenPoint(world);
+        const int x = static_cast<int>(s.x), y = kSize.y - 1 - static_cast<int>(s.y);
+        EXPECT_TRUE(x >= 0 && y >= 0 && x < kSize.x && y < kSize.y) << "point off screen";
+        const std::size_t i = (static_cast<std::size_t>(std::clamp(y, 0, kSize.y - 1)) * kSize.x +
+                               static_cast<std::size_t>(std::clamp(x, 0, kSize.x - 1))) *
+                              4;
+        return Color::FromBytes(rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]);
+    }
+    static void ExpectHue(const glm::vec4& pixel, const glm::vec4& expected, const char* what) {
+        const glm::vec3 got = Color::ToHsv(pixel), want = Color::ToHsv(expected);
+        const float dh = std::abs(got.x - want.x);
+        EXPECT_LT(std::min(dh, 1.0f - dh), 0.05f) << what << " hue " << got.x << " expected " << want.x;
+        EXPECT_GT(got.y, 0.25f) << what << " is washed out";
+        EXPECT_GT(got.z, 0.2f) << what << " is too dark";
+    }
+
+    static inline Window* window = nullptr;
+    static inline Renderer* renderer = nullptr;
+    Scene scene;
+    Camera* camera = nullptr;
+};
+
+TEST_F(RendererTest, BoxSphereAndFloorOverAGradientBackdrop) {
+    Add("Floor", MeshBuilder::Box({6.0f, 0.5f, 40.0f}), Material::Create("floor", kFloor),
+        {0.0f, -0.25f, 15.0f});
+    Add("Box", MeshBuilder::RoundedBox({1.0f, 1.0f, 1.0f}, 0.1f), Material::Create("box", kBox),
+        {-1.3f, 0.5f, 2.0f});
+    auto ball = Material::Create("ball", kSphere);
+    ball->SetGlossiness(0.8f);
+    Add("Sphere", MeshBuilder::Sphere(0.5f), ball, {1.3f, 0.5f, 2.0f});
+    scene.Frame(1.0f / 60.0f);
+    renderer->Render(scene, kSize);
+
+    glm::ivec2 size;
+    const std::vector<std::uint8_t> px = renderer->ReadPixels(&size);
+    ASSERT_EQ(size, kSize);
+    ExpectHue(PixelAt(px, {0.0f, 0.0f, 6.0f}), kFloor, "floor");
+    ExpectHue(PixelAt(px, {-1.3f, 0.5f, 1.5f}), kBox, "box");
+    ExpectHue(PixelAt(px, {1.3f, 0.5f, 1.5f}), kSphere, "sphere");
+    // World -x shows on the left half of the screen, +x on the right.
+    EXPECT_LT(camera->WorldToScreenPoint({-1.3f, 0.5f, 2.0f}).x, kSize.x / 2.0f);
+    EXPECT_GT(camera->WorldToScreenPoint({1.3f, 0.5f, 2.0f}).x, kSize.x / 2.0f);
+
+    // The top rows are the backdrop's top colour, not black or empty.
+    const glm::vec4 top =
+        Color::FromBytes(px[(kSize.x / 2) * 4], px[(kSize.x / 2) * 4 + 1], px[(kSize.x / 2) * 4 + 2]);
+    EXPECT_NEAR(top.r, kTop.r, 0.03f);
+    EXPECT_NEAR(top.g, kTop.g, 0.03f);
+    EXPECT_NEAR(top.b, kTop.b, 0.03f);
+    EXPECT_GT(renderer->stats().drawCalls, 0);
+    EXPECT_GT(renderer->stats().shadowDrawCalls, 0);
+}
+
+TEST_F(RendererTest, BackdropSpriteCoversTheViewInsteadOfTheGradient) {
+    const glm::vec4 orange = Color::FromHsv(0.08f, 0.9f, 1.0f);
+    const glm::vec4 purple = Color::FromHsv(0.75f, 0.9f, 0.8f);
+    GameObject* bg = scene.CreateObject("Background");
+    // A wide sprite, orange on top and purple below: covering a tall view crops its sides only.
+    auto sprite = Texture::VerticalGradient(orange, purple, 64, 256);
+    bg->AddComponent<SpriteRenderer>(sprite)->SetBackdrop(true);
+    renderer->Render(scene, kSize);
+    const std::vector<std::uint8_t> px = renderer->ReadPixels();
+    auto at = [&](int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * kSize.x + x) * 4;
+        return Color::FromBytes(px[i], px[i + 1], px[i + 2]);
+    };
+    ExpectHue(at(2, 1), orange, "top left");
+    ExpectHue(at(kSize.x - 3, 1), orange, "top right");
+    ExpectHue(at(kSize.x / 2, kSize.y - 2), purple, "bottom");
+}
+
+TEST_F(RendererTest, ShadowDarkensTheFloorUnderACaster) {
+    Add("Floor", MeshBuilder::Box({20.0f, 0.5f, 40.0f}), Material::Create("floor", kFloor),
+        {0.0f, -0.25f, 15.0f});
+    DirectionalLight* sun = DirectionalLight::Main(scene);
+    sun->SetDirection({0.0f, -1.0f, 0.0f});
+    sun->SetShadowStrength(1.0f);
+    renderer->Render(scene, kSize);
+    const glm::vec4 open = PixelAt(renderer->ReadPixels(), {0.0f, 0.0f, 4.0f});
+    // A flat slab high above the spot: out of the camera's view, but in the sun's.
+    MeshRenderer* slab =
+        Add("Slab", MeshBuilder::Box({3.0f, 0.1f, 3.0f}), Material::Create("s", kBox), {0, 8, 4});
+    renderer->Render(scene, kSize);
+    const glm::vec4 shaded = PixelAt(renderer->ReadPixels(), {0.0f, 0.0f, 4.0f});
+    EXPECT_LT(Color::ToHsv(shaded).z, Color::ToHsv(open).z * 0.8f);
+    ExpectHue(shaded, kFloor, "shaded floor");
+    slab->SetCastShadows(false);
+    renderer->Render(scene, kSize);
+    EXPECT_NEAR(Color::ToHsv(PixelAt(renderer->ReadPixels(), {0.0f, 0.0f, 4.0f})).z, Color::ToHsv(open).z,
+                0.02f);
+}
+
+TEST_F(RendererTest, ThreeHundredBallsCostNoMoreDrawCallsThanThree) {
+    Add("Floor", MeshBuilder::Box({6.0f, 0.5f, 40.0f}), Material::Create("floor", kFloor),
+        {0.0f, -0.25f, 15.0f});
+    auto ballMesh = MeshBuilder::Sphere(0.25f);
+    auto ballMaterial = Material::Create("ball", kSphere);
+    std::vector<MeshRenderer*> balls;
+    for (int i = 0; i < 300; ++i)
+        balls.push_back(
+            Add("Ball", ballMesh, ballMaterial, {(i % 10) * 0.5f - 2.25f, 0.25f, (i / 10) * 0.5f}));
+    for (std::size_t i = 3; i < balls.size(); ++i) balls[i]->SetEnabled(false);
+    renderer->Render(scene, kSize);
+    const RenderStats few = renderer->stats();
+    for (MeshRenderer* b : balls) b->SetEnabled(true);
+    renderer->Render(scene, kSize);
+    const RenderStats many = renderer->stats();
+    EXPECT_EQ(many.drawCalls, few.drawCalls);
+    EXPECT_GT(many.instances, few.instances + 250);
+    EXPECT_GT(many.triangles, few.triangles);
+}
+
+TEST_F(RendererTest, BallInQueue1995ShowsThroughADepthOnlyGapMask) {
+    camera->transform().SetPosition({0.0f, 6.0f, -1.0f});
+    camera->transform().SetEulerAngles({70.0f, 0.0f, 0.0f});
+    Add("Floor", MeshBuilder::Box({8.0f, 0.5f, 20.0f}), Material::Create("floor", kFloor),
+        {0.0f, -0.25f, 2.0f});
+    auto mask = Material::Create("gap", glm::vec4(1.0f));
+    mask->SetColorWrite(false);
+    mask->SetRenderQueue(1999);
+    Add("Gap", MeshBuilder::Plane(4.0f, 2.0f), mask, {0.0f, 0.01f, 2.0f})->SetCastShadows(false);
+    auto ball = Material::Create("ball", kSphere);
+    Add("Still", MeshBuilder::Sphere(0.5f), ball, {1.0f, -1.0f, 2.0f});
+    MeshRenderer* falling = Add("Falling", MeshBuilder::Sphere(0.5f), ball, {-1.0f, -1.0f, 2.0f});
+    falling->SetMaterial(ball->Clone());
+    falling->material()->SetRenderQueue(1995);
+    renderer->Render(scene, kSize);
+    const std::vector<std::uint8_t> px = renderer->ReadPixels();
+    ExpectHue(PixelAt(px, {-1.0f, -0.5f, 2.0f}), kSphere, "falling ball");
+    const glm::vec3 hidden = Color::ToHsv(PixelAt(px, {1.0f, -0.5f, 2.0f}));
+    const float dh = std::abs(hidden.x - Color::ToHsv(kSphere).x);
+    EXPECT_GT(std::min(dh, 1.0f - dh), 0.1f) << "the queue-2000 ball must stay hidden under the gap";
+}
+
+// Pixels of the frame whose hue is near `hue` and that are clearly coloured.
+int CountHue(const std::vector<std::uint8_t>& rgba, float hue) {
+    int n = 0;
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        const glm::vec3 hsv = Color::ToHsv(Color::FromBytes(rgba[i], rgba[i + 1], rgba[i + 2]));
+        const float dh = std::abs(hsv.x - hue);
+        if (std::min(dh, 1.0f - dh) < 0.04f && hsv.y > 0.4f) ++n;
+    }
+    return n;
+}
+
+struct EffectCase {
+    const char* name;
+    float hue;
+    std::function<void(Scene&)> build;
+};
+
+TEST_F(RendererTest, TrailsParticlesSpritesAndLabelsShowInTheFrame) {
+    const EffectCase cases[] = {
+        {"trail", 0.66f,
+         [](Scene& s) {
+             GameObject* o = s.CreateObject("trail");
+             auto* t = o->AddComponent<TrailRenderer>();
+             t->SetColor(Color::FromHsv(0.66f, 0.9f, 0.9f), Color::FromHsv(0.66f, 0.9f, 0.9f));
+             t->SetWidth(0.4f);
+             t->SetTime(5.0f);
+             for (int i = 0; i <= 20; ++i) {
+                 o->transform().SetPosition({-1.5f + i * 0.15f, 0.5f, 2.0f});
+                 s.Frame(1.0f / 60.0f);
+             }
+         }},
+        {"particles", 0.33f,
+         [](Scene& s) {
+             ParticleSettings p;
+             p.bursts = {{0.0f, 40}};
+             p.startSize = {0.3f, 0.3f};
+             p.startLifetime = {5.0f, 5.0f};
+             p.endColorFactor = glm::vec4(1.0f);
+             GameObject* o = s.CreateObject("burst");
+             o->transform().SetPosition({0.0f, 1.0f, 2.0f});
+             auto* ps = o->AddComponent<ParticleSystem>(p);
+             ps->SetStartColor(Color::FromHsv(0.33f, 0.9f, 0.9f));
+             ps->Play();
+             s.Frame(0.1f);
+         }},
+        {"sprite", 0.0f,
+         [](Scene& s) {
+             GameObject* o = s.CreateObject("sprite");
+             o->transform().SetPosition({0.0f, 1.0f, 2.0f});
+             auto* sp = o->AddComponent<SpriteRenderer>();
+             sp->SetColor(Color::FromHsv(0.0f, 0.9f, 0.9f));
+         }},
+        {"label", 0.83f,
+         [](Scene& s) {
+             GameObject* o = s.CreateObject("label");
+             o->transform().SetPosition({0.0f, 1.0f, 2.0f});
+             auto* l = o->AddComponent<TextLabel>("<color=#E020E0>MMM</color>");
+             l->SetBillboard(true);
+         }},
+    };
+    for (const EffectCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene local;
+        local.input().SetScreenSize(glm::vec2(kSize));
+        GameObject* cam = local.CreateObject("cam");
+        cam->transform().SetPosition({0.0f, 1.0f, -2.0f});
+        cam->AddComponent<Camera>();
+        renderer->Render(local, kSize);
+        const int before = CountHue(renderer->ReadPixels(), c.hue);
+        c.build(local);
+        renderer->Render(local, kSize);
+        EXPECT_GT(CountHue(renderer->ReadPixels(), c.hue), before + 400);
+    }
+}
+
+TEST_F(RendererTest, WindowGivesInputItsPortraitViewAndPresents) {
+    Input input;
+    const WindowEvents events = window->PumpEvents(input);
+    EXPECT_FALSE(events.quit);
+    EXPECT_EQ(window->videoDriver(), "offscreen");
+    EXPECT_EQ(window->viewSize(), glm::ivec2(540, 960));
+    EXPECT_EQ(input.screenSize(), glm::vec2(540.0f, 960.0f));
+    EXPECT_FALSE(input.fingerDown());
+    renderer->Render(scene, window->viewSize());
+    renderer->Present(window->drawableSize(), window->viewport());
+    window->SwapBuffers();
+    glm::ivec2 size;
+    EXPECT_FALSE(renderer->ReadPixels(&size).empty());
+    EXPECT_EQ(size, glm::ivec2(540, 960));
+}
+
+TEST_F(RendererTest, ScreenshotWritesAPng) {
+    testing_support::TempDir dir;
+    const std::string path = dir.File("shot.png");
+    Add("Sphere", MeshBuilder::Sphere(0.5f), Material::Create("ball", kSphere), {0.0f, 0.5f, 2.0f});
+    renderer->Render(scene, kSize);
+    ASSERT_TRUE(renderer->Screenshot(path));
+    const std::string bytes = testing_support::ReadFile(path);
+    ASSERT_GT(bytes.size(), 24u);
+    EXPECT_EQ(bytes.substr(1, 3), "PNG");
+    // Width and height are big-endian in the header chunk.
+    auto be32 = [&](std::size_t at) {
+        return (static_cast<unsigned char>(bytes[at]) << 24) |
+               (static_cast<unsigned char>(bytes[at + 1]) << 16) |
+               (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]);
+    };
+    EXPECT_EQ(be32(16), kSize.x);
+    EXPECT_EQ(be32(20), kSize.y);
+    EXPECT_FALSE(renderer->Screenshot(dir.File("missing-folder/shot.png")));
+}
+
+}  // namespace
