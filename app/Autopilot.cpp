@@ -89,7 +89,7 @@ float Autopilot::ScreenXFor(engine::Scene& scene, float target) const {
     return std::clamp(camera->WorldToScreenPoint(point).x, 0.0f, screen.x - 1.0f);
 }
 
-float Autopilot::ChooseLane(engine::Scene& scene) const {
+float Autopilot::ChooseLane() const {
     hoop::GamePlay* game = hoop::GamePlay::Instance;
     hoop::Player* player = game->LivePlayer();
     hoop::Platform* platform = game->LivePlatform();
@@ -153,7 +153,7 @@ void Autopilot::DriveSmart(engine::Scene& scene) {
         return;
     }
     if (!player->followCam) return;  // launched: hands off until the next platform
-    finger_.x = ScreenXFor(scene, ChooseLane(scene));
+    finger_.x = ScreenXFor(scene, ChooseLane());
 }
 
 void Autopilot::DriveRandom(engine::Scene& scene) {

@@ -29,7 +29,7 @@ private:
     void DriveSmart(engine::Scene& scene);
     void DriveRandom(engine::Scene& scene);
     // The sideways position the lead ball should take now.
-    float ChooseLane(engine::Scene& scene) const;
+    float ChooseLane() const;
     // The finger's screen x that makes the steering aim at world x `target`.
     float ScreenXFor(engine::Scene& scene, float target) const;
 

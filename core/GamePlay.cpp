@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/SoundBase.h"
+#include "core/GameLook.h"
 #include "core/GameStats.h"
 #include "core/LevelColor.h"
 #include "core/Main.h"
@@ -13,6 +14,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/trace/Trace.h"
@@ -93,8 +95,18 @@ void GamePlay::UpdateSkin() {
 }
 
 void GamePlay::UpdateBackground() {
-    if (!background) return;
-    if (const auto* sprite = ClampedPick(backgrounds, Main::background())) background->SetSprite(*sprite);
+    if (background)
+        if (const auto* sprite = ClampedPick(backgrounds, Main::background())) background->SetSprite(*sprite);
+    // The fog fades the far track into the backdrop's own colour.
+    if (const Backdrop* look = ClampedPick(Backdrops(), Main::background())) {
+        engine::RenderSettings& settings = engine::RenderWorld::Of(scene()).settings();
+        settings.fog = true;
+        settings.fogColor = look->fog;
+        settings.fogStartDistance = 28.0f;
+        settings.fogEndDistance = 95.0f;
+        settings.backdropTop = look->top;
+        settings.backdropBottom = look->bottom;
+    }
 }
 
 void GamePlay::DestroyAll() {

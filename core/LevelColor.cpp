@@ -1,28 +1,9 @@
 #include "core/LevelColor.h"
 
-#include <cmath>
-
 #include "engine/random/SubtractiveRandom.h"
+#include "engine/render/Color.h"
 
 namespace hoop {
-
-glm::vec4 HsvToRgb(float h, float s, float v) {
-    h = h - std::floor(h);
-    const float scaled = h * 6.0f;
-    const int sector = static_cast<int>(scaled) % 6;
-    const float f = scaled - std::floor(scaled);
-    const float p = v * (1.0f - s);
-    const float q = v * (1.0f - s * f);
-    const float t = v * (1.0f - s * (1.0f - f));
-    switch (sector) {
-        case 0: return {v, t, p, 1.0f};
-        case 1: return {q, v, p, 1.0f};
-        case 2: return {p, v, t, 1.0f};
-        case 3: return {p, q, v, 1.0f};
-        case 4: return {t, p, v, 1.0f};
-        default: return {v, p, q, 1.0f};
-    }
-}
 
 glm::vec4 LevelColor(int level, int spawnCounter, int skin) {
     engine::SubtractiveRandom random(static_cast<std::int32_t>(static_cast<std::uint32_t>(level) +
@@ -49,7 +30,7 @@ glm::vec4 LevelColor(int level, int spawnCounter, int skin) {
     } else {
         h = 0.5f * draw() + 0.2f;
     }
-    return HsvToRgb(h, 0.65f, 0.85f);
+    return engine::Color::FromHsv(h, 0.65f, 0.85f);
 }
 
 }  // namespace hoop

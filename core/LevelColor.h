@@ -8,7 +8,4 @@ namespace hoop {
 // colours.
 glm::vec4 LevelColor(int level, int spawnCounter, int skin);
 
-// Standard HSV to RGB, all channels 0..1, alpha 1.
-glm::vec4 HsvToRgb(float h, float s, float v);
-
 }  // namespace hoop

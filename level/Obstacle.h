@@ -14,7 +14,7 @@ namespace hoop {
 // An obstacle's block: a ball that touches it bursts, unless fever is on, when the ball breaks it.
 // The component sits on the object that carries `coll`, where the ball looks for it.
 class Obstacle : public engine::Component {
-public:
+  public:
     static constexpr float kDestroyDelay = 1.0f;  // the break particles play meanwhile
 
     // Settings, filled in by the obstacle template.
@@ -32,14 +32,14 @@ public:
 
     bool broken() const { return broken_; }
 
-protected:
+  protected:
     // The common break without the challenge count; false when the obstacle had already broken
     // (two balls may reach it in one physics step).
     bool Break();
     // Plays a break effect in the colour its block showed.
     static void PlayBreakEffect(engine::ParticleSystem* particles, const engine::MeshRenderer* shown);
 
-private:
+  private:
     bool broken_ = false;
 };
 

@@ -21,7 +21,7 @@ class SphereToCollect;
 // x sideways, y up, z along the run. The normal layout uses twelve rows, 3 to 14: a pick-up of
 // row r stands at z = 2.5 r, an obstacle of row r at z = 2.5 r + 1.25.
 class Platform : public engine::Component {
-public:
+  public:
     static constexpr int kFirstRow = 3;
     static constexpr int kLastRow = 14;
     static constexpr int kPickupCount = 10;
@@ -82,11 +82,12 @@ public:
     void CreateAxeObstacle(const glm::vec3& position);
     void CreateGapObstacle(const glm::vec3& position);
 
-private:
+  private:
     int RandomObstacleCount() const;
     // A copy of the template as a child of the platform, at a platform-local position.
     engine::GameObject* Place(const std::string& templateName, const glm::vec3& localPosition);
-    void RecordObstacle(const std::string& templateName, const glm::vec3& localPosition);
+    // Notes a placed piece (under its template's name) for the trace.
+    void RecordObstacle(const engine::GameObject* piece, const glm::vec3& localPosition);
     // Opens the floor under a gap so that what falls into it goes through.
     void OpenFloorUnder(engine::GameObject& gap);
 

@@ -12,9 +12,19 @@ class Camera;
 
 namespace hoop {
 
-// A loose ball on the platform; a ball of the snake that touches its trigger takes it.
+// A loose ball on the platform; a ball of the snake that touches its trigger takes it (the
+// snake gains the ball, Sphere decides that). The pick-up spins, bobs and pulses its glow until
+// it is taken, then bursts.
 class SphereToCollect : public engine::Component {
-public:
+  public:
+    static constexpr float kSpinPeriod = 2.5f;  // one full turn
+    static constexpr float kBobHeight = 0.5f;   // local y the ball bobs up to
+    static constexpr float kBobDuration = 0.5f;
+    static constexpr float kGlowPulseScale = 0.5f;
+    static constexpr float kGlowPulseDuration = 0.25f;
+    static constexpr float kBurstDuration = 0.5f;
+
+    // Settings, filled in by the pick-up template.
     std::string collectParticlesTemplate;
     engine::Collider* coll = nullptr;
     engine::MeshRenderer* mesh = nullptr;
@@ -25,7 +35,7 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
     void Explode();
 
-private:
+  private:
     engine::Camera* mainCamera = nullptr;
 };
 

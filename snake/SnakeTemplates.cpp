@@ -22,7 +22,7 @@ namespace {
 constexpr float kBallRadius = 0.25f;
 
 const std::shared_ptr<engine::Mesh>& BallMesh() {
-    static const auto mesh = engine::MeshBuilder::Sphere(kBallRadius, 24, 16);
+    static const auto mesh = engine::MeshBuilder::Sphere(kBallRadius, 16, 12);
     return mesh;
 }
 

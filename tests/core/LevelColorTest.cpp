@@ -63,17 +63,4 @@ TEST(LevelColor, SaturationAndValueAreFixed) {
     EXPECT_EQ(c.a, 1.0f);
 }
 
-TEST(LevelColor, HsvConversionMatchesTheStandardSectors) {
-    struct Case {
-        float h;
-        glm::vec4 rgb;
-    };
-    const Case cases[] = {{0.0f, {1, 0, 0, 1}}, {1.0f / 3, {0, 1, 0, 1}}, {2.0f / 3, {0, 0, 1, 1}},
-                          {0.5f, {0, 1, 1, 1}}, {1.0f / 6, {1, 1, 0, 1}}, {5.0f / 6, {1, 0, 1, 1}}};
-    for (const Case& c : cases) {
-        const glm::vec4 rgb = hoop::HsvToRgb(c.h, 1.0f, 1.0f);
-        for (int i = 0; i < 4; ++i) EXPECT_NEAR(rgb[i], c.rgb[i], 1e-5f) << "h " << c.h;
-    }
-}
-
 }  // namespace

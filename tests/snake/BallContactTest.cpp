@@ -117,7 +117,7 @@ TEST_F(BallContacts, ASnakeSizeChallengeCountsTheBallsInPlay) {
     hoop::Player* player = MakePlayer(3);
     EXPECT_EQ(GameStats::score, 3);
     player->snake1->HitBooster({0, 0, 0});
-    EXPECT_EQ(GameStats::score, 8 + 5) << "the booster's points, then the count of balls";
+    EXPECT_EQ(GameStats::score, 8) << "each new ball sets the score to the count, over the booster's points";
 }
 
 TEST_F(BallContacts, BallsOnTheTrackTakePickUpsButLaunchedBallsDoNot) {

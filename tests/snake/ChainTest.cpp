@@ -61,8 +61,8 @@ TEST_F(Chain, OnTheRampBallsClimbOneToOneAndTrailAtTheLongerRope) {
     Step(2);
     hoop::Sphere* a = snake->spheres[0];
     hoop::Sphere* b = snake->spheres[1];
-    if (a->isOnJump && b->isOnJump)
-        EXPECT_NEAR(glm::distance(a->transform().position(), b->transform().position()), 0.65f, 0.03f);
+    ASSERT_TRUE(a->isOnJump && b->isOnJump);
+    EXPECT_NEAR(glm::distance(a->transform().position(), b->transform().position()), 0.65f, 0.03f);
 }
 
 TEST_F(Chain, TheLaunchSendsBallsUpAndForwardOutOfTheChain) {

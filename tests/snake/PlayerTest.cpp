@@ -63,7 +63,7 @@ TEST_F(PlayerTest, SpeedRampsByKindOfStartAndABoosterCutsIn) {
 }
 
 TEST_F(PlayerTest, TheRingVerdictCountsScoreAndBalls) {
-    hoop::Player* player = MakePlayer(3);
+    hoop::Player* player = MakePlayer(4);
     player->HitRingIn();
     EXPECT_EQ(GameStats::score, 1);
     GameStats::isFever = true;
@@ -73,7 +73,7 @@ TEST_F(PlayerTest, TheRingVerdictCountsScoreAndBalls) {
     EXPECT_FALSE(GameStats::ringMissed);
     player->MissRingIn();
     EXPECT_TRUE(GameStats::ringMissed);
-    EXPECT_EQ(GameStats::spheresCount, 0);
+    EXPECT_EQ(GameStats::spheresCount, 1);
 
     GameStats::type = hoop::GameType::ChallengeCollectBalls;
     player->HitRingIn();

@@ -12,6 +12,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/pool/ObjectPool.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
@@ -96,8 +98,15 @@ protected:
         loose->coll = pickup->GetComponent<engine::Collider>();
         return pickup;
     }
+    // A booster bursts when touched, as its template's does.
+    class BurstOnTouch : public engine::Component {
+    public:
+        void OnTriggerEnter(engine::Collider&) override { gameObject().SetActive(false); }
+    };
     engine::GameObject* BoosterAt(float x, float z) {
-        return Box("Booster", {x, 0.25f, z}, {0.5f, 0.5f, 0.5f}, hoop::layers::kObstacle, true);
+        engine::GameObject* booster = Box("Booster", {x, 0.25f, z}, {0.5f, 0.5f, 0.5f}, hoop::layers::kObstacle, true);
+        booster->AddComponent<BurstOnTouch>();
+        return booster;
     }
 
     hoop::Player* MakePlayer(int balls, float speed = 10.0f) {

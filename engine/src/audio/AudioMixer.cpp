@@ -13,10 +13,12 @@ constexpr float kFadeStep = 1.0f / (AudioMixer::kFadeSeconds * AudioClip::kSampl
 // Room for voices that are fading out after giving way, and for the music and its fading tail.
 constexpr std::size_t kVoiceRoom = AudioMixer::kMaxVoices * 2 + 4;
 
-bool Playable(const AudioClipRef& clip) { return clip && !clip->empty(); }
+bool Playable(const AudioClipRef& clip) {
+    return clip && !clip->empty();
+}
 }  // namespace
 
-AudioMixer::AudioMixer() : release_(1.0f - std::exp(-1.0f / (kReleaseSeconds * AudioClip::kSampleRate))) {
+AudioMixer::AudioMixer() : release_(std::exp(-1.0f / (kReleaseSeconds * AudioClip::kSampleRate))) {
     voices_.reserve(kVoiceRoom);
 }
 
@@ -121,14 +123,15 @@ void AudioMixer::Limit(float* out, std::size_t frames) {
     for (std::size_t i = 0; i < frames; ++i) {
         float& left = out[i * 2];
         float& right = out[i * 2 + 1];
-        if (limiterGain_ < 1) {
-            limiterGain_ += (1.0f - limiterGain_) * release_;
-            if (limiterGain_ > 0.99999f) limiterGain_ = 1;
+        if (reduction_ > 0) {
+            reduction_ *= release_;
+            if (reduction_ < 1e-5f) reduction_ = 0;
         }
         const float peak = std::max(std::fabs(left), std::fabs(right));
-        if (peak * limiterGain_ > kCeiling) limiterGain_ = kCeiling / peak;
-        left *= limiterGain_;
-        right *= limiterGain_;
+        if (peak * (1.0f - reduction_) > kCeiling) reduction_ = 1.0f - kCeiling / peak;
+        const float gain = 1.0f - reduction_;
+        left *= gain;
+        right *= gain;
     }
 }
 

@@ -19,8 +19,12 @@ std::unique_ptr<AudioOutput> AudioOutput::Install(std::unique_ptr<AudioOutput> o
     return output;
 }
 
-AudioOutput& AudioOutput::Current() { return *Installed(); }
+AudioOutput& AudioOutput::Current() {
+    return *Installed();
+}
 
-float SanitizeVolume(float volume) { return std::isfinite(volume) && volume > 0 ? volume : 0.0f; }
+float SanitizeVolume(float volume) {
+    return std::isfinite(volume) && volume > 0 ? volume : 0.0f;
+}
 
 }  // namespace engine

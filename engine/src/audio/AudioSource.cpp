@@ -9,6 +9,7 @@ void AudioSource::PlayOneShot(const AudioClipRef& oneShot, float volumeScale) co
 }
 
 void AudioSource::Play() {
+    if (!clip && makeClip) clip = makeClip();
     if (!clip || clip->empty()) return;
     AudioOutput::Current().PlayMusic(clip, loop, volume);
     musicOwner_ = this;
@@ -20,8 +21,12 @@ void AudioSource::Stop() {
     musicOwner_ = nullptr;
 }
 
-bool AudioSource::isPlaying() const { return musicOwner_ == this && AudioOutput::Current().IsMusicPlaying(); }
+bool AudioSource::isPlaying() const {
+    return musicOwner_ == this && AudioOutput::Current().IsMusicPlaying();
+}
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 }  // namespace engine

@@ -15,7 +15,9 @@ float Fall(float u) {
     return (std::exp(-kBend * u) - floor) / (1.0f - floor);
 }
 
-float Phase(float t, float length) { return length > 0 ? std::clamp(t / length, 0.0f, 1.0f) : 1.0f; }
+float Phase(float t, float length) {
+    return length > 0 ? std::clamp(t / length, 0.0f, 1.0f) : 1.0f;
+}
 }  // namespace
 
 float Envelope::Length() const {
@@ -28,7 +30,7 @@ float Envelope::Level(float t) const {
     const float h = std::max(0.0f, hold);
     const float r = std::max(0.0f, release);
     const float s = std::clamp(sustain, 0.0f, 1.0f);
-    if (t <= 0) return 0;
+    if (t <= 0 || t >= a + d + h + r) return 0;
     if (t < a) {
         const float rise = std::sin(0.5f * std::numbers::pi_v<float> * t / a);
         return rise * rise;

@@ -37,7 +37,7 @@ float StateVariableFilter::Process(float input, float cutoffHz) {
         case FilterMode::LowPass:
             return v2;
         case FilterMode::BandPass:
-            return damping_ * v1;  // unity gain at the centre, whatever the Q
+            return damping_ * v1;  // a gain of 1 at the centre, whatever the Q
         case FilterMode::HighPass:
             break;
     }

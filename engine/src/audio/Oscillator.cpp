@@ -1,5 +1,6 @@
 #include "engine/audio/Oscillator.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -36,8 +37,11 @@ float PolyBlep(float phase, float step) {
 }  // namespace
 
 float SineOfCycles(float cycles) {
-    float wrapped = cycles - std::floor(cycles);
-    if (!(wrapped < 1.0f)) wrapped = 0;  // rounding of tiny negatives, and NaN
+    // Whole cycles come off by truncation, which is much cheaper than floor() on plain x86-64.
+    if (!(std::fabs(cycles) < 1e6f)) cycles = std::isfinite(cycles) ? std::fmod(cycles, 1.0f) : 0.0f;
+    float wrapped = cycles - static_cast<float>(static_cast<int>(cycles));
+    if (wrapped < 0) wrapped += 1.0f;
+    if (!(wrapped < 1.0f)) wrapped = 0;  // rounding of tiny negatives
     const float position = wrapped * kTableSize;
     const int index = static_cast<int>(position);
     const float frac = position - static_cast<float>(index);
@@ -45,8 +49,14 @@ float SineOfCycles(float cycles) {
     return table[index] + (table[index + 1] - table[index]) * frac;
 }
 
+Oscillator::Oscillator(Wave wave, float phase)
+    : wave_(wave), phase_(std::isfinite(phase) ? phase - std::floor(phase) : 0.0f) {
+    if (!(phase_ < 1.0f)) phase_ = 0;
+}
+
 float Oscillator::Next(float frequency) {
-    const float step = std::fabs(frequency) / AudioClip::kSampleRate;
+    constexpr float kPerSample = 1.0f / AudioClip::kSampleRate;
+    const float step = std::min(std::fabs(frequency) * kPerSample, 0.5f);
     float value = 0;
     switch (wave_) {
         case Wave::Sine:
@@ -54,7 +64,9 @@ float Oscillator::Next(float frequency) {
             break;
         case Wave::Triangle:
             // In step with the sine: 0 at the start, peak at a quarter cycle.
-            value = phase_ < 0.25f ? 4.0f * phase_ : phase_ < 0.75f ? 2.0f - 4.0f * phase_ : 4.0f * phase_ - 4.0f;
+            value = phase_ < 0.25f   ? 4.0f * phase_
+                    : phase_ < 0.75f ? 2.0f - 4.0f * phase_
+                                     : 4.0f * phase_ - 4.0f;
             break;
         case Wave::Square: {
             value = phase_ < 0.5f ? 1.0f : -1.0f;
@@ -69,10 +81,12 @@ float Oscillator::Next(float frequency) {
             break;
     }
     phase_ += step;
-    if (phase_ >= 1.0f) phase_ -= std::floor(phase_);
+    if (phase_ >= 1.0f) phase_ -= static_cast<float>(static_cast<int>(phase_));
     return value;
 }
 
-float NoteHz(float note) { return 440.0f * std::exp2((note - 69.0f) / 12.0f); }
+float NoteHz(float note) {
+    return 440.0f * std::exp2((note - 69.0f) / 12.0f);
+}
 
 }  // namespace engine

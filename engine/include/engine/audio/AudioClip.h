@@ -10,7 +10,7 @@ namespace engine {
 // A named sound held in memory: mono or stereo float samples at 44100 Hz, interleaved by channel.
 // A clip never changes once made, so it is shared between the game and the output by reference.
 class AudioClip {
-public:
+  public:
     static constexpr int kSampleRate = 44100;
 
     AudioClip() = default;
@@ -31,7 +31,7 @@ public:
         return channels_ == 1 ? samples_[frame] : samples_[frame * 2 + (channel > 0 ? 1 : 0)];
     }
 
-private:
+  private:
     std::string name_;
     int channels_ = 1;
     std::vector<float> samples_;

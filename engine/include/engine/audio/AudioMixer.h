@@ -14,7 +14,7 @@ namespace engine {
 // Not thread-safe: the device output locks around every call. Mix() never allocates and never
 // releases a clip; voices that end are dropped by the next call from the main thread.
 class AudioMixer {
-public:
+  public:
     static constexpr std::size_t kMaxVoices = 32;  // one-shots at once; the oldest gives way
     static constexpr float kCeiling = 0.89f;       // about -1 dBFS
     static constexpr float kFadeSeconds = 0.01f;   // music start and stop, a voice that gives way
@@ -31,9 +31,9 @@ public:
     void Mix(float* out, std::size_t frames);
 
     std::size_t activeVoices() const;  // one-shots still sounding
-    float limiterGain() const { return limiterGain_; }
+    float limiterGain() const { return 1.0f - reduction_; }
 
-private:
+  private:
     struct Voice {
         AudioClipRef clip;
         std::size_t position = 0;
@@ -53,8 +53,8 @@ private:
     std::vector<Voice> voices_;
     float effectsVolume_ = 1;
     float musicVolume_ = 1;
-    float limiterGain_ = 1;
-    float release_;  // share of the distance back to unity gain regained per frame
+    float reduction_ = 0;  // how far the limiter holds the gain under 1
+    float release_;        // share of the reduction kept from one frame to the next
 };
 
 }  // namespace engine

@@ -15,7 +15,7 @@ namespace engine {
 // - Headless runs and tests keep the silent output, the default; the app installs the device
 //   output when it has a window. Game code only ever talks to Current().
 class AudioOutput {
-public:
+  public:
     virtual ~AudioOutput() = default;
 
     virtual void PlayOneShot(const AudioClipRef& clip, float volumeScale) = 0;

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 
@@ -8,8 +10,11 @@ namespace engine {
 // effects source and mix over each other; Play() puts the source's own clip on the output's one
 // music source. Destroying the source stops the music it started.
 class AudioSource : public Component {
-public:
+  public:
     AudioClipRef clip;  // what Play() starts
+    // Makes `clip` at the first Play() while it is empty: a long clip that may never be asked
+    // for costs nothing until it is.
+    std::function<AudioClipRef()> makeClip;
     bool loop = false;
     float volume = 1;  // 0..1, applied to everything the source plays
 
@@ -20,7 +25,7 @@ public:
 
     void OnDestroy() override;
 
-private:
+  private:
     static inline const AudioSource* musicOwner_ = nullptr;  // the source that started the music
 };
 

@@ -7,13 +7,13 @@ enum class FilterMode { LowPass, BandPass, HighPass };
 // Two-pole state-variable filter in its trapezoidal form: it stays stable while the cutoff moves
 // every sample, which is what sweeps need. `resonance` is the Q (0.707 is flat).
 class StateVariableFilter {
-public:
+  public:
     explicit StateVariableFilter(FilterMode mode = FilterMode::LowPass, float resonance = 0.707f)
         : mode_(mode), damping_(1.0f / (resonance > 0.1f ? resonance : 0.1f)) {}
 
     float Process(float input, float cutoffHz);
 
-private:
+  private:
     void Tune(float cutoffHz);
 
     FilterMode mode_;
@@ -25,11 +25,11 @@ private:
 
 // One-pole filter: a gentle low-pass, or as a high-pass a remover of DC and rumble.
 class OnePoleFilter {
-public:
+  public:
     OnePoleFilter(FilterMode mode, float cutoffHz);
     float Process(float input);
 
-private:
+  private:
     bool highPass_;
     float coefficient_;
     float state_ = 0;

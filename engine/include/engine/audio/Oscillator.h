@@ -8,13 +8,13 @@ enum class Wave { Sine, Triangle, Square, Saw };
 // are band-limited with PolyBLEP corrections at their jumps, so high notes do not alias; the
 // sine comes from a table, which keeps long clips cheap to make.
 class Oscillator {
-public:
-    explicit Oscillator(Wave wave = Wave::Sine, float phase = 0) : wave_(wave), phase_(phase) {}
+  public:
+    explicit Oscillator(Wave wave = Wave::Sine, float phase = 0);
 
     // The next sample (-1..1) at `frequency` Hz, then advances the phase.
     float Next(float frequency);
 
-private:
+  private:
     Wave wave_;
     float phase_;  // 0..1 through one cycle
 };

@@ -10,7 +10,7 @@ namespace engine {
 // Music counts as playing from PlayMusic until StopMusic, looping or not, since no time passes
 // here. Only the latest one-shots are kept so that a long soak run stays small.
 class SilentAudioOutput : public AudioOutput {
-public:
+  public:
     static constexpr std::size_t kKeptOneShots = 1024;
 
     struct OneShot {
@@ -34,7 +34,7 @@ public:
     float effectsMasterVolume() const { return effectsMaster_; }
     float musicMasterVolume() const { return musicMaster_; }
 
-private:
+  private:
     std::deque<OneShot> oneShots_;
     std::size_t oneShotCount_ = 0;
     AudioClipRef music_;

@@ -1,0 +1,20 @@
+#include "level/ObstacleMovingBase.h"
+
+#include "engine/scene/Scene.h"
+#include "level/ObstacleMoving.h"
+
+namespace hoop {
+
+void ObstacleMovingBase::Start() {
+    // Undoes the platform's jitter, sink and turn: the sweep spans the centre line, level with
+    // the floor and square to the run.
+    transform().SetLocalPosition({0.0f, 0.0f, transform().localPosition().z});
+    transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (obstacle) obstacleId_ = obstacle->gameObject().id();
+}
+
+void ObstacleMovingBase::OnTriggerEnter(engine::Collider&) {
+    if (obstacle && scene().IsAlive(obstacleId_)) obstacle->Deactivate();
+}
+
+}  // namespace hoop

@@ -1,0 +1,33 @@
+#include "level/ObstaclePopBase.h"
+
+#include "engine/random/Random.h"
+#include "engine/scene/Scene.h"
+#include "level/ObstaclePop.h"
+
+namespace hoop {
+
+void ObstaclePopBase::Start() {
+    transform().SetLocalPosition({0.0f, 0.0f, transform().localPosition().z});
+    transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    obstacleIds_.clear();
+    for (ObstaclePop* pop : obstacles) obstacleIds_.push_back(pop ? pop->gameObject().id() : 0);
+
+    engine::Random& random = engine::Random::Shared();
+    std::vector<ObstaclePop*> working = obstacles;
+    const int rising = random.Range(1, 4);
+    // A group of fewer than three simply runs out of blocks to start rising.
+    for (int n = 0; n < rising && !working.empty(); ++n) {
+        const int i = random.Range(0, static_cast<int>(working.size()));
+        if (ObstaclePop* pop = working[static_cast<std::size_t>(i)]) pop->Animate1();
+        working.erase(working.begin() + i);
+    }
+    for (ObstaclePop* pop : working)
+        if (pop) pop->Animate2();
+}
+
+void ObstaclePopBase::OnTriggerEnter(engine::Collider&) {
+    for (std::size_t i = 0; i < obstacles.size() && i < obstacleIds_.size(); ++i)
+        if (obstacles[i] && scene().IsAlive(obstacleIds_[i])) obstacles[i]->StopAnimation();
+}
+
+}  // namespace hoop

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace hoop {
+
+class ObstaclePop;
+
+// The root of a popping group: on its first frame it squares the group to the run and sets one
+// to three blocks rising first and the rest dropping first; something entering its trigger (just
+// past the blocks) flattens them all.
+class ObstaclePopBase : public engine::Component {
+  public:
+    // Setting: the group's blocks, at least three.
+    std::vector<ObstaclePop*> obstacles;
+
+    void Start() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+
+  private:
+    std::vector<std::uint32_t> obstacleIds_;  // a block may break and go before the group
+};
+
+}  // namespace hoop

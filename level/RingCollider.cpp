@@ -1,0 +1,40 @@
+#include "level/RingCollider.h"
+
+#include <glm/glm.hpp>
+
+#include "core/GamePlay.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "level/Rings.h"
+#include "snake/Player.h"
+#include "snake/Sphere.h"
+
+namespace hoop {
+
+namespace {
+
+// The controller's player when there is a controller; without one (a bare scene), the player
+// the ball belongs to.
+Player* JudgingPlayer(const Sphere& ball) {
+    if (GamePlay::Instance) return GamePlay::Instance->player;
+    return ball.LivePlayer();
+}
+
+}  // namespace
+
+void RingCollider::OnTriggerEnter(engine::Collider& other) {
+    Sphere* ball = other.gameObject().GetComponent<Sphere>();
+    if (!ball || ball->exploded || !ringBase || !ringBase->ring) return;
+    const glm::vec3 at = ball->transform().position();
+    Player* player = JudgingPlayer(*ball);
+    if (glm::distance(at, ringBase->ring->position()) < Rings::kHitRadius) {
+        if (player) player->HitRingIn();
+        ringBase->Hit(at);
+        ball->ExplodeIn(false);
+        return;
+    }
+    if (player) player->MissRingIn();
+    ball->ExplodeIn(true);
+}
+
+}  // namespace hoop

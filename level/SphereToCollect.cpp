@@ -1,0 +1,64 @@
+#include "level/SphereToCollect.h"
+
+#include "core/GamePlay.h"
+#include "core/TESTING.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenEngine.h"
+
+namespace hoop {
+
+void SphereToCollect::Start() {
+    mainCamera = engine::Camera::Main(scene());
+    engine::TweenEngine& tweens = scene().tweens();
+    if (mesh) {
+        if (GamePlay::Instance && GamePlay::Instance->sphereColorMaterial)
+            mesh->SetMaterial(GamePlay::Instance->sphereColorMaterial);
+        engine::Transform& node = mesh->transform();
+        tweens.LocalRotate(node, {0.0f, 0.0f, -360.0f}, kSpinPeriod, engine::RotateMode::LocalAxisAdd)
+            .SetLoops(-1, engine::LoopType::Incremental)
+            .SetEase(engine::Ease::Linear);
+        tweens.LocalMoveY(node, kBobHeight, kBobDuration).SetLoops(-1, engine::LoopType::Yoyo);
+    }
+    if (glow)
+        tweens.Scale(glow->transform(), kGlowPulseScale, kGlowPulseDuration)
+            .SetLoops(-1, engine::LoopType::Yoyo);
+    if (TESTING::removePartsShadow) {
+        if (mesh) mesh->SetCastShadows(false);
+        if (glow) glow->SetEnabled(false);
+    }
+}
+
+void SphereToCollect::OnTriggerEnter(engine::Collider&) {
+    if (coll && !coll->enabled()) return;  // already taken earlier in this physics step
+    Explode();
+}
+
+void SphereToCollect::Explode() {
+    engine::Scene& world = scene();
+    engine::TweenEngine& tweens = world.tweens();
+    if (mainCamera && world.IsAlive(mainCamera->gameObject().id()))
+        tweens.ShakeRotation(mainCamera->transform(), 0.1f, 0.5f, 25, 360.0f, true);
+    if (glow) {
+        engine::SpriteRenderer* sprite = glow;
+        tweens.Fade([sprite] { return sprite->color(); },
+                    [sprite](const glm::vec4& c) { sprite->SetColor(c); }, 0.0f, kBurstDuration, sprite);
+        tweens.Scale(glow->transform(), 3.0f, kBurstDuration);
+    }
+    if (coll) coll->SetEnabled(false);
+    if (mesh) {
+        tweens.Kill(&mesh->transform());
+        tweens.Scale(mesh->transform(), 0.0f, kBurstDuration);
+    }
+    if (TESTING::removePartsAnim) {
+        if (mesh) mesh->SetEnabled(false);
+    } else if (engine::GameObject* burst = world.Spawn(collectParticlesTemplate, transform().position())) {
+        burst->transform().SetParent(transform().parent(), true);
+    }
+    world.Destroy(&gameObject(), kBurstDuration);
+}
+
+}  // namespace hoop

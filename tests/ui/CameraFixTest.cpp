@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "ui/CameraFix.h"
+#include "ui/CameraRotate.h"
+
+namespace {
+
+TEST(CameraFix, OnlyScreensNarrowerThanNineBySixteenAreRefitted) {
+    struct Case {
+        glm::vec2 screen;
+        float fov;
+        float blend;
+        float labelY;
+    };
+    const Case cases[] = {
+        {{1080, 2340}, 69.0f, 0.9f, -98.0f},  // about 0.46
+        {{1080, 1920}, 60.0f, 0.5f, -60.0f},  // exactly 9:16 keeps the scene's values
+        {{1440, 1920}, 60.0f, 0.5f, -60.0f},
+    };
+    for (const Case& c : cases) {
+        engine::Scene scene;
+        auto* camera = scene.CreateObject("Camera")->AddComponent<engine::Camera>();
+        camera->SetFieldOfView(60.0f);
+        camera->SetPixelSize(c.screen);
+        float blend = 0.5f;
+        float labelY = -60.0f;
+        auto* fix = scene.CreateObject("Fix")->AddComponent<hoop::CameraFix>();
+        fix->main = camera;
+        fix->canvasScalerBlend = &blend;
+        fix->scoreLabelY = &labelY;
+        scene.Frame(1.0f / 60);
+        EXPECT_FLOAT_EQ(camera->fieldOfView(), c.fov) << c.screen.x << "x" << c.screen.y;
+        EXPECT_FLOAT_EQ(blend, c.blend);
+        EXPECT_FLOAT_EQ(labelY, c.labelY);
+    }
+}
+
+TEST(CameraRotate, TurnsAboutTheWorldUpAxisBySpeedPerSecond) {
+    engine::Scene scene;
+    engine::GameObject* object = scene.CreateObject("Turner");
+    object->transform().SetEulerAngles({20.0f, 0.0f, 0.0f});
+    object->AddComponent<hoop::CameraRotate>()->Speed = 8.0f;
+    for (int i = 0; i < 60; ++i) scene.Frame(1.0f / 60);
+    const glm::vec3 angles = object->transform().eulerAngles();
+    EXPECT_NEAR(angles.y, 8.0f, 0.05f);
+    EXPECT_NEAR(angles.x, 20.0f, 0.05f) << "the tilt stays: the turn is about world up";
+}
+
+}  // namespace
