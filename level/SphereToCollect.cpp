@@ -1,5 +1,7 @@
 #include "level/SphereToCollect.h"
 
+#include <algorithm>
+
 #include "core/GamePlay.h"
 #include "core/TESTING.h"
 #include "engine/physics/Collider.h"
@@ -8,11 +10,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenEngine.h"
+#include "level/Platform.h"
 
 namespace hoop {
 
 void SphereToCollect::Start() {
     mainCamera = engine::Camera::Main(scene());
+    mainCameraId_ = mainCamera ? mainCamera->gameObject().id() : 0;
     engine::TweenEngine& tweens = scene().tweens();
     if (mesh) {
         if (GamePlay::Instance && GamePlay::Instance->sphereColorMaterial)
@@ -37,10 +41,18 @@ void SphereToCollect::OnTriggerEnter(engine::Collider&) {
     Explode();
 }
 
+void SphereToCollect::OnDestroy() {
+    engine::Transform* parent = transform().parent();
+    Platform* platform = parent ? parent->gameObject().GetComponent<Platform>() : nullptr;
+    if (!platform) return;
+    std::replace(platform->sphereToCollects.begin(), platform->sphereToCollects.end(), this,
+                 static_cast<SphereToCollect*>(nullptr));
+}
+
 void SphereToCollect::Explode() {
     engine::Scene& world = scene();
     engine::TweenEngine& tweens = world.tweens();
-    if (mainCamera && world.IsAlive(mainCamera->gameObject().id()))
+    if (mainCamera && world.IsAlive(mainCameraId_))
         tweens.ShakeRotation(mainCamera->transform(), 0.1f, 0.5f, 25, 360.0f, true);
     if (glow) {
         engine::SpriteRenderer* sprite = glow;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -33,10 +34,13 @@ class SphereToCollect : public engine::Component {
 
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;
+    // Leaves its place in the platform's list empty: the list must never point at a gone pick-up.
+    void OnDestroy() override;
     void Explode();
 
   private:
     engine::Camera* mainCamera = nullptr;
+    std::uint32_t mainCameraId_ = 0;  // the camera may go before the pick-up
 };
 
 }  // namespace hoop

@@ -47,9 +47,13 @@ TEST_F(CollectiblePickup, FirstBallTakesItAndLaterOnesPassThrough) {
     ASSERT_FALSE(pickup->coll->enabled());
     EXPECT_EQ(Bursts(), 1u);
     EXPECT_LT(body.localScale().x, 1.0f);  // shrinking away
+    const std::size_t listed = world.platform->sphereToCollects.size();
     world.Step(0.5f);
     EXPECT_FALSE(world.scene.IsAlive(id));
     EXPECT_EQ(Bursts(), 1u);  // the second ball found nothing to take
+    // The platform's list keeps its order, with an empty place where the pick-up was.
+    ASSERT_EQ(world.platform->sphereToCollects.size(), listed);
+    EXPECT_EQ(world.platform->sphereToCollects.back(), nullptr);
 }
 
 TEST_F(CollectiblePickup, PickupShowsTheSnakesBallMaterial) {

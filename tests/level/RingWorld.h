@@ -41,7 +41,8 @@ inline const glm::vec3 kRampEnd{0.0f, 2.1f, 39.75f};
 inline const glm::vec3 kLaunch{0.0f, 7.0f, 7.0f};
 
 // Angle in degrees of a rotation about one local axis (0 x, 1 y, 2 z), signed, in (-180, 180].
-inline float AxisAngle(const glm::quat& q, int axis) {
+inline float AxisAngle(glm::quat q, int axis) {
+    if (q.w < 0.0f) q = -q;
     const float part = axis == 0 ? q.x : axis == 1 ? q.y : q.z;
     return glm::degrees(2.0f * std::atan2(part, q.w));
 }
