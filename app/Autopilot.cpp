@@ -28,7 +28,7 @@ constexpr float kLaneLimit = 1.6f;
 constexpr float kLaneStep = 0.1f;
 constexpr float kBallClearance = 0.32f;  // ball radius and a little room
 constexpr float kLookAhead = 8.0f;
-constexpr float kRampZone = 33.0f;  // platform-local z from which the bot lines up with the ring
+constexpr float kRampZone = 30.0f;  // platform-local z from which the bot lines up with the ring
 
 struct Thing {
     float x;
@@ -95,15 +95,21 @@ float Autopilot::ChooseLane() const {
     hoop::Platform* platform = game->LivePlatform();
     const float currentX = player->transform().position().x;
     float leadZ = player->transform().position().z;
-    if (hoop::Snake* snake = player->LiveSnake1(); snake && !snake->spheres.empty())
+    float chainLength = 0.0f;
+    if (hoop::Snake* snake = player->LiveSnake1(); snake && !snake->spheres.empty()) {
         leadZ = snake->spheres.front()->transform().position().z;
+        chainLength = leadZ - snake->spheres.back()->transform().position().z;
+    }
     if (!platform) return currentX;
     const float localZ = leadZ - platform->transform().position().z;
 
+    // Near the ramp the snake lines up with the ring, but still not through an obstacle.
+    float ringPull = 0.0f;
+    float ringX = 0.0f;
     if (localZ > kRampZone) {
         hoop::Rings* ring = game->LiveRings();
-        const float ringX = ring && ring->ring ? ring->ring->position().x : 0.0f;
-        return std::clamp(ringX, -1.2f, 1.2f);
+        ringX = std::clamp(ring && ring->ring ? ring->ring->position().x : 0.0f, -1.2f, 1.2f);
+        ringPull = 3.0f;
     }
 
     engine::GameObject& root = platform->gameObject();
@@ -116,14 +122,29 @@ float Autopilot::ChooseLane() const {
     float best = currentX;
     float bestScore = -1e9f;
     for (float c = -kLaneLimit; c <= kLaneLimit + 1e-4f; c += kLaneStep) {
-        float score = -0.25f * std::abs(c - currentX) - 0.03f * std::abs(c);
+        float score = -0.25f * std::abs(c - currentX) - 0.03f * std::abs(c) - ringPull * std::abs(c - ringX);
+        // A turn drags the tail along the rope: it must not sweep the chain through what it passes.
+        const float sweepLow = std::min(c, currentX);
+        const float sweepHigh = std::max(c, currentX);
+        auto alongside = [&](const Thing& t) {
+            const float dz = t.z - leadZ;
+            return dz < -0.4f && dz > -chainLength - 0.5f && sweepLow < t.x + t.halfWidth + kBallClearance &&
+                   sweepHigh > t.x - t.halfWidth - kBallClearance;
+        };
         for (const Thing& o : obstacles) {
             const float w = AheadWeight(o.z - leadZ);
             const bool inTheWay = std::abs(c - o.x) < o.halfWidth + kBallClearance;
-            if (inTheWay) score += fever ? 0.6f * w : -12.0f * w;
+            if (fever) {
+                if (inTheWay) score += 0.6f * w;
+                continue;
+            }
+            if (inTheWay) score -= 12.0f * w;
+            if (alongside(o)) score -= 6.0f;
         }
-        for (const Thing& g : gaps)
+        for (const Thing& g : gaps) {
             if (std::abs(c - g.x) < g.halfWidth + kBallClearance) score -= 14.0f * AheadWeight(g.z - leadZ);
+            if (alongside(g)) score -= 6.0f;
+        }
         for (const Thing& p : pickups)
             if (std::abs(c - p.x) < 0.45f) score += 1.0f * AheadWeight(p.z - leadZ);
         for (const Thing& b : boosters)
