@@ -34,7 +34,11 @@ constexpr float kHoleUpSlope = 1.05f;      // the `ring` node (hole centre) abov
 constexpr float kPlateThickness = 0.2f;
 constexpr float kPlateTop = kPlateThickness * 0.5f;
 constexpr float kCatchDepth = 2.8f;        // the far catch volume starts this far behind the disc
-constexpr float kAttractorHeight = 0.7f;   // the attractor's centre above the hole
+// The attractor's centre sits under the hole: a pulled ball settles where the pull balances
+// gravity, 6.94 / strength further down the slope and deeper still, which with a strength
+// above 9 lies inside the judging column. A centre above the disc would let balls hover in
+// the hole or rest beside it for ever.
+constexpr float kAttractorHeight = -0.5f;
 
 inline const std::string kGemTemplate = "Gem";
 inline const std::string kHitLabelTemplate = "RingHitLabel";
@@ -70,7 +74,7 @@ void AddHoleBodies(Rings& rings, float holeRadius, const glm::vec4& color);
 void AddChecker(Rings& rings, float holeRadius);
 // The layer changer just under the disc, so that a ball half through the hole drops clear.
 void AddLayerChanger(Rings& rings, float holeRadius);
-// The attractor over the hole; `active` as the template leaves it.
+// The attractor round the hole; `active` as the template leaves it.
 void AddAttractor(Rings& rings, float radius, float strength, bool active);
 void AddInParticles(Rings& rings);
 // A spike on the disc's top at (x, z) on layer 9: it bursts a launched ball.

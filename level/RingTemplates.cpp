@@ -38,7 +38,7 @@ T& RegularBase(engine::GameObject& root, int index, bool ringRotation, const Rin
     AddHoleBodies(rings, plate.holeRadius, kWhite);
     AddChecker(rings, plate.holeRadius);
     AddLayerChanger(rings, plate.holeRadius);
-    AddAttractor(rings, 2.0f, 4.0f, true);
+    AddAttractor(rings, 2.0f, 12.0f, true);
     AddInParticles(rings);
     return rings;
 }
@@ -91,7 +91,7 @@ void BuildFunnel(engine::GameObject& root) {
     AddHoleBodies(rings, plate.holeRadius, kGold);
     AddChecker(rings, plate.holeRadius);
     AddLayerChanger(rings, plate.holeRadius);
-    AddAttractor(rings, 2.6f, 5.0f, true);
+    AddAttractor(rings, 3.0f, 10.0f, true);
     AddInParticles(rings);
     AddEdgeRim(rings, 3.4f, kPlateTop + plate.rise, kGold);
     AddBeads(rings, 2.2f, 8, kPlateTop + plate.rise * (2.2f - 1.1f) / (3.4f - 1.1f), kWhite);
@@ -105,7 +105,7 @@ void BuildBoss(engine::GameObject& root) {
     AddHoleBodies(rings, holeRadius, kBossRed);
     AddChecker(rings, holeRadius);
     AddLayerChanger(rings, holeRadius);
-    AddAttractor(rings, 2.0f, 4.0f, true);
+    AddAttractor(rings, 2.0f, 12.0f, true);
     AddInParticles(rings);
     rings.openers.push_back(AddHoleOpener(rings, holeRadius));
     AddEdgeRim(rings, 3.2f, 0.0f, kBossRed);

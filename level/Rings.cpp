@@ -200,7 +200,8 @@ void Rings::SpawnGems() {
 
 void Rings::CreateGem(const glm::vec3& position) {
     if (!ring) return;
-    scene().Spawn(gemTemplate, ring->TransformPoint(position), ring->rotation(), ring);
+    engine::GameObject* gem = scene().Spawn(gemTemplate, ring->TransformPoint(position), ring->rotation(), ring);
+    if (gem) gem->transform().SetLocalPosition(position);
 }
 
 void Rings::ShowPlus(float posX) {
