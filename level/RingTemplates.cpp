@@ -105,7 +105,8 @@ void BuildBoss(engine::GameObject& root) {
     AddHoleBodies(rings, holeRadius, kBossRed);
     AddChecker(rings, holeRadius);
     AddLayerChanger(rings, holeRadius);
-    AddAttractor(rings, 2.0f, 12.0f, true);
+    // A small pull: a ball landing just beside the hole is drawn in, one steered wide still misses.
+    AddAttractor(rings, 1.6f, 12.0f, true);
     AddInParticles(rings);
     rings.openers.push_back(AddHoleOpener(rings, holeRadius));
     AddEdgeRim(rings, 3.2f, 0.0f, kBossRed);

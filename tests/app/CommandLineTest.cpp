@@ -43,7 +43,8 @@ std::string LastLine(const std::string& text) {
 
 TEST(CommandLine, BadOptionsAndValuesFailWithOneLineAndStatusTwo) {
     const char* cases[] = {"--bogus", "--seed abc", "--seed -1", "--frames 0", "--frames", "--frames=12x",
-                           "--trace", "--headless=yes", "--data-dir="};
+                           "--trace", "--headless=yes", "--data-dir=", "--autopilot=dumb", "--levels 0",
+                           "--challenge 16", "--skin 99", "--start-level -3", "--headless --screenshot x.png"};
     TempDir dir;
     for (const char* args : cases) {
         SCOPED_TRACE(args);
@@ -104,14 +105,28 @@ TEST(HeadlessRun, SameSeedSameTrace) {
     std::string traces[2];
     for (int i = 0; i < 2; ++i) {
         const std::string trace = dir.File("trace" + std::to_string(i) + ".jsonl");
-        const ProcessRun run = RunHooprun("--headless --frames 300 --seed 11 --data-dir " + dir.File("d" + std::to_string(i)) +
-                                       " --trace " + trace,
-                                   dir);
+        const ProcessRun run = RunHooprun("--headless --autopilot --levels 1 --seed 11 --data-dir " +
+                                              dir.File("d" + std::to_string(i)) + " --trace " + trace,
+                                          dir);
         ASSERT_EQ(run.status, 0) << run.err;
         traces[i] = ReadFile(trace);
     }
-    EXPECT_FALSE(traces[0].empty());
-    EXPECT_EQ(traces[0], traces[1]);
+    EXPECT_NE(traces[0].find("\"platform_built\""), std::string::npos);
+    EXPECT_TRUE(traces[0] == traces[1]) << "the same options give the same trace, byte for byte";
+}
+
+TEST(HeadlessRun, AChallengeRunPlaysThatChallenge) {
+    TempDir dir;
+    const std::string trace = dir.File("trace.jsonl");
+    const ProcessRun run =
+        RunHooprun("--headless --levels 1 --challenge 0 --seed 3 --data-dir " + dir.File("d") + " --trace " + trace, dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto summary = nlohmann::json::parse(LastLine(run.out));
+    EXPECT_EQ(summary["attempts"], 1);
+    const std::string text = ReadFile(trace);
+    const bool decided = text.find("\"challenge_won\",\"index\":0") != std::string::npos ||
+                         text.find("\"challenge_lost\",\"index\":0") != std::string::npos;
+    EXPECT_TRUE(decided);
 }
 
 TEST(HeadlessRun, ADamagedStoreIsSetAsideAndTheRunGoesOn) {

@@ -158,3 +158,52 @@ TEST(BossGoal, GrowsWithTheLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+class Challenges : public GameWorld {
+protected:
+    // What the challenges screen's play button does.
+    void StartChallenge(int index, hoop::GameType type, int target) {
+        GameStats::challengeIndex = index;
+        GameStats::challengeToScore = target;
+        GameStats::type = type;
+        game().Reset();
+        hoop::ProgressBar::Instance->PrepareForChallenge();
+        hoop::UI::Instance->PlayChallenge();
+        game().PlayChallenge();
+    }
+};
+
+TEST_F(Challenges, GoingThroughEnoughHolesWinsAndReturnsToTheChallenges) {
+    StartChallenge(0, hoop::GameType::ChallengeFnish, 2);
+    EXPECT_EQ(GameStats::spawnCounterMax, 2);
+    EXPECT_EQ(hoop::ProgressBar::Instance->scoreLabel, "0 / 2");
+    FinishPlatform(1);
+    EXPECT_EQ(GameStats::score, 1);
+    EXPECT_NE(dynamic_cast<hoop::RingsFunnel*>(game().LiveRings()), nullptr) << "the last platform has the funnel";
+    StepSeconds(0.6f);
+    FinishPlatform(1);
+    EXPECT_EQ(GameStats::state, State::Ended);
+    EXPECT_EQ(hoop::Main::challengesWon(), (std::vector<std::int32_t>{0}));
+    EXPECT_EQ(GameStats::spawnCounter, 2) << "a challenge never builds the platform after its last";
+    StepSeconds(2.1f);
+    EXPECT_TRUE(hoop::UI::Instance->challenges->activeSelf());
+}
+
+TEST_F(Challenges, FallingShortOfTheTargetLosesWithoutTouchingTheBestScore) {
+    StartChallenge(4, hoop::GameType::ChallengeCollectBalls, 8);
+    EXPECT_EQ(GameStats::spawnCounterMax, 1);
+    GameStats::score = 3;
+    FinishPlatform(1);
+    StepSeconds(0.3f);
+    EXPECT_EQ(GameStats::state, State::Ended);
+    EXPECT_EQ(hoop::ProgressBar::Instance->challengeLabel, "Failed");
+    EXPECT_FALSE(hoop::UI::Instance->endGame->activeSelf()) << "no end screen for a challenge";
+    EXPECT_EQ(hoop::Main::scoreBest(), 0);
+    EXPECT_TRUE(hoop::Main::challengesWon().empty());
+    StepSeconds(2.1f);
+    EXPECT_TRUE(hoop::UI::Instance->challenges->activeSelf());
+}
+
+}  // namespace

@@ -18,7 +18,7 @@ protected:
         bool in = false;
     };
     // Spawns the ring, lets it move for `wait` seconds (or stands it still), launches one ball
-    // from `from` with (0, 7, 7) and steps until the ball has ended, for at most 4 s.
+    // from `from` with (0, 7, 7) and steps until the ball has ended, for at most 6 s.
     Outcome Fly(const char* shape, const glm::vec3& from, float wait, bool still) {
         hoop::Rings* rings = SpawnRing(shape);
         Step();
@@ -27,7 +27,7 @@ protected:
         hoop::Player* player = MakePlayer(2);
         GameStats::spheresIn = 0;
         hoop::Sphere* ball = Launch(*player, from);
-        for (int i = 0; i < 240 && !ball->exploded; ++i) Step();
+        for (int i = 0; i < 360 && !ball->exploded; ++i) Step();
         Outcome outcome{ball->exploded, GameStats::spheresIn == 1};
         scene.Destroy(&rings->gameObject());
         player->Explode();

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "GameWorld.h"
+#include "engine/render/Camera.h"
+
+namespace {
+
+using hoop::GameStats;
+using hoop::State;
+using testing_support::GameWorld;
+
+class Steering : public GameWorld {
+protected:
+    Steering() : GameWorld(2) {}  // level 2: the snake sets off at once, no tutorial
+
+    float PlayerX() { return game().LivePlayer()->transform().position().x; }
+    // Screen x whose world point at the steering depth lies `dx` to the right of the centre.
+    float ScreenXAt(float dx) {
+        const engine::Transform& view = game().mainCamera->transform();
+        glm::vec3 p = view.position() + view.forward() * hoop::GamePlay::kSteeringDepth;
+        p.x += dx;
+        return game().mainCamera->WorldToScreenPoint(p).x;
+    }
+    void Finger(bool down, float screenX) { scene.input().SetFinger(down, {screenX, 200.0f}); }
+};
+
+TEST_F(Steering, TheSnakeFollowsTheFingerAmplifiedAndReanchorsWithoutAJump) {
+    Finger(true, ScreenXAt(0.0f));
+    Step();
+    EXPECT_EQ(GameStats::state, State::Initial) << "a touch behind the menu moves nothing";
+    Finger(false, 0);
+    Step();
+    hoop::UI::Instance->Play();
+    EXPECT_EQ(GameStats::state, State::Starting);
+
+    Finger(true, ScreenXAt(0.0f));
+    Step();
+    EXPECT_EQ(GameStats::state, State::Playing) << "the first touch of a run takes the steering";
+    Finger(true, ScreenXAt(0.4f));
+    StepSeconds(0.5f);
+    EXPECT_NEAR(PlayerX(), 0.6f, 0.03f) << "0.4 of finger travel moves the snake 0.6";
+
+    const float before = PlayerX();
+    Finger(false, 0);
+    Step();
+    Finger(true, ScreenXAt(-0.3f));  // touch again somewhere else
+    StepSeconds(0.3f);
+    EXPECT_NEAR(PlayerX(), before, 0.03f) << "a new touch re-anchors: no jump";
+
+    Finger(true, ScreenXAt(3.0f));
+    StepSeconds(0.5f);
+    EXPECT_NEAR(PlayerX(), 1.75f, 1e-3f) << "one snake stays within 1.75";
+}
+
+}  // namespace
