@@ -46,8 +46,9 @@ int RunApp(int argc, char** argv) {
     }
     const Options& options = parsed.options;
     if (options.headless && !options.screenshotPath.empty()) {
-        std::fprintf(stderr, "hooprun: --screenshot needs the renderer; leave out --headless (SDL's offscreen driver "
-                             "works without a display)\n");
+        std::fprintf(stderr,
+                     "hooprun: --screenshot needs the renderer; leave out --headless (SDL's offscreen driver "
+                     "works without a display)\n");
         return 2;
     }
     if (options.help) {

@@ -17,7 +17,7 @@ namespace app {
 //    snake up with the ring before the ramp;
 //  - random: slides the finger to random places and sometimes lifts it.
 class Autopilot {
-public:
+  public:
     enum class Mode { Smart, Random };
 
     Autopilot(Mode mode, std::uint64_t seed);
@@ -25,7 +25,7 @@ public:
     void Drive(engine::Scene& scene);
     Mode mode() const { return mode_; }
 
-private:
+  private:
     void DriveSmart(engine::Scene& scene);
     void DriveRandom(engine::Scene& scene);
     // The sideways position the lead ball should take now.

@@ -20,7 +20,8 @@ bool ParseWhole(const std::string& text, T& out) {
 
 enum class Value { None, Required, Optional };  // Optional values come only as --name=value
 
-std::string WholeIn(const std::string& text, int low, int high, const std::string& name, std::optional<int>& out) {
+std::string WholeIn(const std::string& text, int low, int high, const std::string& name,
+                    std::optional<int>& out) {
     int value = 0;
     if (!ParseWhole(text, value) || value < low || value > high)
         return name + " needs a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
@@ -36,56 +37,91 @@ struct OptionSpec {
 
 const std::map<std::string, OptionSpec>& Specs() {
     static const std::map<std::string, OptionSpec> specs = {
-        {"--help", {Value::None, [](Options& o, const std::string&) { o.help = true; return std::string(); }}},
-        {"--version", {Value::None, [](Options& o, const std::string&) { o.version = true; return std::string(); }}},
-        {"--headless", {Value::None, [](Options& o, const std::string&) { o.headless = true; return std::string(); }}},
-        {"--seed", {Value::Required, [](Options& o, const std::string& v) {
-             std::uint64_t seed = 0;
-             if (!ParseWhole(v, seed)) return "--seed needs a whole number of 0 or more, got '" + v + "'";
-             o.seed = seed;
-             return std::string();
-         }}},
-        {"--frames", {Value::Required, [](Options& o, const std::string& v) {
-             std::int64_t frames = 0;
-             if (!ParseWhole(v, frames) || frames < 1) return "--frames needs a whole number of 1 or more, got '" + v + "'";
-             o.frames = frames;
-             return std::string();
-         }}},
-        {"--data-dir", {Value::Required, [](Options& o, const std::string& v) {
-             if (v.empty()) return std::string("--data-dir needs a folder");
-             o.dataDir = v;
-             return std::string();
-         }}},
-        {"--cohort", {Value::Required, [](Options& o, const std::string& v) { o.cohort = v; return std::string(); }}},
-        {"--trace", {Value::Required, [](Options& o, const std::string& v) {
-             if (v.empty()) return std::string("--trace needs a file name");
-             o.tracePath = v;
-             return std::string();
-         }}},
-        {"--autopilot", {Value::Optional, [](Options& o, const std::string& v) {
-             const std::string mode = v.empty() ? "smart" : v;
-             if (mode != "smart" && mode != "random")
-                 return "--autopilot takes smart or random, got '" + v + "'";
-             o.autopilot = mode;
-             return std::string();
-         }}},
-        {"--levels", {Value::Required, [](Options& o, const std::string& v) {
-             return WholeIn(v, 1, 1000000, "--levels", o.levels);
-         }}},
-        {"--start-level", {Value::Required, [](Options& o, const std::string& v) {
-             return WholeIn(v, 1, 1000000, "--start-level", o.startLevel);
-         }}},
-        {"--challenge", {Value::Required, [](Options& o, const std::string& v) {
-             return WholeIn(v, 0, 15, "--challenge", o.challenge);
-         }}},
-        {"--screenshot", {Value::Required, [](Options& o, const std::string& v) {
-             if (v.empty()) return std::string("--screenshot needs a file name");
-             o.screenshotPath = v;
-             return std::string();
-         }}},
-        {"--skin", {Value::Required, [](Options& o, const std::string& v) {
-             return WholeIn(v, 0, kSkinCount - 1, "--skin", o.skin);
-         }}},
+        {"--help",
+         {Value::None,
+          [](Options& o, const std::string&) {
+              o.help = true;
+              return std::string();
+          }}},
+        {"--version",
+         {Value::None,
+          [](Options& o, const std::string&) {
+              o.version = true;
+              return std::string();
+          }}},
+        {"--headless",
+         {Value::None,
+          [](Options& o, const std::string&) {
+              o.headless = true;
+              return std::string();
+          }}},
+        {"--seed",
+         {Value::Required,
+          [](Options& o, const std::string& v) {
+              std::uint64_t seed = 0;
+              if (!ParseWhole(v, seed)) return "--seed needs a whole number of 0 or more, got '" + v + "'";
+              o.seed = seed;
+              return std::string();
+          }}},
+        {"--frames",
+         {Value::Required,
+          [](Options& o, const std::string& v) {
+              std::int64_t frames = 0;
+              if (!ParseWhole(v, frames) || frames < 1)
+                  return "--frames needs a whole number of 1 or more, got '" + v + "'";
+              o.frames = frames;
+              return std::string();
+          }}},
+        {"--data-dir",
+         {Value::Required,
+          [](Options& o, const std::string& v) {
+              if (v.empty()) return std::string("--data-dir needs a folder");
+              o.dataDir = v;
+              return std::string();
+          }}},
+        {"--cohort",
+         {Value::Required,
+          [](Options& o, const std::string& v) {
+              o.cohort = v;
+              return std::string();
+          }}},
+        {"--trace",
+         {Value::Required,
+          [](Options& o, const std::string& v) {
+              if (v.empty()) return std::string("--trace needs a file name");
+              o.tracePath = v;
+              return std::string();
+          }}},
+        {"--autopilot",
+         {Value::Optional,
+          [](Options& o, const std::string& v) {
+              const std::string mode = v.empty() ? "smart" : v;
+              if (mode != "smart" && mode != "random")
+                  return "--autopilot takes smart or random, got '" + v + "'";
+              o.autopilot = mode;
+              return std::string();
+          }}},
+        {"--levels",
+         {Value::Required,
+          [](Options& o, const std::string& v) { return WholeIn(v, 1, 1000000, "--levels", o.levels); }}},
+        {"--start-level",
+         {Value::Required,
+          [](Options& o, const std::string& v) {
+              return WholeIn(v, 1, 1000000, "--start-level", o.startLevel);
+          }}},
+        {"--challenge",
+         {Value::Required,
+          [](Options& o, const std::string& v) { return WholeIn(v, 0, 15, "--challenge", o.challenge); }}},
+        {"--screenshot",
+         {Value::Required,
+          [](Options& o, const std::string& v) {
+              if (v.empty()) return std::string("--screenshot needs a file name");
+              o.screenshotPath = v;
+              return std::string();
+          }}},
+        {"--skin",
+         {Value::Required,
+          [](Options& o, const std::string& v) { return WholeIn(v, 0, kSkinCount - 1, "--skin", o.skin); }}},
     };
     return specs;
 }

@@ -12,7 +12,7 @@ struct Options {
     bool headless = false;
     std::optional<std::uint64_t> seed;  // default: the clock
     std::optional<std::int64_t> frames;
-    std::string dataDir;                // empty: the default data folder
+    std::string dataDir;  // empty: the default data folder
     std::string cohort;
     std::string tracePath;
     std::string autopilot;  // "smart" or "random"; empty: no bot (a person plays, or nothing does)

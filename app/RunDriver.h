@@ -13,7 +13,7 @@ namespace app {
 // menu, retry after a loss, play on after a win, and for a challenge run the challenge's start.
 // It also counts the attempts and their outcomes.
 class RunDriver {
-public:
+  public:
     struct Settings {
         int levels = 0;                // stop after this many finished attempts; 0: never
         std::optional<int> challenge;  // play this challenge instead of the level game
@@ -29,7 +29,7 @@ public:
     int losses() const { return losses_; }
     int finished() const { return wins_ + losses_; }
 
-private:
+  private:
     void StartChallenge();
     void Retry();
     void Observe(hoop::State state);

@@ -13,7 +13,7 @@ namespace app {
 // One run of the game, windowed or headless: the scene with the game in it, the trace's clock,
 // and the bot and button presser when a bot plays.
 class Session {
-public:
+  public:
     Session(const Options& options, std::uint64_t seed);
     ~Session();
 
@@ -23,7 +23,7 @@ public:
     bool done() const { return driver_ && driver_->done(); }
     RunSummary Summary(double wallSeconds) const;
 
-private:
+  private:
     engine::Scene scene_;
     std::unique_ptr<Autopilot> autopilot_;
     std::unique_ptr<RunDriver> driver_;

@@ -61,7 +61,8 @@ int RunWindowed(const Options& options, std::uint64_t seed) {
             if (session.done()) break;
         }
         if (!options.screenshotPath.empty() && !renderer->Screenshot(options.screenshotPath)) {
-            std::fprintf(stderr, "hooprun: cannot write the screenshot '%s'\n", options.screenshotPath.c_str());
+            std::fprintf(stderr, "hooprun: cannot write the screenshot '%s'\n",
+                         options.screenshotPath.c_str());
             return 1;
         }
     }

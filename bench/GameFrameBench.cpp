@@ -56,7 +56,8 @@ void GameFrame(benchmark::State& state, int snakeBalls) {
     app::Session session(options, 4);
     for (int i = 0; i < 60; ++i) session.Frame(1.0f / 60);
     if (snakeBalls > 0)
-        if (hoop::Player* player = hoop::GamePlay::Instance->LivePlayer()) player->CreateSpheres(snakeBalls, true);
+        if (hoop::Player* player = hoop::GamePlay::Instance->LivePlayer())
+            player->CreateSpheres(snakeBalls, true);
     const glm::ivec2 size(540, 960);
     long drawCalls = 0;
     long frames = 0;
@@ -71,8 +72,12 @@ void GameFrame(benchmark::State& state, int snakeBalls) {
     state.counters["peak_MiB"] = PeakMemoryMiB();
 }
 
-void BM_GameFrameOrdinary(benchmark::State& state) { GameFrame(state, 0); }
-void BM_GameFrameSnakeOf300(benchmark::State& state) { GameFrame(state, 300); }
+void BM_GameFrameOrdinary(benchmark::State& state) {
+    GameFrame(state, 0);
+}
+void BM_GameFrameSnakeOf300(benchmark::State& state) {
+    GameFrame(state, 300);
+}
 
 BENCHMARK(BM_GameFrameOrdinary)->Unit(benchmark::kMillisecond)->Iterations(240);
 BENCHMARK(BM_GameFrameSnakeOf300)->Unit(benchmark::kMillisecond)->Iterations(240);

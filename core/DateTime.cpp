@@ -11,7 +11,9 @@ constexpr std::uint64_t kUtcBit = 0x4000000000000000ull;
 constexpr std::uint64_t kTicksMask = 0x3FFFFFFFFFFFFFFFull;
 constexpr std::int64_t kTicksCeiling = 0x4000000000000000ll;
 
-std::int64_t UnixSecondsOf(std::int64_t ticks) { return (ticks - DateTime::kUnixEpochTicks) / DateTime::kTicksPerSecond; }
+std::int64_t UnixSecondsOf(std::int64_t ticks) {
+    return (ticks - DateTime::kUnixEpochTicks) / DateTime::kTicksPerSecond;
+}
 }  // namespace
 
 std::int64_t LocalOffsetTicksAt(std::int64_t utcTicks) {
@@ -31,7 +33,9 @@ DateTime DateTime::UtcNow() {
     return {kUnixEpochTicks + ticks, Kind::Utc};
 }
 
-DateTime DateTime::Now() { return UtcNow().ToLocal(); }
+DateTime DateTime::Now() {
+    return UtcNow().ToLocal();
+}
 
 DateTime DateTime::ToUtc() const {
     if (kind != Kind::Local) return {ticks, Kind::Utc};
@@ -48,13 +52,15 @@ DateTime DateTime::ToLocal() const {
 
 std::int64_t DateTime::Encode() const {
     switch (kind) {
-        case Kind::Utc: return static_cast<std::int64_t>(static_cast<std::uint64_t>(ticks) | kUtcBit);
+        case Kind::Utc:
+            return static_cast<std::int64_t>(static_cast<std::uint64_t>(ticks) | kUtcBit);
         case Kind::Local: {
             std::int64_t utc = ticks - LocalOffsetTicksAt(ToUtc().ticks);
             if (utc < 0) utc += kTicksCeiling;  // a moment just after 0001-01-01 in a zone east of UTC
             return static_cast<std::int64_t>(static_cast<std::uint64_t>(utc) | kLocalBit);
         }
-        case Kind::Unspecified: break;
+        case Kind::Unspecified:
+            break;
     }
     return ticks;
 }

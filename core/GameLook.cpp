@@ -7,12 +7,9 @@ namespace hoop {
 
 const std::vector<BallSkin>& BallSkins() {
     static const std::vector<BallSkin> skins = {
-        {"Snow", {0.98f, 0.98f, 1.00f, 1.0f}, 0.80f},
-        {"Sunny", {1.00f, 0.84f, 0.22f, 1.0f}, 0.75f},
-        {"Mint", {0.35f, 0.92f, 0.70f, 1.0f}, 0.75f},
-        {"Berry", {0.93f, 0.30f, 0.58f, 1.0f}, 0.80f},
-        {"Ocean", {0.25f, 0.55f, 1.00f, 1.0f}, 0.85f},
-        {"Grape", {0.62f, 0.38f, 0.95f, 1.0f}, 0.80f},
+        {"Snow", {0.98f, 0.98f, 1.00f, 1.0f}, 0.80f},  {"Sunny", {1.00f, 0.84f, 0.22f, 1.0f}, 0.75f},
+        {"Mint", {0.35f, 0.92f, 0.70f, 1.0f}, 0.75f},  {"Berry", {0.93f, 0.30f, 0.58f, 1.0f}, 0.80f},
+        {"Ocean", {0.25f, 0.55f, 1.00f, 1.0f}, 0.85f}, {"Grape", {0.62f, 0.38f, 0.95f, 1.0f}, 0.80f},
         {"Coal", {0.20f, 0.21f, 0.25f, 1.0f}, 0.95f},
     };
     return skins;

@@ -32,7 +32,7 @@ const std::vector<Backdrop>& Backdrops();
 std::vector<std::shared_ptr<engine::Material>> MakeSkinMaterials();
 std::vector<std::shared_ptr<engine::Texture>> MakeBackdropSprites();
 
-inline const glm::vec4 kFeverColor{1.0f, 0.42f, 0.12f, 1.0f};      // hot orange
-inline const glm::vec4 kObstacleColor{0.97f, 0.97f, 1.0f, 1.0f};   // clean white blocks
+inline const glm::vec4 kFeverColor{1.0f, 0.42f, 0.12f, 1.0f};     // hot orange
+inline const glm::vec4 kObstacleColor{0.97f, 0.97f, 1.0f, 1.0f};  // clean white blocks
 
 }  // namespace hoop

@@ -44,11 +44,19 @@ const T* ClampedPick(const std::vector<T>& list, int index) {
 }
 }  // namespace
 
-Platform* GamePlay::LivePlatform() const { return LiveOrNull(scene(), platform, platformId_); }
-Player* GamePlay::LivePlayer() const { return LiveOrNull(scene(), player, playerId_); }
-Rings* GamePlay::LiveRings() const { return LiveOrNull(scene(), rings, ringsId_); }
+Platform* GamePlay::LivePlatform() const {
+    return LiveOrNull(scene(), platform, platformId_);
+}
+Player* GamePlay::LivePlayer() const {
+    return LiveOrNull(scene(), player, playerId_);
+}
+Rings* GamePlay::LiveRings() const {
+    return LiveOrNull(scene(), rings, ringsId_);
+}
 
-void GamePlay::Awake() { Instance = this; }
+void GamePlay::Awake() {
+    Instance = this;
+}
 
 void GamePlay::OnDestroy() {
     if (Instance == this) Instance = nullptr;
@@ -162,8 +170,8 @@ void GamePlay::CreateBulk() {
         ringTemplate = ringShapesTemplates[static_cast<std::size_t>(ringShape_)];
         ringKind_ = "regular";
     }
-    engine::GameObject* ringObject =
-        scene().Spawn(ringTemplate, offset + kRingOffset, engine::Transform::FromEuler({kRingTilt, 0.0f, 0.0f}));
+    engine::GameObject* ringObject = scene().Spawn(ringTemplate, offset + kRingOffset,
+                                                   engine::Transform::FromEuler({kRingTilt, 0.0f, 0.0f}));
     rings = ringObject ? ringObject->GetComponent<Rings>() : nullptr;
     ringsId_ = ringObject ? ringObject->id() : 0;
     platformTracePending_ = true;
@@ -176,21 +184,24 @@ void GamePlay::TracePlatformBuilt() {
     auto& trace = engine::Trace::Instance();
     if (!trace.enabled()) return;
     nlohmann::json obstacles = nlohmann::json::array();
-    for (const auto& o : p->placedObstacles) obstacles.push_back(nlohmann::json{{"template", o.templateName}, {"x", o.x}, {"z", o.z}});
+    for (const auto& o : p->placedObstacles)
+        obstacles.push_back(nlohmann::json{{"template", o.templateName}, {"x", o.x}, {"z", o.z}});
     nlohmann::json pickups = nlohmann::json::array();
-    for (const auto& pick : p->placedPickups) pickups.push_back(nlohmann::json{{"index", pick.index}, {"x", pick.x}, {"z", pick.z}});
+    for (const auto& pick : p->placedPickups)
+        pickups.push_back(nlohmann::json{{"index", pick.index}, {"x", pick.x}, {"z", pick.z}});
     Player* pl = LivePlayer();
-    trace.Emit("platform_built", {{"level", GameStats::level},
-                                  {"platform", GameStats::spawnCounter},
-                                  {"total", GameStats::spawnCounterTotal},
-                                  {"color", nlohmann::json::array({GameStats::color.r, GameStats::color.g,
-                                                                   GameStats::color.b})},
-                                  {"ring", ringKind_},
-                                  {"ring_shape", ringShape_},
-                                  {"balls", ballsBuilt_},
-                                  {"snakes", pl && pl->hasSecondSnake() ? 2 : 1},
-                                  {"obstacles", obstacles},
-                                  {"pickups", pickups}});
+    trace.Emit(
+        "platform_built",
+        {{"level", GameStats::level},
+         {"platform", GameStats::spawnCounter},
+         {"total", GameStats::spawnCounterTotal},
+         {"color", nlohmann::json::array({GameStats::color.r, GameStats::color.g, GameStats::color.b})},
+         {"ring", ringKind_},
+         {"ring_shape", ringShape_},
+         {"balls", ballsBuilt_},
+         {"snakes", pl && pl->hasSecondSnake() ? 2 : 1},
+         {"obstacles", obstacles},
+         {"pickups", pickups}});
 }
 
 void GamePlay::Reset() {

@@ -27,7 +27,7 @@ class Tutorial;
 // ring), colours it, turns the finger into steering, moves from platform to platform and
 // decides how a run ends. GamePlayChallenge is the same controller under another name.
 class GamePlay : public engine::Component {
-public:
+  public:
     static inline GamePlay* Instance = nullptr;
 
     static constexpr float kPlatformSpacing = 48.0f;
@@ -111,7 +111,7 @@ public:
     Player* LivePlayer() const;
     Rings* LiveRings() const;
 
-private:
+  private:
     void Steer();
     void FollowWithCamera();
     void TracePlatformBuilt();

@@ -23,14 +23,16 @@
 namespace hoop {
 
 namespace {
-std::string LevelText() { return std::to_string(Main::level()); }
+std::string LevelText() {
+    return std::to_string(Main::level());
+}
 }  // namespace
 
 void GamePlay::EndGame() {
     SoundBase::StopBackgroundMusic();
     PublisherServices::OnGameFinished(false, static_cast<float>(GameStats::score), LevelText(), nullptr);
-    engine::Trace::Instance().Emit("game_finished",
-                                   {{"complete", false}, {"score", GameStats::score}, {"level", Main::level()}});
+    engine::Trace::Instance().Emit(
+        "game_finished", {{"complete", false}, {"score", GameStats::score}, {"level", Main::level()}});
     if (mainCamera) scene().tweens().ShakePosition(mainCamera->transform(), 0.25f, 0.25f, 25, 90.0f, true);
     MediumImpact();
     SoundBase::PlayOneShot(SoundBase::Instance().gameLose);
@@ -40,7 +42,8 @@ void GamePlay::EndGame() {
         return;
     }
     if (GameStats::score > Main::scoreBest()) Main::SetScoreBest(GameStats::score);
-    engine::Trace::Instance().Emit("run_lost", {{"platform", GameStats::spawnCounter}, {"score", GameStats::score}});
+    engine::Trace::Instance().Emit("run_lost",
+                                   {{"platform", GameStats::spawnCounter}, {"score", GameStats::score}});
     if (UI::Instance) UI::Instance->ShowEnd();
     Player* pl = LivePlayer();
     if (Rings* r = LiveRings()) r->MoveDown(pl ? !pl->followCam : true);
@@ -53,9 +56,12 @@ void GamePlay::ChallengeLose() {
     if (Rings* r = LiveRings()) r->MoveDown(pl ? !pl->followCam : true);
     if (ProgressBar::Instance) ProgressBar::Instance->ShowChallengeFail();
     engine::Trace::Instance().Emit("challenge_lost", {{"index", GameStats::challengeIndex}});
-    Invoke(2.0f, [] {
-        if (UI::Instance) UI::Instance->BackToChallenge();
-    }, "BackToChallenge");
+    Invoke(
+        2.0f,
+        [] {
+            if (UI::Instance) UI::Instance->BackToChallenge();
+        },
+        "BackToChallenge");
 }
 
 void GamePlay::ChallengeWon() {
@@ -66,9 +72,12 @@ void GamePlay::ChallengeWon() {
     Main::ChallengeWin(GameStats::challengeIndex);
     ChallengesUI::showWinAnimation = true;
     engine::Trace::Instance().Emit("challenge_won", {{"index", GameStats::challengeIndex}});
-    Invoke(2.0f, [] {
-        if (UI::Instance) UI::Instance->BackToChallenge();
-    }, "BackToChallenge");
+    Invoke(
+        2.0f,
+        [] {
+            if (UI::Instance) UI::Instance->BackToChallenge();
+        },
+        "BackToChallenge");
 }
 
 void GamePlay::ExplodeAllSpheres() {
@@ -76,7 +85,8 @@ void GamePlay::ExplodeAllSpheres() {
         Sphere* ball = allSpheres[i];
         if (!ball) continue;
         // The ball's own timed call: a ball returned to the pool meanwhile is left alone.
-        ball->Invoke(0.025f * static_cast<float>(i), [ball] { ball->Explode(); }, "Explode");
+        ball->Invoke(
+            0.025f * static_cast<float>(i), [ball] { ball->Explode(); }, "Explode");
     }
 }
 
@@ -114,7 +124,8 @@ void GamePlay::Revive() {
     if (ProgressBar::Instance) {
         ProgressBar::Instance->Reset();
         ProgressBar::Instance->UpdateProgress(
-            static_cast<float>(GameStats::spawnCounter) / static_cast<float>(GameStats::spawnCounterMax), false);
+            static_cast<float>(GameStats::spawnCounter) / static_cast<float>(GameStats::spawnCounterMax),
+            false);
     }
     engine::Trace::Instance().Emit("revive", {{"platform", GameStats::spawnCounter + 1}});
     CreateBulk();
@@ -136,10 +147,13 @@ void GamePlay::ShowFSAd() {
 }
 
 void GamePlay::ContinuePlaying() {
-    Invoke(0.5f, [this] {
-        if (Player* pl = LivePlayer()) pl->StartMovingImmidiately();
-        if (speedParticles) speedParticles->Play();
-    }, "ContinuePlaying");
+    Invoke(
+        0.5f,
+        [this] {
+            if (Player* pl = LivePlayer()) pl->StartMovingImmidiately();
+            if (speedParticles) speedParticles->Play();
+        },
+        "ContinuePlaying");
 }
 
 void GamePlay::ContinuePlayingAdd5Balls() {

@@ -50,7 +50,8 @@ void GamePlay::FollowWithCamera() {
     const glm::vec3 from = camera.position();
     const float step = followSpeed * scene().time().smoothDeltaTime();
     const float distance = glm::distance(from, target);
-    camera.SetPosition(distance <= step || distance <= 0.0f ? target : from + (target - from) / distance * step);
+    camera.SetPosition(distance <= step || distance <= 0.0f ? target
+                                                            : from + (target - from) / distance * step);
 }
 
 void GamePlay::Steer() {
@@ -79,14 +80,16 @@ void GamePlay::Steer() {
 void GamePlay::CheckEnd() {
     if (GameStats::spheresCount != 0) return;
     if (GameStats::spheresIn == 0) {
-        Invoke(0.25f, [this] { EndGame(); }, "EndGame");
+        Invoke(
+            0.25f, [this] { EndGame(); }, "EndGame");
         return;
     }
     if (GameStats::spawnCounter > GameStats::spawnCounterMax) {
         if (GameStats::isFinish && BossBar::Instance && BossBar::Instance->isDone())
             WinGame();
         else
-            Invoke(0.25f, [this] { EndGame(); }, "EndGame");
+            Invoke(
+                0.25f, [this] { EndGame(); }, "EndGame");
         return;
     }
     if (GameStats::type == GameType::ChallengeFnish) {
@@ -95,17 +98,21 @@ void GamePlay::CheckEnd() {
     }
     if (ProgressBar::Instance)
         ProgressBar::Instance->UpdateProgress(
-            static_cast<float>(GameStats::spawnCounter) / static_cast<float>(GameStats::spawnCounterMax), true);
+            static_cast<float>(GameStats::spawnCounter) / static_cast<float>(GameStats::spawnCounterMax),
+            true);
     if (GameStats::type == GameType::Normal || GameStats::spawnCounter != GameStats::spawnCounterMax) {
         MoveToNextPlatform();
         return;
     }
-    Invoke(0.25f, [this] {
-        if (GameStats::score >= GameStats::challengeToScore)
-            ChallengeWon();
-        else
-            EndGame();
-    }, "ChallengeOutcome");
+    Invoke(
+        0.25f,
+        [this] {
+            if (GameStats::score >= GameStats::challengeToScore)
+                ChallengeWon();
+            else
+                EndGame();
+        },
+        "ChallengeOutcome");
 }
 
 void GamePlay::MoveToNextPlatform() {
@@ -148,8 +155,9 @@ void GamePlay::MoveToNextPlatform() {
                 tweens.MoveBy(t, {0.0f, 1.0f, 5.0f}, 1.0f);
                 if (auto* text = label->GetComponent<engine::TextLabel>()) {
                     text->SetText(engine::Localization::Instance().Get("FEVER!"));
-                    tweens.Fade([text] { return text->color(); },
-                                [text](const glm::vec4& c) { text->SetColor(c); }, 0.0f, 0.3f, text)
+                    tweens
+                        .Fade([text] { return text->color(); },
+                              [text](const glm::vec4& c) { text->SetColor(c); }, 0.0f, 0.3f, text)
                         .SetDelay(0.5f);
                 }
                 scene().Destroy(label, 1.0f);
@@ -159,7 +167,8 @@ void GamePlay::MoveToNextPlatform() {
             if (s->IsAlive(id)) SetFever();
         });
     }
-    Invoke(1.5f, [this] { ShowFSAd(); }, "ShowFSAd");
+    Invoke(
+        1.5f, [this] { ShowFSAd(); }, "ShowFSAd");
 }
 
 void GamePlay::SetFever() {
@@ -186,7 +195,8 @@ void GamePlay::UnsetFever() {
         scene()
             .tweens()
             .Color([material] { return material->color(); },
-                   [material](const glm::vec4& c) { material->SetColor(c); }, normalColor, 0.25f, material.get())
+                   [material](const glm::vec4& c) { material->SetColor(c); }, normalColor, 0.25f,
+                   material.get())
             .SetDelay(0.5f);
     }
     if (ProgressBar::Instance) ProgressBar::Instance->HideFever();

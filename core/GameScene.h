@@ -3,7 +3,7 @@
 namespace engine {
 class Scene;
 class PhysicsWorld;
-}
+}  // namespace engine
 
 namespace hoop {
 

@@ -7,12 +7,18 @@ namespace hoop {
 
 const char* ToString(State state) {
     switch (state) {
-        case State::Initial: return "Initial";
-        case State::Starting: return "Starting";
-        case State::Playing: return "Playing";
-        case State::Ended: return "Ended";
-        case State::Won: return "Won";
-        case State::OMC: return "OMC";
+        case State::Initial:
+            return "Initial";
+        case State::Starting:
+            return "Starting";
+        case State::Playing:
+            return "Playing";
+        case State::Ended:
+            return "Ended";
+        case State::Won:
+            return "Won";
+        case State::OMC:
+            return "OMC";
     }
     return "Unknown";
 }
@@ -20,11 +26,16 @@ const char* ToString(State state) {
 namespace {
 std::int32_t RegularPlatformsFor(GameType type, std::int32_t challengeIndex) {
     switch (type) {
-        case GameType::Normal: return 9;
-        case GameType::ChallengeFnish: return challengeIndex + 2;
-        case GameType::ChallengeCollectBalls: return challengeIndex - 3;
-        case GameType::ChallengeSnakeSize: return challengeIndex - 11;
-        case GameType::ChallengeDestroyObstacles: return challengeIndex - 5;
+        case GameType::Normal:
+            return 9;
+        case GameType::ChallengeFnish:
+            return challengeIndex + 2;
+        case GameType::ChallengeCollectBalls:
+            return challengeIndex - 3;
+        case GameType::ChallengeSnakeSize:
+            return challengeIndex - 11;
+        case GameType::ChallengeDestroyObstacles:
+            return challengeIndex - 5;
     }
     return 9;
 }

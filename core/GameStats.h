@@ -24,11 +24,11 @@ struct GameStats {
     static inline std::int32_t spawnDead = 0;              // platforms done when the last attempt was lost
     static inline std::int32_t level = 0;                  // copy of Main::level()
     static inline std::int32_t score = 0;
-    static inline std::int32_t combo = 0;                  // 1 after any reset
+    static inline std::int32_t combo = 0;  // 1 after any reset
     static inline std::int32_t diamonds = 0;
-    static inline std::int32_t feverCounter = 0;           // clean platforms in a row
+    static inline std::int32_t feverCounter = 0;  // clean platforms in a row
     static inline bool revived = false;
-    static inline bool isFinish = false;                   // this is the boss platform
+    static inline bool isFinish = false;  // this is the boss platform
     static inline bool ringMissed = false;
     static inline bool isFever = false;
 

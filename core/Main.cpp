@@ -17,9 +17,13 @@ namespace hoop {
 
 namespace {
 
-engine::PreferenceStore& Store() { return engine::PreferenceStore::Instance(); }
+engine::PreferenceStore& Store() {
+    return engine::PreferenceStore::Instance();
+}
 
-std::string CheckKey(const std::string& key) { return key + "-check"; }
+std::string CheckKey(const std::string& key) {
+    return key + "-check";
+}
 
 const std::string kEmptyChallenges = R"({"ToWrap":[]})";
 
@@ -61,7 +65,8 @@ void Main::OnDestroy() {
 std::int32_t Main::GuardedRead(const std::string& key, std::int32_t defaultValue) {
     const std::int32_t value = Store().GetInt(key, defaultValue);
     if (value == defaultValue) return defaultValue;
-    return Store().GetInt(CheckKey(key), 0) == engine::CheckHash(std::to_string(value)) ? value : defaultValue;
+    return Store().GetInt(CheckKey(key), 0) == engine::CheckHash(std::to_string(value)) ? value
+                                                                                        : defaultValue;
 }
 
 void Main::GuardedWrite(const std::string& key, std::int32_t value) {
@@ -77,23 +82,55 @@ void PlainWrite(const std::string& key, std::int32_t value) {
 }
 }  // namespace
 
-std::int32_t Main::level() { return GuardedRead("level", 1); }
-void Main::SetLevel(std::int32_t value) { GuardedWrite("level", value); }
-std::int32_t Main::skin() { return GuardedRead("skin", 0); }
-void Main::SetSkin(std::int32_t value) { GuardedWrite("skin", value); }
-std::int32_t Main::background() { return Store().GetInt("background", 0); }
-void Main::SetBackground(std::int32_t value) { PlainWrite("background", value); }
-std::int32_t Main::scoreBest() { return GuardedRead("scoreBest", 0); }
-void Main::SetScoreBest(std::int32_t value) { GuardedWrite("scoreBest", value); }
-std::int32_t Main::lives() { return GuardedRead("lives", 0); }
-void Main::SetLives(std::int32_t value) { GuardedWrite("lives", value); }
-std::int32_t Main::diamonds() { return GuardedRead("diamonds", 0); }
-void Main::SetDiamonds(std::int32_t value) { GuardedWrite("diamonds", value); }
-bool Main::vibrate() { return Store().GetInt("vibrate", 1) == 1; }
-void Main::SetVibrate(bool on) { PlainWrite("vibrate", on ? 1 : 0); }
+std::int32_t Main::level() {
+    return GuardedRead("level", 1);
+}
+void Main::SetLevel(std::int32_t value) {
+    GuardedWrite("level", value);
+}
+std::int32_t Main::skin() {
+    return GuardedRead("skin", 0);
+}
+void Main::SetSkin(std::int32_t value) {
+    GuardedWrite("skin", value);
+}
+std::int32_t Main::background() {
+    return Store().GetInt("background", 0);
+}
+void Main::SetBackground(std::int32_t value) {
+    PlainWrite("background", value);
+}
+std::int32_t Main::scoreBest() {
+    return GuardedRead("scoreBest", 0);
+}
+void Main::SetScoreBest(std::int32_t value) {
+    GuardedWrite("scoreBest", value);
+}
+std::int32_t Main::lives() {
+    return GuardedRead("lives", 0);
+}
+void Main::SetLives(std::int32_t value) {
+    GuardedWrite("lives", value);
+}
+std::int32_t Main::diamonds() {
+    return GuardedRead("diamonds", 0);
+}
+void Main::SetDiamonds(std::int32_t value) {
+    GuardedWrite("diamonds", value);
+}
+bool Main::vibrate() {
+    return Store().GetInt("vibrate", 1) == 1;
+}
+void Main::SetVibrate(bool on) {
+    PlainWrite("vibrate", on ? 1 : 0);
+}
 
-std::int32_t Main::dailyRewardsDay() { return GuardedRead("DailyRewards-day", 1); }
-void Main::SetDailyRewardsDay(std::int32_t value) { GuardedWrite("DailyRewards-day", value); }
+std::int32_t Main::dailyRewardsDay() {
+    return GuardedRead("DailyRewards-day", 1);
+}
+void Main::SetDailyRewardsDay(std::int32_t value) {
+    GuardedWrite("DailyRewards-day", value);
+}
 
 DateTime Main::dailyRewardsTimestamp() {
     const std::string key = "DailyRewards-timestamp";
@@ -103,7 +140,8 @@ DateTime Main::dailyRewardsTimestamp() {
     if (ec != std::errc() || end != text.data() + text.size()) return DateTime::MinValue();
     const DateTime moment = DateTime::Decode(code);
     if (moment == DateTime::MinValue()) return moment;
-    const bool checked = Store().GetInt(CheckKey(key), 0) == engine::CheckHash(std::to_string(moment.Encode()));
+    const bool checked =
+        Store().GetInt(CheckKey(key), 0) == engine::CheckHash(std::to_string(moment.Encode()));
     return checked ? moment : DateTime::MinValue();
 }
 
@@ -115,9 +153,13 @@ void Main::SetDailyRewardsTimestamp(const DateTime& moment) {
     Store().Save();
 }
 
-void Main::LoadChallenges() { challengesWon_ = ParseChallenges(Store().GetString("challengesWon", kEmptyChallenges)); }
+void Main::LoadChallenges() {
+    challengesWon_ = ParseChallenges(Store().GetString("challengesWon", kEmptyChallenges));
+}
 
-const std::vector<std::int32_t>& Main::challengesWon() { return Instance().challengesWon_; }
+const std::vector<std::int32_t>& Main::challengesWon() {
+    return Instance().challengesWon_;
+}
 
 void Main::ChallengeWin(std::int32_t toSet) {
     auto& won = Instance().challengesWon_;
@@ -133,7 +175,8 @@ void Main::AuthenticateSocial() {
         if (!success) return;
         // The game's one log line; standard output is kept for the headless summary.
         std::fputs("Authenticated\n", stderr);
-        engine::Leaderboards::Instance().LoadScores(levelBoard, [](std::vector<engine::Leaderboards::Entry>) {});
+        engine::Leaderboards::Instance().LoadScores(levelBoard,
+                                                    [](std::vector<engine::Leaderboards::Entry>) {});
     });
 }
 

@@ -12,7 +12,7 @@ namespace hoop {
 // Every read goes to the store; every write stores and saves at once. Guarded values carry a
 // check value under "<key>-check" and read as their default when it does not match.
 class Main : public engine::Component {
-public:
+  public:
     static inline const std::string applicationId = "games.hooprun.app";
     static inline const std::string noads = applicationId + ".noads";
     static inline const std::string buylifes = applicationId + ".buylifes";
@@ -61,7 +61,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     void LoadChallenges();
 
     static inline Main* instance_ = nullptr;

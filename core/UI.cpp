@@ -9,7 +9,9 @@
 
 namespace hoop {
 
-void UI::Awake() { Instance = this; }
+void UI::Awake() {
+    Instance = this;
+}
 
 void UI::OnDestroy() {
     if (Instance == this) Instance = nullptr;
@@ -48,7 +50,9 @@ void UI::PlayAction() {
     LightImpact();
 }
 
-void UI::PlaySwipe() { HidePlayScreens(); }
+void UI::PlaySwipe() {
+    HidePlayScreens();
+}
 
 void UI::ShowEnd() {
     inputEnabled = true;

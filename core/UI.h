@@ -7,7 +7,7 @@ namespace hoop {
 // and off (off while a run is played, so touches go to the steering). Its first frame builds the
 // first level.
 class UI : public engine::Component {
-public:
+  public:
     static inline UI* Instance = nullptr;
 
     // Settings: the overlay screens (objects activated and deactivated) and the input switch.
@@ -35,7 +35,7 @@ public:
     void PlayChallenge();
     void BackToChallenge();
 
-private:
+  private:
     static void Show(engine::GameObject* screen, bool visible);
     void HidePlayScreens();
 };

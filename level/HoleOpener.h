@@ -12,7 +12,7 @@ namespace hoop {
 // local x -0.7 (lid1) or +0.7 (lid2), and closed at x scale 0.52, at -0.26 or +0.26: the two
 // closed lids meet in the middle.
 class HoleOpener : public engine::Component {
-public:
+  public:
     static constexpr float kOpenX = 0.7f;
     static constexpr float kClosedX = 0.26f;
     static constexpr float kClosedScale = 0.52f;
@@ -29,7 +29,7 @@ public:
 
     bool animating() const { return sequence.IsActive(); }
 
-private:
+  private:
     engine::Sequence sequence;
 };
 

@@ -48,7 +48,8 @@ const std::shared_ptr<engine::Material>& LidMaterial() {
 
 // Hazards look like the level's obstacles when the controller has handed out their material.
 std::shared_ptr<engine::Material> SpikeMaterial() {
-    if (GamePlay::Instance && GamePlay::Instance->obstacleMaterial) return GamePlay::Instance->obstacleMaterial;
+    if (GamePlay::Instance && GamePlay::Instance->obstacleMaterial)
+        return GamePlay::Instance->obstacleMaterial;
     static const auto fallback = engine::Material::Create("RingSpike", {0.92f, 0.26f, 0.32f, 1.0f});
     return fallback;
 }
@@ -63,7 +64,8 @@ const std::shared_ptr<engine::Mesh>& LidMesh() {
     return mesh;
 }
 
-engine::GameObject* Child(engine::Transform& parent, const char* name, const glm::vec3& local, int layer = 0) {
+engine::GameObject* Child(engine::Transform& parent, const char* name, const glm::vec3& local,
+                          int layer = 0) {
     engine::GameObject* object = parent.gameObject().scene().CreateObject(name, &parent);
     object->transform().SetLocalPosition(local);
     object->SetLayer(layer);
@@ -92,8 +94,8 @@ void AddHoleBodies(Rings& rings, float holeRadius, const glm::vec4& color) {
     auto material = engine::Material::Create("RingHole", color);
     material->SetGlossiness(0.55f);
     engine::GameObject* rim = Child(*rings.ring, "Hole", {0.0f, kPlateTop, 0.0f});
-    rings.hole = rim->AddComponent<engine::MeshRenderer>(engine::MeshBuilder::Torus(holeRadius + 0.04f, 0.09f, 40, 10),
-                                                         material);
+    rings.hole = rim->AddComponent<engine::MeshRenderer>(
+        engine::MeshBuilder::Torus(holeRadius + 0.04f, 0.09f, 40, 10), material);
     engine::GameObject* tube = Child(*rings.ring, "HoleTube", {0.0f, -kPlateTop - 0.25f, 0.0f});
     rings.hole2 = tube->AddComponent<engine::MeshRenderer>(
         engine::MeshBuilder::Disc(holeRadius + 0.1f, holeRadius + 0.02f, 0.5f, 40), material);
@@ -113,7 +115,8 @@ void AddChecker(Rings& rings, float holeRadius) {
 }
 
 void AddLayerChanger(Rings& rings, float holeRadius) {
-    engine::GameObject* object = Child(*rings.ring, "HoleLayerChanger", glm::vec3(0.0f), layers::kRingChecker);
+    engine::GameObject* object =
+        Child(*rings.ring, "HoleLayerChanger", glm::vec3(0.0f), layers::kRingChecker);
     // Below the disc's bottom: a ball resting on the disc (or on closed lids) is never switched.
     Trigger(*object, {0.0f, -0.36f, 0.0f}, {2.0f * holeRadius, 0.48f, 2.0f * holeRadius});
     object->AddComponent<HoleLayerChanger>();
@@ -133,8 +136,8 @@ void AddAttractor(Rings& rings, float radius, float strength, bool active) {
 void AddInParticles(Rings& rings) {
     engine::Scene& scene = rings.gameObject().scene();
     engine::Transform& ring = *rings.ring;
-    engine::GameObject* object =
-        scene.Spawn(kInParticlesTemplate, ring.TransformPoint({0.0f, kPlateTop, 0.0f}), ring.rotation(), &ring);
+    engine::GameObject* object = scene.Spawn(
+        kInParticlesTemplate, ring.TransformPoint({0.0f, kPlateTop, 0.0f}), ring.rotation(), &ring);
     if (object) rings.inParticles = object->GetComponent<engine::ParticleSystem>();
 }
 
@@ -170,7 +173,8 @@ void AddGems(Rings& rings, const std::vector<glm::vec3>& spots) {
     engine::GameObject* holder = Child(*rings.ring, "Gems", glm::vec3(0.0f));
     rings.gems = holder;
     engine::Transform& t = holder->transform();
-    for (const glm::vec3& spot : spots) scene.Spawn(rings.gemTemplate, t.TransformPoint(spot), t.rotation(), &t);
+    for (const glm::vec3& spot : spots)
+        scene.Spawn(rings.gemTemplate, t.TransformPoint(spot), t.rotation(), &t);
 }
 
 HoleOpener* AddHoleOpener(Rings& rings, float holeRadius) {
@@ -179,8 +183,8 @@ HoleOpener* AddHoleOpener(Rings& rings, float holeRadius) {
     object->transform().SetLocalScale(glm::vec3(kLidOverlap * holeRadius / HoleOpener::kClosedScale));
     auto* opener = object->AddComponent<HoleOpener>();
     auto lid = [&](const char* name, float side) {
-        engine::GameObject* l = Child(object->transform(), name, {side * HoleOpener::kClosedX, 0.0f, 0.0f},
-                                      layers::kSurface);
+        engine::GameObject* l =
+            Child(object->transform(), name, {side * HoleOpener::kClosedX, 0.0f, 0.0f}, layers::kSurface);
         l->transform().SetLocalScale({HoleOpener::kClosedScale, 1.0f, 1.0f});
         l->AddComponent<engine::MeshRenderer>(LidMesh(), LidMaterial());
         l->AddComponent<engine::BoxCollider>(glm::vec3(1.0f, 0.1f, 1.06f))->SetMaterial({0.5f, 0.0f});

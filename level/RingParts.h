@@ -30,10 +30,10 @@ class HoleOpener;
 // centred there.
 namespace ring_parts {
 
-constexpr float kHoleUpSlope = 1.05f;      // the `ring` node (hole centre) above the spawn point
+constexpr float kHoleUpSlope = 1.05f;  // the `ring` node (hole centre) above the spawn point
 constexpr float kPlateThickness = 0.2f;
 constexpr float kPlateTop = kPlateThickness * 0.5f;
-constexpr float kCatchDepth = 2.8f;        // the far catch volume starts this far behind the disc
+constexpr float kCatchDepth = 2.8f;  // the far catch volume starts this far behind the disc
 // The attractor's centre sits under the hole: a pulled ball settles where the pull balances
 // gravity, 6.94 / strength further down the slope and deeper still, which with a strength
 // above 9 lies inside the judging column. A centre above the disc would let balls hover in

@@ -17,7 +17,9 @@ namespace {
 
 constexpr float kTwoPi = glm::two_pi<float>();
 
-float Cross(const glm::vec2& a, const glm::vec2& b) { return a.x * b.y - a.y * b.x; }
+float Cross(const glm::vec2& a, const glm::vec2& b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 // Distance from `from` along the unit `direction` to the convex outline, which holds `from`.
 float RayToOutline(const std::vector<glm::vec2>& outline, const glm::vec2& from, const glm::vec2& direction) {
@@ -39,7 +41,8 @@ float RayToOutline(const std::vector<glm::vec2>& outline, const glm::vec2& from,
 std::vector<float> RayAngles(const RingPlate& plate) {
     std::vector<float> angles;
     const int even = std::max(plate.segments, 12);
-    for (int i = 0; i < even; ++i) angles.push_back(kTwoPi * static_cast<float>(i) / static_cast<float>(even));
+    for (int i = 0; i < even; ++i)
+        angles.push_back(kTwoPi * static_cast<float>(i) / static_cast<float>(even));
     for (const glm::vec2& corner : plate.outline) {
         const glm::vec2 d = corner - plate.holeCenter;
         float a = std::atan2(d.y, d.x);
@@ -54,12 +57,15 @@ std::vector<float> RayAngles(const RingPlate& plate) {
     return unique;
 }
 
-glm::vec3 OnPlane(const glm::vec2& p, float y) { return {p.x, y, p.y}; }
+glm::vec3 OnPlane(const glm::vec2& p, float y) {
+    return {p.x, y, p.y};
+}
 
 class SlabWriter {
-public:
+  public:
     std::uint32_t Add(const glm::vec3& position, const glm::vec3& normal) {
-        vertices.push_back({position, glm::normalize(normal), {position.x * 0.25f + 0.5f, position.z * 0.25f + 0.5f}});
+        vertices.push_back(
+            {position, glm::normalize(normal), {position.x * 0.25f + 0.5f, position.z * 0.25f + 0.5f}});
         return static_cast<std::uint32_t>(vertices.size() - 1);
     }
     // Two triangles a-b-c and a-c-d, each wound so that its front faces `outwards`.
@@ -157,7 +163,8 @@ std::vector<glm::vec2> StadiumOutline(float halfLength, float halfWidth, int poi
     return outline;
 }
 
-std::vector<glm::vec2> RoundedPolygonOutline(int corners, float radius, float cornerRadius, int pointsPerCorner) {
+std::vector<glm::vec2> RoundedPolygonOutline(int corners, float radius, float cornerRadius,
+                                             int pointsPerCorner) {
     std::vector<glm::vec2> outline;
     const int sides = std::max(corners, 3);
     const int count = std::max(pointsPerCorner, 2);

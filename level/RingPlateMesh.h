@@ -32,7 +32,8 @@ std::vector<glm::vec2> CircleOutline(float radius, int points = 64);
 std::vector<glm::vec2> StadiumOutline(float halfLength, float halfWidth, int pointsPerEnd = 16);
 // A regular polygon with rounded corners, one corner pointing along +z; `radius` reaches the
 // corners' round tips.
-std::vector<glm::vec2> RoundedPolygonOutline(int corners, float radius, float cornerRadius, int pointsPerCorner = 8);
+std::vector<glm::vec2> RoundedPolygonOutline(int corners, float radius, float cornerRadius,
+                                             int pointsPerCorner = 8);
 
 // A solid triangle-mesh collider on `object` made of the mesh's own triangles.
 engine::MeshCollider* AddMeshCollider(engine::GameObject& object, const engine::Mesh& mesh);

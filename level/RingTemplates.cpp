@@ -139,7 +139,9 @@ engine::ParticleSettings InParticles() {
     return s;
 }
 
-void BuildInParticles(engine::GameObject& root) { root.AddComponent<engine::ParticleSystem>(InParticles()); }
+void BuildInParticles(engine::GameObject& root) {
+    root.AddComponent<engine::ParticleSystem>(InParticles());
+}
 
 }  // namespace
 

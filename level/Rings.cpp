@@ -25,7 +25,9 @@ namespace hoop {
 
 namespace {
 
-engine::Random& Rng() { return engine::Random::Shared(); }
+engine::Random& Rng() {
+    return engine::Random::Shared();
+}
 
 // A uniform point inside the unit circle: first the angle, then the distance.
 glm::vec2 InsideUnitCircle() {
@@ -34,7 +36,9 @@ glm::vec2 InsideUnitCircle() {
     return distance * glm::vec2(std::cos(angle), std::sin(angle));
 }
 
-engine::Ease SwingEase(int e) { return e != 0 ? engine::Ease::Linear : engine::Ease::InOutSine; }
+engine::Ease SwingEase(int e) {
+    return e != 0 ? engine::Ease::Linear : engine::Ease::InOutSine;
+}
 
 void TintHole(engine::MeshRenderer* renderer) {
     if (renderer && renderer->material()) renderer->material()->SetColor(GameStats::color);
@@ -69,7 +73,11 @@ void Rings::AddSideRotation() {
     const int e = Rng().Range(0, 2);
     if (!rotator) return;
     rotator->SetLocalEulerAngles({0.0f, -a, 0.0f});
-    scene().tweens().LocalRotate(*rotator, {0.0f, a, 0.0f}, d).SetLoops(-1, engine::LoopType::Yoyo).SetEase(SwingEase(e));
+    scene()
+        .tweens()
+        .LocalRotate(*rotator, {0.0f, a, 0.0f}, d)
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .SetEase(SwingEase(e));
 }
 
 void Rings::AddSideZRotation() {
@@ -78,7 +86,11 @@ void Rings::AddSideZRotation() {
     const int e = Rng().Range(0, 2);
     if (!rotator) return;
     rotator->SetLocalEulerAngles({0.0f, 0.0f, -a});
-    scene().tweens().LocalRotate(*rotator, {0.0f, 0.0f, a}, d).SetLoops(-1, engine::LoopType::Yoyo).SetEase(SwingEase(e));
+    scene()
+        .tweens()
+        .LocalRotate(*rotator, {0.0f, 0.0f, a}, d)
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .SetEase(SwingEase(e));
 }
 
 void Rings::AddRingRotation() {
@@ -113,7 +125,8 @@ void Rings::AddRingRotation() {
 void Rings::Spin(float seconds, int direction) {
     if (!ring) return;
     const float turn = direction == 0 ? 360.0f : -360.0f;
-    scene().tweens()
+    scene()
+        .tweens()
         .LocalRotate(*ring, {0.0f, turn, 0.0f}, seconds, engine::RotateMode::LocalAxisAdd)
         .SetLoops(-1, engine::LoopType::Incremental)
         .SetEase(engine::Ease::Linear);
@@ -180,7 +193,9 @@ void Rings::DropOut(float degrees, float turnSeconds, float y, float sinkSeconds
     scene().Destroy(&gameObject(), 1.0f);
 }
 
-void Rings::Explode() { DropOut(45.0f, 0.5f, -12.0f, 0.5f, engine::Ease::InSine); }
+void Rings::Explode() {
+    DropOut(45.0f, 0.5f, -12.0f, 0.5f, engine::Ease::InSine);
+}
 
 void Rings::SpawnGems() {
     auto* physics = scene().GetSystem<engine::PhysicsWorld>();
@@ -192,7 +207,8 @@ void Rings::SpawnGems() {
             spot.z = p.y;
             if (attempt == kGemTries || !physics || !ring) break;
             const glm::vec3 world = ring->TransformPoint(spot);
-            if (physics->OverlapSphere(world, kGemClearance, engine::LayerMask({layers::kObstacle})).empty()) break;
+            if (physics->OverlapSphere(world, kGemClearance, engine::LayerMask({layers::kObstacle})).empty())
+                break;
         }
         CreateGem(spot);
     }
@@ -200,7 +216,8 @@ void Rings::SpawnGems() {
 
 void Rings::CreateGem(const glm::vec3& position) {
     if (!ring) return;
-    engine::GameObject* gem = scene().Spawn(gemTemplate, ring->TransformPoint(position), ring->rotation(), ring);
+    engine::GameObject* gem =
+        scene().Spawn(gemTemplate, ring->TransformPoint(position), ring->rotation(), ring);
     if (gem) gem->transform().SetLocalPosition(position);
 }
 
@@ -218,7 +235,9 @@ void Rings::ShowPlus(float posX) {
     tweens.MoveBy(t, {0.0f, 2.0f, 0.0f}, 1.0f).SetEase(engine::Ease::OutBack);
     if (text) {
         text->SetText("+" + std::to_string(GameStats::combo));
-        tweens.Fade([text] { return text->color(); }, [text](const glm::vec4& c) { text->SetColor(c); }, 0.0f, 0.3f, text)
+        tweens
+            .Fade([text] { return text->color(); }, [text](const glm::vec4& c) { text->SetColor(c); }, 0.0f,
+                  0.3f, text)
             .SetDelay(0.5f);
     }
     tweens.Scale(t, 1.5f, 0.3f).SetDelay(0.5f);

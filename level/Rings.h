@@ -24,7 +24,7 @@ class GravityAttractor;
 // Nodes: the root (this component, placed by the controller) -> `rotator` (the side swing) ->
 // `ring` (the disc's own spin or sway; its world position is the centre of the hit test).
 class Rings : public engine::Component {
-public:
+  public:
     static constexpr float kHitRadius = 2.5f;  // a ball nearer the disc's centre than this is in
     static constexpr int kGemCount = 3;
     static constexpr float kGemClearance = 0.65f;  // from any layer-9 shape
@@ -43,7 +43,7 @@ public:
     engine::Collider* checker = nullptr;
     engine::Transform* holeCenter = nullptr;
     glm::vec3 centerOffset{0.0f};
-    int index = 0;  // shapes 1 and 3 sway and swing less
+    int index = 0;              // shapes 1 and 3 sway and swing less
     bool sideRotation = false;  // run-time: the yaw swing was chosen
     bool ringRotation = false;
 
@@ -66,7 +66,7 @@ public:
 
     bool IsSwayShape() const { return index == 1 || index == 3; }
 
-protected:
+  protected:
     // The first steps of clearing away: every shape off, the attractor off, the tweens of the
     // ring object killed, `rotator` and `ring` turned back to no rotation.
     void StopAndStraighten();

@@ -27,7 +27,8 @@ void RingsBoss::Start() {
 void RingsBoss::Hit(const glm::vec3&) {
     if (BossBar* bar = BossBar::Instance) {
         bar->UpdateProgress(true);
-        engine::Trace::Instance().Emit("boss_hit", {{"current", bar->currentAmount}, {"max", bar->maxAmount}});
+        engine::Trace::Instance().Emit("boss_hit",
+                                       {{"current", bar->currentAmount}, {"max", bar->maxAmount}});
     }
     hitCount += 1;
 }

@@ -11,7 +11,7 @@ class HoleOpener;
 // keeps its attractor pulling, opens its lids (or, in one cohort on every third level, keeps
 // them opening and closing) and swings or spins only on some levels.
 class RingsBoss : public Rings {
-public:
+  public:
     std::vector<HoleOpener*> openers;  // setting: the lids of the hole or holes
 
     void Start() override;
@@ -22,7 +22,7 @@ public:
     int hits() const { return hitCount; }
     bool isExploded() const { return exploded; }
 
-private:
+  private:
     int hitCount = 0;
     bool exploded = false;
 };

@@ -23,7 +23,9 @@ void RingsFunnel::MoveOnNext() {
     scene().Destroy(&gameObject(), 2.0f);
 }
 
-void RingsFunnel::Explode() { DropOut(90.0f, 1.0f, -5.0f, 0.5f, engine::Ease::InBack); }
+void RingsFunnel::Explode() {
+    DropOut(90.0f, 1.0f, -5.0f, 0.5f, engine::Ease::InBack);
+}
 
 void RingsFunnel::AddRingRotationSlow() {
     const float d = engine::Random::Shared().Range(5.0f, 10.0f);

@@ -6,7 +6,7 @@ namespace hoop {
 // The funnel ring before the boss: it keeps its attractor pulling, swings or spins only on
 // some levels, and clears away by its own path.
 class RingsFunnel : public Rings {
-public:
+  public:
     void Start() override;
     void MoveOnNext() override;
     void Explode() override;

@@ -7,11 +7,14 @@
 
 namespace hoop {
 
-void GravityAttractor::Start() { affectedSpheres.clear(); }
+void GravityAttractor::Start() {
+    affectedSpheres.clear();
+}
 
 void GravityAttractor::OnTriggerEnter(engine::Collider& other) {
     engine::GameObject& object = other.gameObject();
-    if (Sphere* ball = object.GetComponent<Sphere>()) affectedSpheres.insert({ball, object.id(), object.life()});
+    if (Sphere* ball = object.GetComponent<Sphere>())
+        affectedSpheres.insert({ball, object.id(), object.life()});
 }
 
 void GravityAttractor::OnTriggerExit(engine::Collider& other) {

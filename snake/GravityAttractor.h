@@ -11,7 +11,7 @@ class Sphere;
 // Pulls every ball inside its trigger volume towards its centre, like a spring with no rest
 // length: the pull is an acceleration proportional to the distance.
 class GravityAttractor : public engine::Component {
-public:
+  public:
     float strengthOfAttraction = 2.5e14f;  // acceleration per unit of distance; templates set their own
 
     void Start() override;
@@ -21,7 +21,7 @@ public:
 
     std::size_t affectedCount() const { return affectedSpheres.size(); }
 
-private:
+  private:
     struct Entry {
         Sphere* sphere;
         std::uint32_t objectId;

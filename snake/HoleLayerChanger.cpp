@@ -5,8 +5,12 @@
 
 namespace hoop {
 
-void HoleLayerChanger::OnTriggerEnter(engine::Collider& other) { other.gameObject().SetLayer(layerTo); }
+void HoleLayerChanger::OnTriggerEnter(engine::Collider& other) {
+    other.gameObject().SetLayer(layerTo);
+}
 
-void HoleLayerChanger::OnTriggerExit(engine::Collider& other) { other.gameObject().SetLayer(layerFrom); }
+void HoleLayerChanger::OnTriggerExit(engine::Collider& other) {
+    other.gameObject().SetLayer(layerFrom);
+}
 
 }  // namespace hoop

@@ -6,7 +6,7 @@ namespace hoop {
 // Moves whatever enters its volume onto the falling-ball layer, and onto the lead layer when it
 // leaves, so balls drop through a ring's hole without catching on its edge.
 class HoleLayerChanger : public engine::Component {
-public:
+  public:
     const int layerFrom = 10;
     const int layerTo = 15;
 

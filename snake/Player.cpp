@@ -15,8 +15,12 @@
 
 namespace hoop {
 
-Snake* Player::LiveSnake1() { return snake1 && scene().IsAlive(snake1Id_) ? snake1 : nullptr; }
-Snake* Player::LiveSnake2() { return snake2 && scene().IsAlive(snake2Id_) ? snake2 : nullptr; }
+Snake* Player::LiveSnake1() {
+    return snake1 && scene().IsAlive(snake1Id_) ? snake1 : nullptr;
+}
+Snake* Player::LiveSnake2() {
+    return snake2 && scene().IsAlive(snake2Id_) ? snake2 : nullptr;
+}
 
 Snake* Player::MakeSnake(float localX) {
     engine::GameObject* object = scene().Spawn(snakeTemplate);
@@ -46,8 +50,9 @@ void Player::CreateSpheres(int count, bool isInitial) {
 void Player::StartMovingImmidiately() {
     followCam = true;
     isMoving = true;
-    initialMoving = scene().tweens().To([this] { return initialSpeed; }, [this](const float& v) { initialSpeed = v; },
-                                        kCruiseSpeed, 0.5f, this);
+    initialMoving =
+        scene().tweens().To([this] { return initialSpeed; }, [this](const float& v) { initialSpeed = v; },
+                            kCruiseSpeed, 0.5f, this);
 }
 
 void Player::StartMoving(bool isInitial) {
@@ -55,9 +60,9 @@ void Player::StartMoving(bool isInitial) {
     scene().tweens().DelayedCall(0.5f, [this, isInitial, id = gameObject().id(), scene = &scene()] {
         if (!scene->IsAlive(id)) return;
         isMoving = true;
-        initialMoving = scene->tweens().To([this] { return initialSpeed; },
-                                           [this](const float& v) { initialSpeed = v; }, kCruiseSpeed,
-                                           isInitial ? 4.0f : 0.5f, this);
+        initialMoving =
+            scene->tweens().To([this] { return initialSpeed; }, [this](const float& v) { initialSpeed = v; },
+                               kCruiseSpeed, isInitial ? 4.0f : 0.5f, this);
     });
 }
 
@@ -69,8 +74,8 @@ void Player::BoosterActivate() {
 void Player::Move() {
     if (!isMoving && followCam && !CHEAT_isMoving) return;
     if (!CHEAT_isMoving)
-        transform().SetPosition(transform().position() +
-                                glm::vec3(0.0f, 0.0f, 1.0f) * initialSpeed * scene().time().smoothDeltaTime());
+        transform().SetPosition(transform().position() + glm::vec3(0.0f, 0.0f, 1.0f) * initialSpeed *
+                                                             scene().time().smoothDeltaTime());
     if (Snake* s = LiveSnake1()) s->Follow();
     if (Snake* s = LiveSnake2()) s->Follow();
 }
@@ -111,6 +116,8 @@ void Player::Explode() {
     scene().Destroy(&gameObject());
 }
 
-void Player::OnDestroy() { initialMoving.Kill(false); }
+void Player::OnDestroy() {
+    initialMoving.Kill(false);
+}
 
 }  // namespace hoop

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/tween/Tween.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace hoop {
 
@@ -11,7 +11,7 @@ class Snake;
 // What the finger steers: one snake, or two side by side during a fever streak, advanced along
 // the platform at the forward speed. It receives the ring's verdict on each launched ball.
 class Player : public engine::Component {
-public:
+  public:
     static constexpr float kCruiseSpeed = 10.0f;
     static constexpr float kBoosterSpeed = 20.0f;
     static constexpr float kPairOffset = 0.3f;  // each snake of a pair sits this far off centre
@@ -45,7 +45,7 @@ public:
 
     void OnDestroy() override;
 
-private:
+  private:
     Snake* MakeSnake(float localX);
     std::uint32_t snake1Id_ = 0;
     std::uint32_t snake2Id_ = 0;

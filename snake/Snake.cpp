@@ -8,8 +8,8 @@
 #include "core/HapticFeedback.h"
 #include "core/TESTING.h"
 #include "engine/pool/ObjectPool.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/TextLabel.h"
 #include "engine/scene/Scene.h"
 #include "engine/trace/Trace.h"
@@ -185,8 +185,9 @@ void Snake::ShowPlus(const glm::vec3& atPosition, const std::string& text) {
     tweens.Scale(t, 1.5f, 0.15f).SetEase(engine::Ease::OutBack);
     tweens.MoveBy(t, {0.0f, 1.0f, 5.0f}, 1.0f);
     if (textLabel)
-        tweens.Fade([textLabel] { return textLabel->color(); },
-                    [textLabel](const glm::vec4& c) { textLabel->SetColor(c); }, 0.0f, 0.3f, textLabel)
+        tweens
+            .Fade([textLabel] { return textLabel->color(); },
+                  [textLabel](const glm::vec4& c) { textLabel->SetColor(c); }, 0.0f, 0.3f, textLabel)
             .SetDelay(0.5f);
     scene().Destroy(label, 1.0f);
 }

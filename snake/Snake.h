@@ -19,7 +19,7 @@ class Sphere;
 // before it on a fixed-length rope, hands the lead on, and turns the balls' contact reports into
 // changes of the run (balls added and lost, points, the count label, sounds).
 class Snake : public engine::Component {
-public:
+  public:
     static constexpr float kSpacing = 0.5f;        // rope length between balls on the platform
     static constexpr float kJumpSpacing = 0.65f;   // on the ramp
     static constexpr float kFlyInDuration = 0.5f;  // a new ball's mesh drops into place
@@ -55,7 +55,7 @@ public:
     // Removes a ball from a list if it is there.
     static void Remove(std::vector<Sphere*>& list, const Sphere* sphere);
 
-private:
+  private:
     void UpdateCountLabel();
     // The rising "+n" label where balls were added; an empty text keeps the template's.
     void ShowPlus(const glm::vec3& atPosition, const std::string& text);

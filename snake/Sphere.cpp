@@ -30,12 +30,18 @@ std::shared_ptr<engine::Material> SharedBallMaterial() {
     return GamePlay::Instance ? GamePlay::Instance->sphereColorMaterial : nullptr;
 }
 
-void TraceLost(const char* cause) { engine::Trace::Instance().Emit("ball_lost", {{"cause", cause}}); }
+void TraceLost(const char* cause) {
+    engine::Trace::Instance().Emit("ball_lost", {{"cause", cause}});
+}
 }  // namespace
 
-Snake* Sphere::LiveSnake() const { return snake && scene().IsAlive(snakeId_) ? snake : nullptr; }
+Snake* Sphere::LiveSnake() const {
+    return snake && scene().IsAlive(snakeId_) ? snake : nullptr;
+}
 
-Player* Sphere::LivePlayer() const { return player_ && scene().IsAlive(playerId_) ? player_ : nullptr; }
+Player* Sphere::LivePlayer() const {
+    return player_ && scene().IsAlive(playerId_) ? player_ : nullptr;
+}
 
 void Sphere::Reset(Snake* onSnake) {
     snake = onSnake;
@@ -86,7 +92,8 @@ void Sphere::HitJump() {
     originPos = transform().position();
     gameObject().SetLayer(layers::kLeadBall);
     if (Player* player = LivePlayer()) player->followCam = false;
-    if (Snake* owner = LiveSnake(); owner && owner->countLabel) owner->countLabel->gameObject().SetActive(false);
+    if (Snake* owner = LiveSnake(); owner && owner->countLabel)
+        owner->countLabel->gameObject().SetActive(false);
 }
 
 void Sphere::ReleaseFromJump() {
@@ -120,7 +127,8 @@ bool Sphere::BeginEnding() {
 }
 
 void Sphere::ScheduleDespawn(float delay) {
-    Invoke(delay, [this] { Despawn(); }, "Despawn");
+    Invoke(
+        delay, [this] { Despawn(); }, "Despawn");
 }
 
 void Sphere::Explode() {
@@ -172,7 +180,9 @@ void Sphere::Stick(engine::Transform& toStick) {
     scene().tweens().LocalMove(transform(), toStick.InverseTransformPoint(worldTarget), 0.2f);
 }
 
-void Sphere::Despawn() { scene().pool().Return(&gameObject()); }
+void Sphere::Despawn() {
+    scene().pool().Return(&gameObject());
+}
 
 void Sphere::TESTING_update() {
     if (!TESTING::present()) return;
@@ -261,7 +271,8 @@ void Sphere::OnCollisionEnter(const engine::Collision& collision) {
 }
 
 void Sphere::OnCollisionExit(const engine::Collision& collision) {
-    if (!TESTING::cheat || !collision.gameObject || collision.gameObject->layer() != layers::kObstacle) return;
+    if (!TESTING::cheat || !collision.gameObject || collision.gameObject->layer() != layers::kObstacle)
+        return;
     if (Player* player = LivePlayer()) player->CHEAT_isMoving = false;
 }
 

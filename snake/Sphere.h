@@ -24,12 +24,12 @@ class Snake;
 // surface; any of them can end it (burst, in the ring, missed, fallen into a gap). An ended ball
 // ignores every contact and goes back to the pool after its delay.
 class Sphere : public engine::Component {
-public:
-    static constexpr float kLaunchUp = 7.0f;         // launch velocity (0, 7, 7)
+  public:
+    static constexpr float kLaunchUp = 7.0f;  // launch velocity (0, 7, 7)
     static constexpr float kLaunchForward = 7.0f;
     static constexpr float kBurstDespawnDelay = 0.5f;
     static constexpr float kGapDespawnDelay = 2.5f;
-    static constexpr int kFallingQueue = 1995;       // just before the opaque queue
+    static constexpr int kFallingQueue = 1995;  // just before the opaque queue
 
     // Settings, filled in by the ball template.
     engine::MeshRenderer* mesh = nullptr;  // on the child whose local position the fly-in animates
@@ -72,7 +72,7 @@ public:
     Snake* LiveSnake() const;
     Player* LivePlayer() const;
 
-private:
+  private:
     // The steps every ending shares; false when the ball had already ended.
     bool BeginEnding();
     void ScheduleDespawn(float delay);

@@ -9,6 +9,7 @@ win or loss, final score, and the balls that reached the boss ring.
 import argparse
 import json
 import os
+import shutil
 import statistics
 import subprocess
 import tempfile
@@ -43,10 +44,17 @@ def main():
     parser.add_argument("--levels", type=int, nargs="+", default=[1, 5, 10, 30])
     parser.add_argument("--autopilot", default="smart")
     args = parser.parse_args()
+    # Play a copy, so that rebuilding the game meanwhile does not pull it away.
+    with tempfile.TemporaryDirectory() as scratch:
+        binary = shutil.copy(args.bin, os.path.join(scratch, "hooprun"))
+        table(binary, args)
+
+
+def table(binary, args):
     print(f"| autopilot | level | runs | win rate | mean score | mean balls into the boss ring |")
     print(f"|---|---|---|---|---|---|")
     for level in args.levels:
-        results = [play(args.bin, level, seed, args.autopilot) for seed in range(1, args.seeds + 1)]
+        results = [play(binary, level, seed, args.autopilot) for seed in range(1, args.seeds + 1)]
         wins = sum(1 for r in results if r[0])
         print(f"| {args.autopilot} | {level} | {len(results)} | {wins / len(results):.0%} | "
               f"{statistics.mean(r[1] for r in results):.1f} | {statistics.mean(r[2] for r in results):.1f} |")

@@ -5,7 +5,7 @@ namespace hoop {
 
 // The boss bar: shown on the boss platform, emptied by one step per boss hit.
 class BossBar : public engine::Component {
-public:
+  public:
     static inline BossBar* Instance = nullptr;
 
     int currentAmount = 0;

@@ -10,7 +10,7 @@ namespace hoop {
 // On screens narrower than 9:16 it widens the camera's view, lets the screen canvas scale by
 // height almost fully and lowers the score label, once, on its first frame.
 class CameraFix : public engine::Component {
-public:
+  public:
     static constexpr float kReferenceAspect = 0.5625f;  // 9:16
     static constexpr float kNarrowFieldOfView = 69.0f;
     static constexpr float kNarrowCanvasBlend = 0.9f;

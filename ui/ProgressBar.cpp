@@ -18,7 +18,9 @@ constexpr const char* kFeverMarkLarge = " <size=30><color=#36C5FFFF>x2";
 constexpr const char* kFeverMarkSmall = " <size=20><color=#36C5FFFF>x2";
 }  // namespace
 
-void ProgressBar::Awake() { Instance = this; }
+void ProgressBar::Awake() {
+    Instance = this;
+}
 
 void ProgressBar::OnDestroy() {
     if (Instance == this) Instance = nullptr;
@@ -106,7 +108,9 @@ void ProgressBar::HideFever() {
     if (GameStats::type == GameType::Normal) UpdateScore();
 }
 
-void ProgressBar::UpdateDiamonds() { diamondsABLabel = StringExtension::ToCurrency(Main::diamonds()) + " <sprite=0>"; }
+void ProgressBar::UpdateDiamonds() {
+    diamondsABLabel = StringExtension::ToCurrency(Main::diamonds()) + " <sprite=0>";
+}
 
 void ProgressBar::PlaceDeadFlag() {
     GameStats::spawnDead = GameStats::spawnCounter - 1;
@@ -133,7 +137,8 @@ void ProgressBar::PrepareForChallenge() {
 
 void ProgressBar::UpdateChallenge() {
     scoreLabel = std::to_string(GameStats::score) + " / " + std::to_string(GameStats::challengeToScore);
-    if (GameStats::score >= GameStats::challengeToScore && GamePlay::Instance) GamePlay::Instance->ChallengeWon();
+    if (GameStats::score >= GameStats::challengeToScore && GamePlay::Instance)
+        GamePlay::Instance->ChallengeWon();
 }
 
 void ProgressBar::ShowChallengeFail() {
@@ -147,7 +152,8 @@ void ProgressBar::ShowChallengeWin() {
 }
 
 void ProgressBar::Hide() {
-    scene().tweens().To([this] { return opacity; }, [this](const float& v) { opacity = v; }, 0.0f, 0.5f, this);
+    scene().tweens().To([this] { return opacity; }, [this](const float& v) { opacity = v; }, 0.0f, 0.5f,
+                        this);
 }
 
 }  // namespace hoop

@@ -13,7 +13,7 @@ namespace hoop {
 // the counter and result banner. It only displays the run, except that UpdateChallenge declares a
 // challenge won when its counter reaches the target.
 class ProgressBar : public engine::Component {
-public:
+  public:
     static inline ProgressBar* Instance = nullptr;
     static constexpr float kBarHalfLength = 90.0f;  // bar x runs from -90 (progress 0) to +90
     static constexpr int kSeparatorCount = 9;
@@ -62,7 +62,7 @@ public:
     // The fill colour at a share of the level done.
     static glm::vec4 Gradient(float p);
 
-private:
+  private:
     void WriteLevelPair();
 };
 

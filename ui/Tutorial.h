@@ -6,7 +6,7 @@ namespace hoop {
 // The swipe hint of the first level, shown when the first run starts and hidden by the first
 // touch.
 class Tutorial : public engine::Component {
-public:
+  public:
     bool shown = false;
 
     void Show();

@@ -42,9 +42,11 @@ std::string LastLine(const std::string& text) {
 }
 
 TEST(CommandLine, BadOptionsAndValuesFailWithOneLineAndStatusTwo) {
-    const char* cases[] = {"--bogus", "--seed abc", "--seed -1", "--frames 0", "--frames", "--frames=12x",
-                           "--trace", "--headless=yes", "--data-dir=", "--autopilot=dumb", "--levels 0",
-                           "--challenge 16", "--skin 99", "--start-level -3", "--headless --screenshot x.png"};
+    const char* cases[] = {"--bogus",          "--seed abc",       "--seed -1",
+                           "--frames 0",       "--frames",         "--frames=12x",
+                           "--trace",          "--headless=yes",   "--data-dir=",
+                           "--autopilot=dumb", "--levels 0",       "--challenge 16",
+                           "--skin 99",        "--start-level -3", "--headless --screenshot x.png"};
     TempDir dir;
     for (const char* args : cases) {
         SCOPED_TRACE(args);
@@ -58,7 +60,8 @@ TEST(CommandLine, BadOptionsAndValuesFailWithOneLineAndStatusTwo) {
 }
 
 TEST(CommandLine, ParsesBothValueForms) {
-    const auto parsed = app::ParseCommandLine({"--headless", "--seed=7", "--frames", "30", "--cohort", "New obstacles"});
+    const auto parsed =
+        app::ParseCommandLine({"--headless", "--seed=7", "--frames", "30", "--cohort", "New obstacles"});
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
     EXPECT_TRUE(parsed.options.headless);
     EXPECT_EQ(parsed.options.seed, 7u);
@@ -80,14 +83,16 @@ TEST(HeadlessRun, RunsItsFramesLeavesTheStoreAndEndsWithTheSummary) {
     TempDir dir;
     const std::string data = dir.File("data");
     const std::string trace = dir.File("trace.jsonl");
-    const ProcessRun run = RunHooprun("--headless --frames 600 --seed 5 --cohort 'Skip boss level' --data-dir " + data +
-                                   " --trace " + trace,
-                               dir);
+    const ProcessRun run =
+        RunHooprun("--headless --frames 600 --seed 5 --cohort 'Skip boss level' --data-dir " + data +
+                       " --trace " + trace,
+                   dir);
     ASSERT_EQ(run.status, 0) << run.err;
     const auto summary = nlohmann::json::parse(LastLine(run.out));
     EXPECT_EQ(summary["frames"], 600);
     EXPECT_NEAR(summary["game_seconds"].get<double>(), 10.0, 1e-3);
-    for (const char* field : {"attempts", "wins", "losses", "wall_seconds"}) EXPECT_TRUE(summary.contains(field));
+    for (const char* field : {"attempts", "wins", "losses", "wall_seconds"})
+        EXPECT_TRUE(summary.contains(field));
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(data) / "prefs.sqlite"));
 
     std::istringstream lines(ReadFile(trace));
@@ -118,8 +123,9 @@ TEST(HeadlessRun, SameSeedSameTrace) {
 TEST(HeadlessRun, AChallengeRunPlaysThatChallenge) {
     TempDir dir;
     const std::string trace = dir.File("trace.jsonl");
-    const ProcessRun run =
-        RunHooprun("--headless --levels 1 --challenge 0 --seed 3 --data-dir " + dir.File("d") + " --trace " + trace, dir);
+    const ProcessRun run = RunHooprun(
+        "--headless --levels 1 --challenge 0 --seed 3 --data-dir " + dir.File("d") + " --trace " + trace,
+        dir);
     ASSERT_EQ(run.status, 0) << run.err;
     const auto summary = nlohmann::json::parse(LastLine(run.out));
     EXPECT_EQ(summary["attempts"], 1);

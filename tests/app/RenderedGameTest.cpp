@@ -24,7 +24,7 @@ float HueDistance(float a, float b) {
 }
 
 class RenderedGame : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::PreferenceStore::Instance().ResetInMemory();
         hoop::GameStats::ResetToStart();

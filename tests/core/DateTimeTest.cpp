@@ -11,7 +11,7 @@ using hoop::DateTime;
 
 // Runs the test body in a fixed zone, east of UTC, so local codes are predictable.
 class DateTimeTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const char* tz = std::getenv("TZ");
         saved_ = tz ? tz : "";
@@ -27,7 +27,7 @@ protected:
         tzset();
     }
 
-private:
+  private:
     std::string saved_;
     bool hadTz_ = false;
 };

@@ -162,7 +162,7 @@ TEST(BossGoal, GrowsWithTheLevel) {
 namespace {
 
 class Challenges : public GameWorld {
-protected:
+  protected:
     // What the challenges screen's play button does.
     void StartChallenge(int index, hoop::GameType type, int target) {
         GameStats::challengeIndex = index;
@@ -181,7 +181,8 @@ TEST_F(Challenges, GoingThroughEnoughHolesWinsAndReturnsToTheChallenges) {
     EXPECT_EQ(hoop::ProgressBar::Instance->scoreLabel, "0 / 2");
     FinishPlatform(1);
     EXPECT_EQ(GameStats::score, 1);
-    EXPECT_NE(dynamic_cast<hoop::RingsFunnel*>(game().LiveRings()), nullptr) << "the last platform has the funnel";
+    EXPECT_NE(dynamic_cast<hoop::RingsFunnel*>(game().LiveRings()), nullptr)
+        << "the last platform has the funnel";
     StepSeconds(0.6f);
     FinishPlatform(1);
     EXPECT_EQ(GameStats::state, State::Ended);

@@ -11,7 +11,7 @@ using hoop::GameType;
 using hoop::State;
 
 class GameStatsTest : public testing::Test {
-protected:
+  protected:
     GameStatsTest() {
         engine::PreferenceStore::Instance().ResetInMemory();
         GameStats::ResetToStart();

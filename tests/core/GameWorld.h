@@ -21,7 +21,7 @@
 namespace testing_support {
 
 class GameWorld : public testing::Test {
-protected:
+  protected:
     static constexpr float kDt = 1.0f / 60.0f;
 
     explicit GameWorld(int level = 1) {

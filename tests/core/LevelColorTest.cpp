@@ -26,13 +26,13 @@ float HueOf(const glm::vec4& c) {
 TEST(LevelColor, EachSkinKeepsItsHueRange) {
     struct Case {
         int skin;
-        float lowOut;   // hues strictly inside (lowOut, highOut) never appear...
+        float lowOut;  // hues strictly inside (lowOut, highOut) never appear...
         float highOut;
-        float minHue;   // ...and every hue lies in [minHue, maxHue]
+        float minHue;  // ...and every hue lies in [minHue, maxHue]
         float maxHue;
     };
     const Case cases[] = {
-        {0, 75.5f, 159.5f, 0, 360}, {1, -1, -1, 29.5f, 280.5f}, {2, 30.5f, 79.5f, 0, 360},
+        {0, 75.5f, 159.5f, 0, 360},  {1, -1, -1, 29.5f, 280.5f}, {2, 30.5f, 79.5f, 0, 360},
         {3, 190.5f, 279.5f, 0, 360}, {4, -1, -1, 71.5f, 252.5f}, {9, -1, -1, 71.5f, 252.5f},
     };
     for (const Case& c : cases) {

@@ -13,7 +13,7 @@ using hoop::DateTime;
 using hoop::Main;
 
 class MainTest : public testing::Test {
-protected:
+  protected:
     MainTest() { store().ResetInMemory(); }
     ~MainTest() override { store().ResetInMemory(); }
     static engine::PreferenceStore& store() { return engine::PreferenceStore::Instance(); }
@@ -45,13 +45,11 @@ TEST_F(MainTest, GuardedReadsTrustOnlyAMatchingCheck) {
         int expected;
     };
     const Case cases[] = {
-        {"level", 1, false, 1},       // the default needs no check
-        {"level", 7, false, 1},       // edited without its check
-        {"level", 7, true, 7},
-        {"lives", 0, false, 0},
+        {"level", 1, false, 1},  // the default needs no check
+        {"level", 7, false, 1},  // edited without its check
+        {"level", 7, true, 7},        {"lives", 0, false, 0},
         {"scoreBest", -5, true, -5},  // negative values are fine
-        {"diamonds", 250, true, 250},
-        {"skin", 3, false, 0},
+        {"diamonds", 250, true, 250}, {"skin", 3, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.key << " " << c.stored);
@@ -115,8 +113,10 @@ TEST_F(MainTest, AHandEditWithAValidCheckIsHonouredOnTheNextStart) {
     store().Close();
 
     const std::string check = std::to_string(engine::CheckHash("42"));
-    const std::string sql = "UPDATE prefs SET int_value = 42 WHERE key = 'level';"
-                            "UPDATE prefs SET int_value = " + check + " WHERE key = 'level-check';";
+    const std::string sql =
+        "UPDATE prefs SET int_value = 42 WHERE key = 'level';"
+        "UPDATE prefs SET int_value = " +
+        check + " WHERE key = 'level-check';";
     ASSERT_EQ(std::system(("sqlite3 '" + file + "' \"" + sql + "\"").c_str()), 0);
 
     ASSERT_TRUE(store().Open(file));

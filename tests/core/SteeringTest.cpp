@@ -10,7 +10,7 @@ using hoop::State;
 using testing_support::GameWorld;
 
 class Steering : public GameWorld {
-protected:
+  protected:
     Steering() : GameWorld(2) {}  // level 2: the snake sets off at once, no tutorial
 
     float PlayerX() { return game().LivePlayer()->transform().position().x; }

@@ -28,7 +28,7 @@ using testing_support::RingWorld;
 constexpr const char* kSkip = "Skip boss level";
 
 class RingBossFunnel : public RingWorld {
-protected:
+  protected:
     // Judges a ball as in, at the disc's centre.
     void BallIn(hoop::Rings& rings) {
         hoop::Player* player = MakePlayer(1);
@@ -39,8 +39,8 @@ protected:
 
     // What the lids did over a stretch of play.
     struct Lids {
-        bool opened = false;         // both reached open
-        bool closedAgain = false;    // and later both closed
+        bool opened = false;       // both reached open
+        bool closedAgain = false;  // and later both closed
         bool openAtEnd = false;
     };
     Lids WatchLids(hoop::HoleOpener& opener, float seconds) {
@@ -87,8 +87,9 @@ TEST_F(RingBossFunnel, TheBossLidsOpenForGoodOrKeepMovingByCohortAndLevel) {
         int level;
         bool keepMoving;
     };
-    const Case cases[] = {{kSkip, 3, true},   {kSkip, 6, true},  {kSkip, 4, false}, {kSkip, 1, false},
-                          {"", 3, false},     {"Levels countdown", 3, false}, {"", 4, false}};
+    const Case cases[] = {{kSkip, 3, true},  {kSkip, 6, true}, {kSkip, 4, false},
+                          {kSkip, 1, false}, {"", 3, false},   {"Levels countdown", 3, false},
+                          {"", 4, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "cohort '" << c.cohort << "' level " << c.level);
         hoop::PublisherServices::SetCohort(c.cohort);
@@ -161,7 +162,8 @@ TEST_F(RingBossFunnel, EachBossHitMovesTheBossBarAndIsTraced) {
     std::istringstream lines(testing_support::ReadFile(dir.File("trace.jsonl")));
     for (std::string line; std::getline(lines, line);) {
         const auto event = nlohmann::json::parse(line);
-        if (event["ev"] == "boss_hit") hits.emplace_back(event["current"].get<int>(), event["max"].get<int>());
+        if (event["ev"] == "boss_hit")
+            hits.emplace_back(event["current"].get<int>(), event["max"].get<int>());
     }
     std::vector<std::pair<int, int>> expected;
     for (int max : {2, 3, 10})

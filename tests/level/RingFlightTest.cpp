@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RingWorld.h"
+#include "level/PlatformTemplates.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ const char* const kAllShapes[] = {"Ring0", "Ring1", "Ring2", "Ring3", "RingFunne
 const char* const kRegularShapes[] = {"Ring0", "Ring1", "Ring2", "Ring3"};
 
 class RingFlight : public RingWorld {
-protected:
+  protected:
     struct Outcome {
         bool ended = false;  // in, missed or burst: the ball's life in play is over
         bool in = false;
@@ -39,14 +40,14 @@ protected:
 TEST_F(RingFlight, ACentredBallFromTheRampEndFliesIntoEveryShapesHole) {
     // The release point moves up the ramp's 45-degree line with the frame it happens in; the
     // pair of snakes in a fever streak runs 0.3 either side of the centre.
-    const glm::vec3 releases[] = {kRampEnd, kRampEnd + glm::vec3(0.0f, 0.17f, 0.17f),
-                                  kRampEnd + glm::vec3(0.0f, 0.35f, 0.35f), kRampEnd + glm::vec3(0.3f, 0.0f, 0.0f),
-                                  kRampEnd + glm::vec3(-0.3f, 0.2f, 0.2f)};
+    const glm::vec3 releases[] = {
+        kRampEnd, kRampEnd + glm::vec3(0.0f, 0.17f, 0.17f), kRampEnd + glm::vec3(0.0f, 0.35f, 0.35f),
+        kRampEnd + glm::vec3(0.3f, 0.0f, 0.0f), kRampEnd + glm::vec3(-0.3f, 0.2f, 0.2f)};
     for (const char* shape : kAllShapes) {
         for (int seed = 1; seed <= 3; ++seed) {
             for (const glm::vec3& from : releases) {
-                SCOPED_TRACE(testing::Message() << shape << " seed " << seed << " from " << from.x << ", " << from.y
-                                                << ", " << from.z);
+                SCOPED_TRACE(testing::Message() << shape << " seed " << seed << " from " << from.x << ", "
+                                                << from.y << ", " << from.z);
                 engine::Random::Shared().Seed(static_cast<std::uint64_t>(seed));
                 const Outcome o = Fly(shape, from, 0.6f * static_cast<float>(seed), false);
                 EXPECT_TRUE(o.in) << "the ball reached the hole's volume";
@@ -60,8 +61,8 @@ TEST_F(RingFlight, OnAStillRingSteeringDecides) {
         float x;
         bool in;
     };
-    const Case cases[] = {{0.0f, true},   {0.6f, true},    {-0.6f, true},  {1.0f, false},
-                          {-1.0f, false}, {1.25f, false},  {-1.75f, false}, {1.75f, false}};
+    const Case cases[] = {{0.0f, true},   {0.6f, true},   {-0.6f, true},   {1.0f, false},
+                          {-1.0f, false}, {1.25f, false}, {-1.75f, false}, {1.75f, false}};
     for (const char* shape : kRegularShapes) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << shape << " x " << c.x);
@@ -83,6 +84,25 @@ TEST_F(RingFlight, EveryLaunchedBallEndsWhereverItFlies) {
             const Outcome o = Fly(shape, kRampEnd + glm::vec3(x, 0.1f, 0.1f), 1.0f, false);
             EXPECT_TRUE(o.ended) << "the controller waits for every ball";
         }
+    }
+}
+
+TEST_F(RingFlight, GemsOverTheDiscAreTakenInFlight) {
+    hoop::RegisterPlatformTemplates(scene.templates());  // the real gem
+    struct Case {
+        const char* shape;
+        float x;
+        bool in;
+    };
+    // Ring2's gems sit beside the straight path: the ball that takes one misses the hole.
+    // Ring3's gem sits over its hole, in the straight path.
+    const Case cases[] = {{"Ring2", -1.35f, false}, {"Ring2", 1.35f, false}, {"Ring3", 0.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.shape << " x " << c.x);
+        GameStats::score = 0;
+        const Outcome o = Fly(c.shape, kRampEnd + glm::vec3(c.x, 0.0f, 0.0f), 0.0f, true);
+        EXPECT_EQ(GameStats::score, 2 + (c.in ? 1 : 0)) << "a gem is worth the level + 1";
+        EXPECT_EQ(o.in, c.in);
     }
 }
 

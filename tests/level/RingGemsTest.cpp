@@ -21,7 +21,7 @@ void BuildTinyGem(engine::GameObject& root) {
 }
 
 class RingGems : public RingWorld {
-protected:
+  protected:
     RingGems() { scene.templates().Register("Gem", BuildTinyGem); }
 
     // A layer-9 block in the disc's frame, centred over the hole at the gems' height.
@@ -111,7 +111,8 @@ TEST_F(RingGems, ThePlusLabelRisesOverTheRingAndFades) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text(), "+3");
     EXPECT_FLOAT_EQ(text->alpha(), 1.0f);
-    EXPECT_LT(glm::distance(label.position(), glm::vec3(0.75f, 4.0f, testing_support::kRingSpawn.z - 0.5f)), 1e-4f);
+    EXPECT_LT(glm::distance(label.position(), glm::vec3(0.75f, 4.0f, testing_support::kRingSpawn.z - 0.5f)),
+              1e-4f);
     EXPECT_EQ(label.localScale(), glm::vec3(0.0f));
     StepSeconds(0.35f);
     EXPECT_NEAR(label.localScale().x, 1.0f, 1e-3f);

@@ -15,7 +15,7 @@ using testing_support::RingWorld;
 
 // Records what the judge had done when it called the ring's hit.
 class RecordingRing : public hoop::Rings {
-public:
+  public:
     std::function<void(const glm::vec3&)> onHit;
     void Start() override {}
     void Hit(const glm::vec3& position) override {
@@ -25,7 +25,7 @@ public:
 };
 
 class RingJudge : public RingWorld {
-protected:
+  protected:
     // A ball of a fresh chain, put at `at` (the judge reads where the ball is, nothing else).
     hoop::Sphere* BallAt(const glm::vec3& at) {
         hoop::Player* player = MakePlayer(1);
@@ -67,7 +67,8 @@ TEST_F(RingJudge, TheDistanceFromTheDiscCentreAloneDecides) {
     };
     auto [rings, judge] = BareRing({0.0f, 3.0f, 48.0f});
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "offset " << c.offset.x << ", " << c.offset.y << ", " << c.offset.z);
+        SCOPED_TRACE(testing::Message()
+                     << "offset " << c.offset.x << ", " << c.offset.y << ", " << c.offset.z);
         GameStats::spheresIn = 0;
         GameStats::ringMissed = false;
         hoop::Sphere* ball = BallAt(rings->ring->position() + c.offset);
@@ -193,7 +194,8 @@ TEST_F(RingJudge, AfterMovingOnNoBallIsJudged) {
     ASSERT_FALSE(shapes.empty());
     // The shapes that were active are switched off; the attractor's was already out with its object.
     for (engine::Collider* shape : shapes)
-        EXPECT_FALSE(shape->enabled() && shape->gameObject().activeInHierarchy()) << shape->gameObject().name();
+        EXPECT_FALSE(shape->enabled() && shape->gameObject().activeInHierarchy())
+            << shape->gameObject().name();
     EXPECT_FALSE(rings->attractor->enabled());
     EXPECT_FALSE(rings->attractor->gameObject().activeSelf());
 

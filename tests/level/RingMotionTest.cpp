@@ -20,7 +20,7 @@ float AngleBetween(const glm::quat& a, const glm::quat& b) {
 }
 
 class RingMotion : public RingWorld {
-protected:
+  protected:
     // What the side swing did over a stretch of play.
     struct Swing {
         float maxYaw = 0.0f;
@@ -44,14 +44,14 @@ protected:
 
     // How the disc turned, frame by frame, about its own up axis.
     struct Turn {
-        float first = 0.0f;    // yaw after the first frame
-        float minAbs = 1e9f;   // smallest |yaw| seen
-        float maxAbs = 0.0f;   // largest |yaw| seen
-        float total = 0.0f;    // accumulated turn
-        float maxTotal = 0.0f; // largest |accumulated turn| on the way
-        bool oneWay = true;    // every frame turned the same way, never standing still
+        float first = 0.0f;     // yaw after the first frame
+        float minAbs = 1e9f;    // smallest |yaw| seen
+        float maxAbs = 0.0f;    // largest |yaw| seen
+        float total = 0.0f;     // accumulated turn
+        float maxTotal = 0.0f;  // largest |accumulated turn| on the way
+        bool oneWay = true;     // every frame turned the same way, never standing still
         bool reversed = false;
-        bool still = true;     // never left the template's orientation
+        bool still = true;  // never left the template's orientation
     };
     Turn WatchTurn(hoop::Rings& rings, float seconds) {
         Turn turn;
@@ -198,7 +198,8 @@ TEST_F(RingMotion, MovingOnClearsTheRingAwayAndDestroysItAfterTwoSeconds) {
     EXPECT_LT(glm::distance(rings->transform().position(), start + glm::vec3(0.0f, 0.0f, -2.5f)), 0.02f);
     EXPECT_LT(AngleBetween(rings->rotator->localRotation(), glm::quat(1, 0, 0, 0)), 0.1f) << "after 0.5 s";
     EXPECT_LT(AngleBetween(rings->ring->localRotation(), glm::quat(1, 0, 0, 0)), 0.1f) << "after 1 s";
-    const glm::vec3 shift = -rings->holeCenter->localPosition() + rings->centerOffset + glm::vec3(0.0f, 0.0f, 0.25f);
+    const glm::vec3 shift =
+        -rings->holeCenter->localPosition() + rings->centerOffset + glm::vec3(0.0f, 0.0f, 0.25f);
     EXPECT_LT(glm::distance(rings->rotator->position() - rings->transform().position(), shift), 0.02f)
         << "the rotator's world move, on top of the ring's";
 
@@ -244,7 +245,8 @@ TEST_F(RingMotion, ExplodingDropsTheRingOutOfViewAndDestroysIt) {
     rings->Explode();
     StepSeconds(0.5f);
     EXPECT_NEAR(rings->transform().position().y, -12.0f, 0.01f);
-    EXPECT_LT(AngleBetween(rings->transform().rotation(), glm::quat(1, 0, 0, 0)), 0.05f) << "-45 + 45 about x";
+    EXPECT_LT(AngleBetween(rings->transform().rotation(), glm::quat(1, 0, 0, 0)), 0.05f)
+        << "-45 + 45 about x";
     StepSeconds(0.55f);
     EXPECT_FALSE(scene.IsAlive(id));
 }

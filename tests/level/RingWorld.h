@@ -26,15 +26,17 @@
 #include "services/PublisherServices.h"
 #include "snake/Layers.h"
 #include "snake/Player.h"
-#include "snake/SnakeTemplates.h"
 #include "snake/Snake.h"
+#include "snake/SnakeTemplates.h"
 #include "snake/Sphere.h"
 
 namespace testing_support {
 
 // Where the controller puts the ring of the platform at the origin, and how it turns it.
 inline const glm::vec3 kRingSpawn{0.0f, 2.7f, 47.0f};
-inline glm::quat RingTilt() { return engine::Transform::FromEuler({-45.0f, 0.0f, 0.0f}); }
+inline glm::quat RingTilt() {
+    return engine::Transform::FromEuler({-45.0f, 0.0f, 0.0f});
+}
 // Where a centred ball leaves the ramp: the ramp climbs at 45 degrees from z = 38 and its launch
 // trigger starts at z = 40, so a ball centre (radius 0.25, on y = z - 37.65) enters it here.
 inline const glm::vec3 kRampEnd{0.0f, 2.1f, 39.75f};
@@ -54,7 +56,7 @@ inline void BuildStandInGem(engine::GameObject& root) {
 }
 
 class RingWorld : public testing::Test {
-protected:
+  protected:
     static constexpr float kDt = 1.0f / 60.0f;
 
     RingWorld() {

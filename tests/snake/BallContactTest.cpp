@@ -9,7 +9,7 @@ using hoop::GameType;
 using testing_support::SnakeWorld;
 
 class BallContacts : public SnakeWorld {
-protected:
+  protected:
     // Runs until the chain shrinks below `count` or time runs out.
     void RunUntilFewer(hoop::Snake* snake, std::size_t count, float seconds = 3.0f) {
         for (int i = 0; i < static_cast<int>(seconds * 60) && snake->spheres.size() >= count; ++i) Step();

@@ -10,7 +10,7 @@ namespace {
 using testing_support::SnakeWorld;
 
 class HoleHelpers : public SnakeWorld {
-protected:
+  protected:
     hoop::Sphere* LooseBall(const glm::vec3& at) {
         engine::GameObject* object = scene.pool().Take("Sphere", at);
         auto* ball = object->GetComponent<hoop::Sphere>();
@@ -50,7 +50,8 @@ TEST_F(HoleHelpers, TheAttractorPullsInProportionToDistance) {
 }
 
 TEST_F(HoleHelpers, TheLayerChangerDropsBallsToFallingAndBackToLead) {
-    engine::GameObject* hole = Box("Hole", {0.0f, 0.0f, 3.0f}, {2.0f, 2.0f, 1.0f}, hoop::layers::kRingChecker, true);
+    engine::GameObject* hole =
+        Box("Hole", {0.0f, 0.0f, 3.0f}, {2.0f, 2.0f, 1.0f}, hoop::layers::kRingChecker, true);
     hole->AddComponent<hoop::HoleLayerChanger>();
     hoop::Sphere* ball = LooseBall({0.0f, 0.0f, 0.0f});
     ball->gameObject().SetLayer(hoop::layers::kFollowBall);
@@ -68,7 +69,7 @@ TEST_F(HoleHelpers, AStaleDespawnNeverReturnsABallInALaterLife) {
     hoop::Player* player = MakePlayer(2);
     hoop::Sphere* ball = player->snake1->spheres[1];
     engine::GameObject* object = &ball->gameObject();
-    ball->Explode();            // schedules its return after 0.5 s
+    ball->Explode();              // schedules its return after 0.5 s
     scene.pool().Return(object);  // the controller cleans up first
     scene.pool().Return(object);  // twice is harmless
     engine::GameObject* again = scene.pool().Take("Sphere", {0, 0, 0});

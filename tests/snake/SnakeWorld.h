@@ -31,7 +31,7 @@ namespace testing_support {
 
 // Calls Player::Move every frame, as the controller does.
 class PlayerDriver : public engine::Component {
-public:
+  public:
     hoop::Player* player = nullptr;
     void Update() override {
         if (player && scene().IsAlive(playerId)) player->Move();
@@ -40,7 +40,7 @@ public:
 };
 
 class SnakeWorld : public testing::Test {
-protected:
+  protected:
     static constexpr float kDt = 1.0f / 60.0f;
 
     SnakeWorld() {
@@ -83,7 +83,8 @@ protected:
         ramp->transform().SetPositionAndRotation({0.0f, height / 2 - 0.25f, z0 + height / 2 + 0.25f},
                                                  engine::Transform::FromEuler({-45.0f, 0.0f, 0.0f}));
         ramp->AddComponent<engine::BoxCollider>(glm::vec3(4.0f, 0.5f, length));
-        Box("Launch", {0.0f, height + 0.4f, z0 + height + 0.2f}, {4.0f, 1.2f, 0.3f}, hoop::layers::kJump, true);
+        Box("Launch", {0.0f, height + 0.4f, z0 + height + 0.2f}, {4.0f, 1.2f, 0.3f}, hoop::layers::kJump,
+            true);
     }
     hoop::Obstacle* Block(float x, float z) {
         engine::GameObject* block = Box("Block", {x, 0.4f, z}, {0.8f, 0.8f, 0.4f}, hoop::layers::kObstacle);
@@ -91,20 +92,24 @@ protected:
         obstacle->coll = block->GetComponent<engine::Collider>();
         return obstacle;
     }
-    engine::GameObject* Gap(float x, float z) { return Box("Gap", {x, 0.2f, z}, {1.0f, 0.4f, 1.0f}, hoop::layers::kGap, true); }
+    engine::GameObject* Gap(float x, float z) {
+        return Box("Gap", {x, 0.2f, z}, {1.0f, 0.4f, 1.0f}, hoop::layers::kGap, true);
+    }
     engine::GameObject* Pickup(float x, float z) {
-        engine::GameObject* pickup = Box("Pickup", {x, 0.25f, z}, {0.5f, 0.5f, 0.5f}, hoop::layers::kObstacle, true);
+        engine::GameObject* pickup =
+            Box("Pickup", {x, 0.25f, z}, {0.5f, 0.5f, 0.5f}, hoop::layers::kObstacle, true);
         auto* loose = pickup->AddComponent<hoop::SphereToCollect>();
         loose->coll = pickup->GetComponent<engine::Collider>();
         return pickup;
     }
     // A booster bursts when touched, as its template's does.
     class BurstOnTouch : public engine::Component {
-    public:
+      public:
         void OnTriggerEnter(engine::Collider&) override { gameObject().SetActive(false); }
     };
     engine::GameObject* BoosterAt(float x, float z) {
-        engine::GameObject* booster = Box("Booster", {x, 0.25f, z}, {0.5f, 0.5f, 0.5f}, hoop::layers::kObstacle, true);
+        engine::GameObject* booster =
+            Box("Booster", {x, 0.25f, z}, {0.5f, 0.5f, 0.5f}, hoop::layers::kObstacle, true);
         booster->AddComponent<BurstOnTouch>();
         return booster;
     }

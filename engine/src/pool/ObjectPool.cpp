@@ -6,7 +6,8 @@
 
 namespace engine {
 
-GameObject* ObjectPool::Take(const std::string& templateName, const glm::vec3& position, const glm::quat& rotation) {
+GameObject* ObjectPool::Take(const std::string& templateName, const glm::vec3& position,
+                             const glm::quat& rotation) {
     auto& free = free_[templateName];
     while (!free.empty()) {
         GameObject* object = scene_.FindById(free.back());

@@ -50,7 +50,9 @@ std::int32_t SubtractiveRandom::Next() {
     return value;
 }
 
-double SubtractiveRandom::NextDouble() { return Next() * (1.0 / kBig); }
+double SubtractiveRandom::NextDouble() {
+    return Next() * (1.0 / kBig);
+}
 
 std::int32_t SubtractiveRandom::Next(std::int32_t maxValue) {
     if (maxValue <= 0) return 0;
@@ -60,7 +62,8 @@ std::int32_t SubtractiveRandom::Next(std::int32_t maxValue) {
 std::int32_t SubtractiveRandom::Next(std::int32_t minValue, std::int32_t maxValue) {
     if (maxValue <= minValue) return minValue;
     const std::int64_t range = static_cast<std::int64_t>(maxValue) - minValue;
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(NextDouble() * static_cast<double>(range)) + minValue);
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(NextDouble() * static_cast<double>(range)) +
+                                     minValue);
 }
 
 }  // namespace engine

@@ -38,8 +38,8 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
     return raw;
 }
 
-GameObject* Scene::Spawn(const std::string& templateName, const glm::vec3& position, const glm::quat& rotation,
-                         Transform* parent) {
+GameObject* Scene::Spawn(const std::string& templateName, const glm::vec3& position,
+                         const glm::quat& rotation, Transform* parent) {
     const Templates::Builder* builder = templates_.Find(templateName);
     if (!builder) return nullptr;
     BeginBuild();
@@ -153,7 +153,8 @@ void Scene::RunInvokes() {
         auto next = invokes_.end();
         for (auto it = invokes_.begin(); it != invokes_.end(); ++it) {
             if (it->due > now + 1e-9) continue;
-            if (next == invokes_.end() || it->due < next->due || (it->due == next->due && it->order < next->order))
+            if (next == invokes_.end() || it->due < next->due ||
+                (it->due == next->due && it->order < next->order))
                 next = it;
         }
         if (next == invokes_.end()) return;

@@ -20,8 +20,10 @@ constexpr const char* kSchema =
 
 // A prepared statement that finalises itself.
 class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) { ok_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) == SQLITE_OK; }
+  public:
+    Statement(sqlite3* db, const char* sql) {
+        ok_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) == SQLITE_OK;
+    }
     ~Statement() { sqlite3_finalize(stmt_); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -37,12 +39,14 @@ public:
         return rc == SQLITE_DONE;
     }
 
-private:
+  private:
     sqlite3_stmt* stmt_ = nullptr;
     bool ok_ = false;
 };
 
-bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool Exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 }  // namespace
 
@@ -72,7 +76,9 @@ PreferenceStore::~PreferenceStore() {
     Close();
 }
 
-bool PreferenceStore::isOpen() const { return db_ != nullptr; }
+bool PreferenceStore::isOpen() const {
+    return db_ != nullptr;
+}
 
 void PreferenceStore::Close() {
     delete db_;
@@ -126,7 +132,8 @@ bool PreferenceStore::Load() {
         }
     }
     if (check != "ok") {
-        problem_ = path_ + " is damaged (" + (check.empty() ? std::string(sqlite3_errmsg(db->handle)) : check) + ")";
+        problem_ =
+            path_ + " is damaged (" + (check.empty() ? std::string(sqlite3_errmsg(db->handle)) : check) + ")";
         delete db;
         return false;
     }
@@ -165,7 +172,8 @@ bool PreferenceStore::Load() {
         // A row must hold exactly one value of the right kind; anything else reads as absent.
         if (intType == SQLITE_INTEGER && textType == SQLITE_NULL) {
             const sqlite3_int64 v = sqlite3_column_int64(select.get(), 1);
-            if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max())
+            if (v >= std::numeric_limits<std::int32_t>::min() &&
+                v <= std::numeric_limits<std::int32_t>::max())
                 values_[key] = static_cast<std::int32_t>(v);
         } else if (textType == SQLITE_TEXT && intType == SQLITE_NULL) {
             values_[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 2)),
@@ -184,9 +192,9 @@ bool PreferenceStore::Load() {
 
 void PreferenceStore::MoveAside(const std::string& why) {
     (void)why;
-    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
+    const auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     std::error_code ec;
     const fs::path from(path_);
     fs::path to = from;
@@ -205,7 +213,9 @@ void PreferenceStore::MoveAside(const std::string& why) {
     values_.clear();
 }
 
-bool PreferenceStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+bool PreferenceStore::HasKey(const std::string& key) const {
+    return values_.count(key) != 0;
+}
 
 std::int32_t PreferenceStore::GetInt(const std::string& key, std::int32_t defaultValue) const {
     auto it = values_.find(key);
@@ -259,8 +269,10 @@ bool PreferenceStore::Save() {
     if (!Exec(db, "BEGIN IMMEDIATE")) return false;
     bool ok = !clearPending_ || Exec(db, "DELETE FROM prefs");
     {
-        Statement putInt(db, "INSERT OR REPLACE INTO prefs (key, int_value, text_value) VALUES (?1, ?2, NULL)");
-        Statement putText(db, "INSERT OR REPLACE INTO prefs (key, int_value, text_value) VALUES (?1, NULL, ?2)");
+        Statement putInt(db,
+                         "INSERT OR REPLACE INTO prefs (key, int_value, text_value) VALUES (?1, ?2, NULL)");
+        Statement putText(db,
+                          "INSERT OR REPLACE INTO prefs (key, int_value, text_value) VALUES (?1, NULL, ?2)");
         Statement remove(db, "DELETE FROM prefs WHERE key = ?1");
         Statement event(db, "INSERT INTO events (name, game_time, fields) VALUES (?1, ?2, ?3)");
         ok = ok && putInt.ok() && putText.ok() && remove.ok() && event.ok();

@@ -5,9 +5,9 @@
 namespace engine {
 
 namespace {
-constexpr float kMaxFrame = 0.1f;       // a frame longer than this is treated as this long
-constexpr int kMaxStepsPerFrame = 8;    // physics catch-up limit per frame
-constexpr float kSmoothing = 0.2f;      // weight of the newest frame in smoothDeltaTime
+constexpr float kMaxFrame = 0.1f;     // a frame longer than this is treated as this long
+constexpr int kMaxStepsPerFrame = 8;  // physics catch-up limit per frame
+constexpr float kSmoothing = 0.2f;    // weight of the newest frame in smoothDeltaTime
 }  // namespace
 
 void Time::BeginFrame(float realSeconds) {

@@ -49,7 +49,7 @@ TEST(Invoke, DueCallsRunInTimeOrder) {
 }
 
 class PoolInvoke : public testing::Test {
-protected:
+  protected:
     PoolInvoke() {
         scene.templates().Register("ball", [](GameObject&) {});
     }

@@ -13,7 +13,7 @@ using engine::Scene;
 
 // Writes every lifecycle call to a shared log as "<tag>.<Call>".
 class Recorder : public engine::Component {
-public:
+  public:
     Recorder(std::vector<std::string>& log, std::string tag) : log_(log), tag_(std::move(tag)) {}
     void Awake() override { Log("Awake"); }
     void OnEnable() override { Log("OnEnable"); }
@@ -23,7 +23,7 @@ public:
     void OnDisable() override { Log("OnDisable"); }
     void OnDestroy() override { Log("OnDestroy"); }
 
-private:
+  private:
     void Log(const char* call) { log_.push_back(tag_ + "." + call); }
     std::vector<std::string>& log_;
     std::string tag_;
@@ -40,15 +40,15 @@ TEST(Lifecycle, RunsInComponentEngineOrderAcrossAFrame) {
 
     log.clear();
     scene.Frame(1.0f / 60);
-    EXPECT_EQ(log, (std::vector<std::string>{"a.Start", "b.Start", "a.FixedUpdate", "b.FixedUpdate", "a.Update",
-                                             "b.Update"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Start", "b.Start", "a.FixedUpdate", "b.FixedUpdate",
+                                             "a.Update", "b.Update"}));
 
     log.clear();
     scene.Destroy(a);
     EXPECT_TRUE(scene.IsAlive(a->id())) << "destroy waits for the end of the frame";
     scene.Frame(1.0f / 60);
-    EXPECT_EQ(log, (std::vector<std::string>{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update", "a.OnDisable",
-                                             "a.OnDestroy"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update",
+                                             "a.OnDisable", "a.OnDestroy"}));
     log.clear();
     scene.Frame(1.0f / 60);
     EXPECT_EQ(log, (std::vector<std::string>{"b.FixedUpdate", "b.Update"}));
@@ -68,7 +68,8 @@ TEST(Lifecycle, DeactivatingAParentDisablesTheSubtreeWithoutWakingItAgain) {
     testing_support::StepFrames(scene, 2);
     parent->SetActive(true);
     testing_support::StepFrames(scene, 1);
-    EXPECT_EQ(log, (std::vector<std::string>{"child.OnDisable", "child.OnEnable", "child.FixedUpdate", "child.Update"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"child.OnDisable", "child.OnEnable", "child.FixedUpdate",
+                                             "child.Update"}));
 }
 
 TEST(Lifecycle, ObjectMadeInactiveWakesOnFirstActivation) {
@@ -81,12 +82,13 @@ TEST(Lifecycle, ObjectMadeInactiveWakesOnFirstActivation) {
     EXPECT_TRUE(log.empty());
     object->SetActive(true);
     testing_support::StepFrames(scene, 1);
-    EXPECT_EQ(log, (std::vector<std::string>{"s.Awake", "s.OnEnable", "s.Start", "s.FixedUpdate", "s.Update"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"s.Awake", "s.OnEnable", "s.Start", "s.FixedUpdate", "s.Update"}));
 }
 
 // Finds its sibling in Awake: only works if the whole template tree exists by then.
 class NeedsSibling : public engine::Component {
-public:
+  public:
     void Awake() override { sawSibling = transform().parent()->Find("sibling") != nullptr; }
     bool sawSibling = false;
 };

@@ -17,7 +17,8 @@ using testing_support::WriteFile;
 std::vector<fs::path> DamagedCopies(const TempDir& dir) {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(dir.path()))
-        if (entry.path().filename().string().find(".damaged-") != std::string::npos) found.push_back(entry.path());
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+            found.push_back(entry.path());
     return found;
 }
 
@@ -98,12 +99,14 @@ TEST(PreferenceStore, DamagedFilesAreMovedAsideAndTheStoreStartsEmpty) {
     };
     const Case cases[] = {
         {"garbage", [](const std::string& f) { WriteFile(f, std::string(5000, 'x')); }},
-        {"truncated", [](const std::string& f) {
+        {"truncated",
+         [](const std::string& f) {
              const std::string bytes = ReadFile(f);
              WriteFile(f, bytes.substr(0, bytes.size() / 2 + 100));
          }},
         {"header only", [](const std::string& f) { WriteFile(f, ReadFile(f).substr(0, 100)); }},
-        {"foreign prefs table", [](const std::string& f) {
+        {"foreign prefs table",
+         [](const std::string& f) {
              fs::remove(f);
              Sqlite(f, "CREATE TABLE prefs (a INTEGER);");
          }},

@@ -6,7 +6,7 @@ namespace engine {
 // The first finger (or the mouse acting as one), in screen pixels with (0, 0) at the bottom
 // left, as the camera's screen-to-world expects. Multi-touch is off: only one finger is seen.
 class Input {
-public:
+  public:
     bool fingerDown() const { return down_; }
     bool pressedThisFrame() const { return pressed_; }
     bool releasedThisFrame() const { return released_; }
@@ -22,7 +22,7 @@ public:
     // Clears the one-frame press and release flags; the scene calls it at the end of a frame.
     void EndFrame() { pressed_ = released_ = false; }
 
-private:
+  private:
     glm::vec2 position_{0.0f};
     glm::vec2 screen_{540.0f, 960.0f};
     bool multiTouch_ = false;

@@ -15,7 +15,7 @@ class Scene;
 // Reusable copies of templates. Take activates a free copy (or spawns one); Return deactivates
 // it. Both bump the object's life, so timed calls from its previous life never fire.
 class ObjectPool {
-public:
+  public:
     explicit ObjectPool(Scene& scene) : scene_(scene) {}
 
     GameObject* Take(const std::string& templateName, const glm::vec3& position,
@@ -27,7 +27,7 @@ public:
     std::size_t freeCount(const std::string& templateName) const;
     std::size_t takenCount() const { return taken_.size(); }
 
-private:
+  private:
     Scene& scene_;
     std::map<std::string, std::vector<std::uint32_t>> free_;
     std::map<std::uint32_t, std::string> taken_;  // object id -> template

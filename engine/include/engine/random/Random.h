@@ -6,7 +6,7 @@ namespace engine {
 // The game's random generator (xoshiro128**). Level pieces, shakes and sound choices draw from
 // Random::Shared(), seeded from the clock in play and from --seed in tests.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 0) { Seed(seed); }
     void Seed(std::uint64_t seed);
 
@@ -20,7 +20,7 @@ public:
 
     static Random& Shared();
 
-private:
+  private:
     std::uint32_t s_[4]{};
 };
 

@@ -15,7 +15,7 @@ struct Collision;
 //   Update) -> FixedUpdate / Update every physics step / frame -> OnDisable -> OnDestroy.
 // Contact calls arrive during the physics step, after the step has been simulated.
 class Component {
-public:
+  public:
     virtual ~Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -48,10 +48,10 @@ public:
     // The owning object moved to another physics layer.
     virtual void OnLayerChanged() {}
 
-protected:
+  protected:
     Component() = default;
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
 

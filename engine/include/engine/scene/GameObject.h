@@ -16,7 +16,7 @@ class Scene;
 // A named node of the scene: a transform, an active flag, a physics layer and components.
 // Objects are made and destroyed through their Scene.
 class GameObject {
-public:
+  public:
     GameObject(Scene& scene, std::uint32_t id, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -79,7 +79,7 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class Scene;
     friend class Transform;
     friend class Component;

@@ -26,7 +26,7 @@ class ObjectPool;
 //   -> Start of new components -> Update (creation order) -> due timed calls -> tweens
 //   -> deferred destroys. Rendering reads the scene afterwards.
 class Scene {
-public:
+  public:
     Scene();
     ~Scene();
     Scene(const Scene&) = delete;
@@ -85,7 +85,7 @@ public:
     void BeginBuild() { ++buildDepth_; }
     void EndBuild();
 
-private:
+  private:
     friend class GameObject;
 
     struct Invoke_ {

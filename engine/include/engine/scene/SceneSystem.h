@@ -6,7 +6,7 @@ class GameObject;
 
 // A subsystem that a Scene drives at fixed points of its frame (physics is one).
 class SceneSystem {
-public:
+  public:
     virtual ~SceneSystem() = default;
     // One fixed physics step: simulate, then deliver the step's contact events.
     virtual void FixedStep(float /*dt*/) {}

@@ -10,7 +10,7 @@ class GameObject;
 // Named builders of object trees. A builder fills a fresh root object (already named after the
 // template) with components and children; the scene then places it and wakes its components.
 class Templates {
-public:
+  public:
     using Builder = std::function<void(GameObject& root)>;
 
     void Register(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
@@ -20,7 +20,7 @@ public:
         return it == builders_.end() ? nullptr : &it->second;
     }
 
-private:
+  private:
     std::map<std::string, Builder> builders_;
 };
 

@@ -12,7 +12,7 @@ class GameObject;
 // Placement of a GameObject in the hierarchy. Axes: x right, y up, z forward (left-handed).
 // Euler angles are degrees and compose as y * x * z (z first, then x, then y, about fixed axes).
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -67,7 +67,7 @@ public:
     // Angles in [0, 360), as the inverse of FromEuler.
     static glm::vec3 ToEuler(const glm::quat& q);
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     void DetachFromParent();

@@ -17,7 +17,7 @@ namespace engine {
 // - Statements are parameterised; keys and values never become SQL text.
 // - Without Open() the store lives in memory only (tests, headless runs without --data-dir).
 class PreferenceStore {
-public:
+  public:
     using Value = std::variant<std::int32_t, std::string>;
 
     static PreferenceStore& Instance();
@@ -51,7 +51,7 @@ public:
     // Analytics events kept beside the preferences in the same file (table `events`).
     void AppendEvent(const std::string& name, const std::string& jsonFields, double gameTime);
 
-private:
+  private:
     struct Db;
     bool Load();
     void MoveAside(const std::string& why);

@@ -6,7 +6,7 @@ namespace engine {
 // Clock of one scene. Every game timer, tween and delayed call runs on game time, so a pause
 // (timeScale 0 or `paused`) stops all of them at once.
 class Time {
-public:
+  public:
     static constexpr float kDefaultStep = 1.0f / 60.0f;
 
     // Starts a frame that took `realSeconds` of wall time (a fixed value in headless runs).
@@ -33,7 +33,7 @@ public:
     int TakeFixedSteps();
     void AdvanceFixedTime() { fixedTime_ += fixedDelta_; }
 
-private:
+  private:
     float deltaTime_ = 0;
     float unscaledDelta_ = 0;
     float smoothDelta_ = kDefaultStep;

@@ -10,7 +10,7 @@ namespace engine {
 // The run's history as JSON Lines: {"t": game seconds, "ev": name, ...fields}. Two headless runs
 // with the same seed and options write the same bytes. Off until Open() is called.
 class Trace {
-public:
+  public:
     static Trace& Instance();
 
     bool Open(const std::string& path);
@@ -22,7 +22,7 @@ public:
     void Emit(const std::string& event, const nlohmann::json& fields = nlohmann::json::object());
     std::size_t eventCount() const { return count_; }
 
-private:
+  private:
     std::ofstream out_;
     std::function<double()> clock_;
     std::size_t count_ = 0;
