@@ -6,6 +6,7 @@
 #include "app/Session.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/SdlAudioOutput.h"
+#include "engine/platform/DeviceHaptics.h"
 #include "engine/platform/Renderer.h"
 #include "engine/platform/Window.h"
 #include "engine/storage/PreferenceStore.h"
@@ -39,7 +40,10 @@ int RunWindowed(const Options& options, std::uint64_t seed) {
     // No sound device is not a reason to stop playing: the game stays silent.
     if (auto device = engine::SdlAudioOutput::Open(1024, &error))
         engine::AudioOutput::Install(std::move(device));
+    std::unique_ptr<engine::Haptics> haptics = engine::OpenDeviceHaptics();
+    if (haptics) engine::Haptics::Install(haptics.get());
 
+    int status = 0;
     {
         Session session(options, seed);
         engine::Scene& scene = session.scene();
@@ -66,9 +70,10 @@ int RunWindowed(const Options& options, std::uint64_t seed) {
             return 1;
         }
     }
+    engine::Haptics::Install(nullptr);
     engine::AudioOutput::Install(nullptr);
     engine::Trace::Instance().Close();
-    return 0;
+    return status;
 }
 
 }  // namespace app
