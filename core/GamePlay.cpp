@@ -204,13 +204,20 @@ void GamePlay::TracePlatformBuilt() {
          {"pickups", pickups}});
 }
 
+void GamePlay::ResetColours() {
+    if (sphereColorMaterial) sphereColorMaterial->SetColor(normalColor);
+    ResetObstacleColour();
+}
+
+void GamePlay::ResetObstacleColour() {
+    if (!obstacleMaterial) return;
+    scene().tweens().Kill(obstacleMaterial.get());
+    obstacleMaterial->SetColor(obstacleNormalColor);
+}
+
 void GamePlay::Reset() {
     DestroyAll();
-    if (sphereColorMaterial) sphereColorMaterial->SetColor(normalColor);
-    if (obstacleMaterial) {
-        scene().tweens().Kill(obstacleMaterial.get());
-        obstacleMaterial->SetColor(obstacleNormalColor);
-    }
+    ResetColours();
     if (mainCamera) mainCamera->transform().SetPosition(kCameraStart);
     GameStats::Reset(GameStats::state == State::Won);
     GameStats::spawnCounterTotal = 0;
@@ -222,11 +229,7 @@ void GamePlay::Reset() {
 
 void GamePlay::ResetWin() {
     GetColor();
-    if (sphereColorMaterial) sphereColorMaterial->SetColor(normalColor);
-    if (obstacleMaterial) {
-        scene().tweens().Kill(obstacleMaterial.get());
-        obstacleMaterial->SetColor(obstacleNormalColor);
-    }
+    ResetColours();
     GameStats::Reset(true);
     if (ProgressBar::Instance) ProgressBar::Instance->Reset();
     if (BossBar::Instance) BossBar::Instance->Reset();

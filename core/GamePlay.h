@@ -115,6 +115,10 @@ class GamePlay : public engine::Component {
     void Steer();
     void FollowWithCamera();
     void TracePlatformBuilt();
+    void ResetColours();
+    void ResetObstacleColour();
+    void LowerRing();
+    void BackToChallengesSoon();
     void ExplodeAllSpheres();
     std::uint32_t platformId_ = 0;
     std::uint32_t playerId_ = 0;

@@ -45,17 +45,18 @@ void GamePlay::EndGame() {
     engine::Trace::Instance().Emit("run_lost",
                                    {{"platform", GameStats::spawnCounter}, {"score", GameStats::score}});
     if (UI::Instance) UI::Instance->ShowEnd();
-    Player* pl = LivePlayer();
-    if (Rings* r = LiveRings()) r->MoveDown(pl ? !pl->followCam : true);
+    LowerRing();
     if (ProgressBar::Instance) ProgressBar::Instance->PlaceDeadFlag();
     Main::ReportScore();
 }
 
-void GamePlay::ChallengeLose() {
+void GamePlay::LowerRing() {
     Player* pl = LivePlayer();
+    // True when the snake had already reached the ramp.
     if (Rings* r = LiveRings()) r->MoveDown(pl ? !pl->followCam : true);
-    if (ProgressBar::Instance) ProgressBar::Instance->ShowChallengeFail();
-    engine::Trace::Instance().Emit("challenge_lost", {{"index", GameStats::challengeIndex}});
+}
+
+void GamePlay::BackToChallengesSoon() {
     Invoke(
         2.0f,
         [] {
@@ -64,20 +65,21 @@ void GamePlay::ChallengeLose() {
         "BackToChallenge");
 }
 
+void GamePlay::ChallengeLose() {
+    LowerRing();
+    if (ProgressBar::Instance) ProgressBar::Instance->ShowChallengeFail();
+    engine::Trace::Instance().Emit("challenge_lost", {{"index", GameStats::challengeIndex}});
+    BackToChallengesSoon();
+}
+
 void GamePlay::ChallengeWon() {
-    Player* pl = LivePlayer();
-    if (Rings* r = LiveRings()) r->MoveDown(pl ? !pl->followCam : true);
+    LowerRing();
     GameStats::SetState(State::Ended);
     if (ProgressBar::Instance) ProgressBar::Instance->ShowChallengeWin();
     Main::ChallengeWin(GameStats::challengeIndex);
     ChallengesUI::showWinAnimation = true;
     engine::Trace::Instance().Emit("challenge_won", {{"index", GameStats::challengeIndex}});
-    Invoke(
-        2.0f,
-        [] {
-            if (UI::Instance) UI::Instance->BackToChallenge();
-        },
-        "BackToChallenge");
+    BackToChallengesSoon();
 }
 
 void GamePlay::ExplodeAllSpheres() {

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "audio/SoundBase.h"
+#include "core/FloatingLabel.h"
 #include "core/GamePlay.h"
 #include "core/GameStats.h"
 #include "core/TESTING.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/TextLabel.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Localization.h"
 #include "engine/trace/Trace.h"
@@ -147,21 +147,7 @@ void GamePlay::MoveToNextPlatform() {
         if (!TESTING::removeFever && mainCamera) {
             const glm::vec3 at = mainCamera->transform().position() + glm::vec3(0.0f, 0.0f, 5.5f) +
                                  glm::vec3(0.0f, 1.0f, 0.0f);
-            if (engine::GameObject* label = scene().Spawn(plusFeverTemplate, at)) {
-                auto& tweens = scene().tweens();
-                engine::Transform& t = label->transform();
-                t.SetLocalScale(glm::vec3(0.0f));
-                tweens.Scale(t, 1.5f, 0.15f).SetEase(engine::Ease::OutBack);
-                tweens.MoveBy(t, {0.0f, 1.0f, 5.0f}, 1.0f);
-                if (auto* text = label->GetComponent<engine::TextLabel>()) {
-                    text->SetText(engine::Localization::Instance().Get("FEVER!"));
-                    tweens
-                        .Fade([text] { return text->color(); },
-                              [text](const glm::vec4& c) { text->SetColor(c); }, 0.0f, 0.3f, text)
-                        .SetDelay(0.5f);
-                }
-                scene().Destroy(label, 1.0f);
-            }
+            ShowFloatingLabel(scene(), plusFeverTemplate, at, engine::Localization::Instance().Get("FEVER!"));
         }
         scene().tweens().DelayedCall(0.5f, [this, id = gameObject().id(), s = &scene()] {
             if (s->IsAlive(id)) SetFever();
@@ -186,10 +172,7 @@ void GamePlay::SetFever() {
 }
 
 void GamePlay::UnsetFever() {
-    if (obstacleMaterial) {
-        scene().tweens().Kill(obstacleMaterial.get());
-        obstacleMaterial->SetColor(obstacleNormalColor);
-    }
+    ResetObstacleColour();
     if (sphereColorMaterial) {
         auto material = sphereColorMaterial;
         scene()

@@ -1,6 +1,7 @@
 #include "level/Gem.h"
 
 #include "audio/SoundBase.h"
+#include "core/FloatingLabel.h"
 #include "core/GameStats.h"
 #include "core/HapticFeedback.h"
 #include "core/Main.h"
@@ -41,22 +42,8 @@ void Gem::Hit() {
     engine::Scene& world = scene();
     engine::Camera* camera = engine::Camera::Main(world);
     if (!TESTING::removePlus && camera) {
-        if (engine::GameObject* plus =
-                world.Spawn(plusGemTemplate, camera->transform().position() + kPlusOffset)) {
-            engine::TweenEngine& tweens = world.tweens();
-            engine::Transform& node = plus->transform();
-            auto* label = plus->GetComponent<engine::TextLabel>();
-            if (label) label->SetText("+" + std::to_string(points));
-            node.SetLocalScale(glm::vec3(0.0f));
-            tweens.Scale(node, 1.5f, 0.15f).SetEase(engine::Ease::OutBack);
-            tweens.MoveBy(node, {-0.1f, 0.0f, -1.0f}, 1.0f);
-            if (label)
-                tweens
-                    .Fade([label] { return label->color(); },
-                          [label](const glm::vec4& c) { label->SetColor(c); }, 0.0f, 0.3f, label)
-                    .SetDelay(0.5f);
-            world.Destroy(plus, 1.0f);
-        }
+        ShowFloatingLabel(world, plusGemTemplate, camera->transform().position() + kPlusOffset,
+                          "+" + std::to_string(points), {-0.1f, 0.0f, -1.0f});
     }
     SoundBase::PlayOneShot(SoundBase::Instance().diamond);
     MediumImpact();

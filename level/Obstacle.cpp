@@ -1,6 +1,7 @@
 #include "level/Obstacle.h"
 
 #include "audio/SoundBase.h"
+#include "core/FloatingLabel.h"
 #include "core/GameStats.h"
 #include "core/HapticFeedback.h"
 #include "core/Main.h"
@@ -48,23 +49,8 @@ void Obstacle::ShowPlus() {
     GameStats::score += points;
     if (ProgressBar::Instance) ProgressBar::Instance->UpdateScore();
 
-    engine::Scene& world = scene();
-    engine::GameObject* plus =
-        world.Spawn(plusTemplate, transform().position() + glm::vec3(0.0f, 0.5f, 0.0f));
-    if (!plus) return;
-    auto* label = plus->GetComponent<engine::TextLabel>();
-    if (label) label->SetText("+" + std::to_string(points));
-    engine::TweenEngine& tweens = world.tweens();
-    engine::Transform& node = plus->transform();
-    node.SetLocalScale(glm::vec3(0.0f));
-    tweens.Scale(node, 1.5f, 0.15f).SetEase(engine::Ease::OutBack);
-    tweens.MoveBy(node, {0.0f, 1.0f, 5.0f}, 1.0f);
-    if (label)
-        tweens
-            .Fade([label] { return label->color(); }, [label](const glm::vec4& c) { label->SetColor(c); },
-                  0.0f, 0.3f, label)
-            .SetDelay(0.5f);
-    world.Destroy(plus, 1.0f);
+    ShowFloatingLabel(scene(), plusTemplate, transform().position() + glm::vec3(0.0f, 0.5f, 0.0f),
+                      "+" + std::to_string(points));
 }
 
 }  // namespace hoop

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/SoundBase.h"
+#include "core/FloatingLabel.h"
 #include "core/GamePlay.h"
 #include "core/GameStats.h"
 #include "core/HapticFeedback.h"
@@ -175,21 +176,7 @@ void Snake::UpdateCountLabel() {
 }
 
 void Snake::ShowPlus(const glm::vec3& atPosition, const std::string& text) {
-    engine::GameObject* label = scene().Spawn(plusSphereTemplate, atPosition + glm::vec3(0.0f, 0.5f, 0.0f));
-    if (!label) return;
-    auto* textLabel = label->GetComponent<engine::TextLabel>();
-    if (textLabel && !text.empty()) textLabel->SetText(text);
-    auto& tweens = scene().tweens();
-    engine::Transform& t = label->transform();
-    t.SetLocalScale(glm::vec3(0.0f));
-    tweens.Scale(t, 1.5f, 0.15f).SetEase(engine::Ease::OutBack);
-    tweens.MoveBy(t, {0.0f, 1.0f, 5.0f}, 1.0f);
-    if (textLabel)
-        tweens
-            .Fade([textLabel] { return textLabel->color(); },
-                  [textLabel](const glm::vec4& c) { textLabel->SetColor(c); }, 0.0f, 0.3f, textLabel)
-            .SetDelay(0.5f);
-    scene().Destroy(label, 1.0f);
+    ShowFloatingLabel(scene(), plusSphereTemplate, atPosition + glm::vec3(0.0f, 0.5f, 0.0f), text);
 }
 
 }  // namespace hoop
