@@ -51,6 +51,9 @@ void Sphere::Reset(Snake* onSnake) {
     gameObject().SetLayer(layers::kFollowBall);
     exploded = isFirst = isReleased = isOnJump = isOnRing = false;
     originPos = glm::vec3(0.0f);
+    // Tweens of the previous life (the fly-in, the shrink into the ring) must not reach this one.
+    scene().tweens().Kill(&transform());
+    if (mesh) scene().tweens().Kill(&mesh->transform());
     transform().SetLocalScale(glm::vec3(1.0f));
     transform().SetRotation(glm::quat(1, 0, 0, 0));
     if (rigid) {
