@@ -19,7 +19,8 @@ namespace {
 void CollectButtons(const GameObject& object, std::string_view name, std::vector<UIButton*>& out) {
     if (object.name() == name)
         if (UIButton* b = object.GetComponent<UIButton>()) out.push_back(b);
-    for (const Transform* child : object.transform().children()) CollectButtons(child->gameObject(), name, out);
+    for (const Transform* child : object.transform().children())
+        CollectButtons(child->gameObject(), name, out);
 }
 
 UIButton* PreferActive(const std::vector<UIButton*>& buttons) {

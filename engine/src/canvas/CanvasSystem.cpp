@@ -47,17 +47,19 @@ CanvasSystem::Hit CanvasSystem::HitTest(glm::vec2 pixel) const {
         const float scale = canvas.ScaleFactor(screen);
         // The last target in draw order under the pixel is the topmost.
         std::optional<Hit> top;
-        canvas_detail::Walk(canvas, screen, false, [&](GameObject& object, const canvas_detail::WalkState& s) {
-            if (!s.receiving || !s.blocksRaycasts) return;
-            UIButton* own = object.GetComponent<UIButton>();
-            if (own && !own->enabled()) own = nullptr;
-            const UIImage* image = object.GetComponent<UIImage>();
-            const bool blocker = image && image->enabled() && image->raycastTarget();
-            if (!own && !blocker) return;
-            if (!canvas_detail::Contains(canvas_detail::ToPixels(s.node, scale), s.node.rect, pixel)) return;
-            UIButton* button = own ? own : s.button;
-            top = Hit{true, button && button->IsInteractable() ? button : nullptr};
-        });
+        canvas_detail::Walk(
+            canvas, screen, false, [&](GameObject& object, const canvas_detail::WalkState& s) {
+                if (!s.receiving || !s.blocksRaycasts) return;
+                UIButton* own = object.GetComponent<UIButton>();
+                if (own && !own->enabled()) own = nullptr;
+                const UIImage* image = object.GetComponent<UIImage>();
+                const bool blocker = image && image->enabled() && image->raycastTarget();
+                if (!own && !blocker) return;
+                if (!canvas_detail::Contains(canvas_detail::ToPixels(s.node, scale), s.node.rect, pixel))
+                    return;
+                UIButton* button = own ? own : s.button;
+                top = Hit{true, button && button->IsInteractable() ? button : nullptr};
+            });
         if (top) return *top;
     }
     return {};

@@ -87,8 +87,8 @@ bool RectTransform::ContainsScreenPoint(glm::vec2 pixel) const {
     const glm::vec2 screen = ScreenOf();
     const Canvas* c = nullptr;
     const canvas_detail::Node node = NodeOf(gameObject(), screen, &c);
-    return canvas_detail::Contains(canvas_detail::ToPixels(node, c ? c->ScaleFactor(screen) : 1.0f), node.rect,
-                                   pixel);
+    return canvas_detail::Contains(canvas_detail::ToPixels(node, c ? c->ScaleFactor(screen) : 1.0f),
+                                   node.rect, pixel);
 }
 
 }  // namespace engine

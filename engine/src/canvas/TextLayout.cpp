@@ -80,7 +80,8 @@ std::vector<RawLine> BreakLines(const std::vector<Atom>& atoms, float firstSize,
         }
         std::vector<Atom>* line = &lines.back().atoms;
         if (a.space && softStart && line->empty()) continue;
-        const bool hasContent = std::any_of(line->begin(), line->end(), [](const Atom& b) { return !b.space; });
+        const bool hasContent =
+            std::any_of(line->begin(), line->end(), [](const Atom& b) { return !b.space; });
         if (maxWidth > 0.0f && !a.space && hasContent && width + a.advance > maxWidth + kSlack) {
             RawLine next{{}, a.size};
             if (const int cut = SoftBreak(*line); cut >= 0) {
@@ -112,8 +113,8 @@ TextLine Pieces(const RawLine& raw, const std::vector<RichTextRun>& runs, float 
             line.pieces.back().text.append(run.text, a.begin, a.end - a.begin);
             line.pieces.back().width += a.advance;
         } else {
-            line.pieces.push_back({run.text.substr(a.begin, a.end - a.begin), run.color, run.size, run.sprite, x,
-                                   a.advance});
+            line.pieces.push_back(
+                {run.text.substr(a.begin, a.end - a.begin), run.color, run.size, run.sprite, x, a.advance});
         }
         x += a.advance;
         previous = &a;

@@ -36,7 +36,8 @@ bool UIButton::IsInteractable() const {
     if (!interactable_ || !isActiveAndEnabled()) return false;
     for (const Transform* t = &transform(); t; t = t->parent()) {
         const GameObject& o = t->gameObject();
-        if (const auto* g = o.GetComponent<CanvasGroup>(); g && g->enabled() && !g->interactable()) return false;
+        if (const auto* g = o.GetComponent<CanvasGroup>(); g && g->enabled() && !g->interactable())
+            return false;
         if (o.GetComponent<Canvas>()) break;
     }
     return true;
@@ -47,7 +48,8 @@ bool UIButton::IsTappable() const {
     bool receiving = false;
     for (const Transform* t = &transform(); t; t = t->parent()) {
         const GameObject& o = t->gameObject();
-        if (const auto* g = o.GetComponent<CanvasGroup>(); g && g->enabled() && !g->blocksRaycasts()) return false;
+        if (const auto* g = o.GetComponent<CanvasGroup>(); g && g->enabled() && !g->blocksRaycasts())
+            return false;
         if (const auto* r = o.GetComponent<InputReceiver>(); r && r->enabled()) receiving = true;
         if (const Canvas* c = o.GetComponent<Canvas>()) return receiving && c->enabled();
     }

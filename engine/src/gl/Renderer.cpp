@@ -40,7 +40,8 @@ bool Renderer::Impl::Init(std::string* error) {
         !shadow.Build("shadow", s::kShadowVertex, s::kShadowFragment, error) ||
         !backdrop.Build("backdrop", s::kBackdropVertex, s::kBackdropFragment, error) ||
         !immediate.Build("immediate", s::kImmediateVertex, s::kImmediateFragment, error) ||
-        !billboard.Build("billboard", s::kBillboardVertex, s::kImmediateFragment, error))
+        !billboard.Build("billboard", s::kBillboardVertex, s::kImmediateFragment, error) ||
+        !canvas.Init(error))
         return false;
 
     glGenBuffers(1, &instanceVbo);
@@ -139,6 +140,7 @@ void Renderer::Impl::Render(const Scene& scene, glm::ivec2 size) {
             glDrawArrays(GL_TRIANGLES, 0, 3);
             CountDraw(1, 1, false);
         }
+        stats.drawCalls += canvas.Draw(scene, size, fontReady ? &font : nullptr, *cache, TextureOf(white));
         if (overlay) overlay(size);
         frame->Resolve();
         return;
@@ -177,6 +179,7 @@ void Renderer::Impl::Render(const Scene& scene, glm::ivec2 size) {
     CollectLabels(*world);
     DrawTransparent();
 
+    stats.drawCalls += canvas.Draw(scene, size, fontReady ? &font : nullptr, *cache, TextureOf(white));
     if (overlay) {
         glClear(GL_DEPTH_BUFFER_BIT);
         overlay(size);

@@ -11,6 +11,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
+#include "gl/CanvasPass.h"
 #include "gl/FontAtlas.h"
 #include "gl/FrameTarget.h"
 #include "gl/GlShader.h"
@@ -116,6 +117,7 @@ struct Renderer::Impl {
     std::unique_ptr<gl::ShadowMap> shadowMap;
     gl::FontAtlas font;
     bool fontReady = false;
+    gl::CanvasPass canvas;  // the screen canvases, drawn before the overlay
     std::shared_ptr<Texture> white, softDot;
     std::shared_ptr<Material> particleMaterial;  // mesh particles without a material of their own
     bool shadowsOn = false;

@@ -62,7 +62,9 @@ class Canvas : public Component {
     float scaleFactor() const { return ScaleFactor(screenSize()); }
     float ScaleFactor(glm::vec2 screen) const { return ScaleFor(screen, reference_, match_); }
     // The screen in reference units.
-    glm::vec2 CanvasSize(glm::vec2 screen) const { return glm::max(screen, glm::vec2(1.0f)) / ScaleFactor(screen); }
+    glm::vec2 CanvasSize(glm::vec2 screen) const {
+        return glm::max(screen, glm::vec2(1.0f)) / ScaleFactor(screen);
+    }
 
     // Every element to draw on a screen of `screen` pixels, in draw order; elements that are
     // invisible (opacity 0, empty fill or text) are left out.

@@ -1,0 +1,78 @@
+#include "gl/CanvasShaders.h"
+
+namespace engine::gl::shaders {
+
+const char* const kCanvasVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec4 aShape;
+layout(location = 5) in vec4 aFill;
+layout(location = 6) in vec4 aOutline;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vLocal;
+flat out vec4 vShape;
+flat out vec4 vFill;
+flat out vec4 vOutline;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vLocal = aLocal;
+    vShape = aShape;
+    vFill = aFill;
+    vOutline = aOutline;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// vShape: half size and corner radius in pixels, mode (0 image, 1 text). vFill: radial on,
+// fill amount, text outline threshold. vLocal: pixels from the rectangle's centre.
+const char* const kCanvasFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vLocal;
+flat in vec4 vShape;
+flat in vec4 vFill;
+flat in vec4 vOutline;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+const float kTau = 6.28318530718;
+
+float RoundedBox(vec2 p, vec2 halfSize, float r) {
+    vec2 q = abs(p) - halfSize + vec2(r);
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+}
+
+void main() {
+    if (vShape.w < 0.5) {
+        vec4 c = texture(uTexture, vUv) * vColor;
+        float d = RoundedBox(vLocal, vShape.xy, vShape.z);
+        if (vFill.x > 0.5 && vFill.y < 1.0) {
+            // Clockwise from twelve o'clock; distances along the arc to the sector's two edges.
+            float angle = atan(vLocal.x, vLocal.y);
+            if (angle < 0.0) angle += kTau;
+            float r = length(vLocal);
+            float inside = min((vFill.y * kTau - angle) * r, angle * r);
+            d = max(d, -inside);
+        }
+        float w = max(length(fwidth(vLocal)) * 0.70710678, 1e-4);
+        fragColor = vec4(c.rgb, c.a * clamp(0.5 - d / w, 0.0, 1.0));
+    } else {
+        float d = texture(uTexture, vUv).r;
+        float w = max(fwidth(d) * 0.7, 1e-3);
+        float fill = smoothstep(0.5 - w, 0.5 + w, d);
+        float outlineAt = vFill.z;
+        float edge = outlineAt > 0.0 ? smoothstep(0.5 - outlineAt - w, 0.5 - outlineAt + w, d) : 0.0;
+        vec4 outline = vec4(vOutline.rgb, vOutline.a * edge * vColor.a);
+        vec4 text = vec4(vColor.rgb, vColor.a * fill);
+        float a = text.a + outline.a * (1.0 - text.a);
+        vec3 rgb = a > 0.0 ? (text.rgb * text.a + outline.rgb * outline.a * (1.0 - text.a)) / a : text.rgb;
+        fragColor = vec4(rgb, a);
+    }
+}
+)";
+
+}  // namespace engine::gl::shaders
