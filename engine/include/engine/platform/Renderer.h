@@ -32,7 +32,8 @@ struct RenderStats {
 // - Needs the current GL context (Window::Create leaves it current); one per context.
 // - Render(scene, size) draws the main camera's view into an off-screen frame of `size` pixels:
 //   backdrop, shadow-mapped lit meshes by render queue (instanced by mesh and material),
-//   trails, transparent meshes and sprites back to front, particles, labels, then the overlay.
+//   trails, transparent meshes and sprites back to front, particles, labels, the screen canvases,
+//   then the overlay.
 //   A scene without a camera gives just the backdrop.
 // - Present(...) copies the last frame into the window's back buffer inside the viewport and
 //   paints the bars black; Window::SwapBuffers shows it.
