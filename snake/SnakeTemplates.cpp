@@ -114,7 +114,8 @@ void BuildSnake(engine::GameObject& root) {
 
 void BuildPlayer(engine::GameObject& root) {
     auto* player = root.AddComponent<Player>();
-    player->followCam = true;
+    // The camera waits for the snake to set off, so that the swoop between platforms lands it.
+    player->followCam = false;
     player->isMoving = false;
     player->initialSpeed = 0.0f;
 }
