@@ -31,7 +31,7 @@ inline const std::string kPlusGem = "PlusGem";
 // The platform's shape, in its local space (the floor's top face is y = 0).
 namespace platform_shape {
 constexpr float kHalfWidth = 2.25f;
-constexpr float kFloorStart = -2.0f;
+constexpr float kFloorStart = -6.0f;  // reaches under the camera at the start of a platform
 constexpr float kFloorThickness = 0.5f;
 constexpr float kRailWidth = 0.2f;
 constexpr float kRailHeight = 0.3f;
