@@ -2,21 +2,56 @@
 
 #include "core/GamePlay.h"
 #include "core/GameStats.h"
+#include "core/Main.h"
 #include "core/UI.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/UIButton.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "services/PublisherServices.h"
 #include "ui/ChallengeTable.h"
 #include "ui/ProgressBar.h"
+#include "ui/SponsorCard.h"
 
 namespace app {
 
 using hoop::GameStats;
 using hoop::State;
 
+namespace {
+bool Visible(const engine::GameObject* screen) {
+    return screen && screen->activeInHierarchy();
+}
+
+// A run may already be played by the frame after the tap that started it.
+bool Running(State state) {
+    return state == State::Starting || state == State::Playing;
+}
+}  // namespace
+
+bool RunDriver::Tap(engine::Scene& scene, std::string_view name) {
+    engine::UIButton* button = engine::Canvas::FindButton(scene, name);
+    return button && button->gameObject().activeInHierarchy() && button->Click();
+}
+
+RunDriver::View RunDriver::Look() {
+    View view;
+    view.state = GameStats::state;
+    if (const hoop::UI* ui = hoop::UI::Instance) {
+        const engine::GameObject* screens[] = {ui->menu, ui->midGame, ui->endGame, ui->challenges};
+        for (int i = 0; i < 4; ++i)
+            if (Visible(screens[i])) view.overlays |= 1 << i;
+    }
+    if (const hoop::SponsorCard* card = hoop::SponsorCard::Instance)
+        view.overlays |= static_cast<int>(card->showing()) << 4;
+    return view;
+}
+
 void RunDriver::StartChallenge() {
     const auto challenge = hoop::ChallengeAt(*settings_.challenge);
     if (!challenge) return;
-    // What the challenges screen does when its pop-up's play button is pressed.
+    // What the challenges screen does when its pop-up's play button is pressed; that screen is
+    // not built yet, so there is no button to tap.
     GameStats::challengeIndex = challenge->index;
     GameStats::challengeToScore = challenge->target;
     GameStats::type = challenge->type;
@@ -26,39 +61,78 @@ void RunDriver::StartChallenge() {
     if (hoop::GamePlay::Instance) hoop::GamePlay::Instance->PlayChallenge();
 }
 
-void RunDriver::Retry() {
-    // The end screen's retry: a full-screen advert, then the level again behind the menu.
-    hoop::PublisherServices::ShowInterstitial([] {
-        if (hoop::GamePlay::Instance) hoop::GamePlay::Instance->Reset();
-        if (hoop::UI::Instance) hoop::UI::Instance->ShowMenu();
-    });
+void RunDriver::Observe(const View& view) {
+    if (view == last_) return;
+    screenWaited_ = 0.0f;
+    const State state = view.state;
+    if (state != last_.state) {
+        waited_ = 0.0f;
+        skipTries_ = 0;
+        const bool started = Running(state) && !Running(last_.state);
+        if (started && reviving_) {
+            // The loss counted when the run ended was not the end of the attempt.
+            reviving_ = false;
+            if (losses_ > 0) --losses_;
+            awaitingOutcome_ = true;
+        } else if (started && !settings_.challenge) {
+            ++attempts_;
+            awaitingOutcome_ = true;
+        } else if (awaitingOutcome_ && state == State::Won) {
+            ++wins_;
+            awaitingOutcome_ = false;
+        } else if (awaitingOutcome_ && state == State::Ended) {
+            const bool challengeWon = GameStats::type != hoop::GameType::Normal && hoop::ProgressBar::Instance &&
+                                      hoop::ProgressBar::Instance->challengeLabel == "Complete";
+            challengeWon ? ++wins_ : ++losses_;
+            awaitingOutcome_ = false;
+        }
+    }
+    last_ = view;
 }
 
-void RunDriver::Observe(State state) {
-    if (state == lastState_) return;
-    if (awaitingOutcome_ && state == State::Won) {
-        ++wins_;
-        awaitingOutcome_ = false;
-    } else if (awaitingOutcome_ && state == State::Ended) {
-        const bool challengeWon = GameStats::type != hoop::GameType::Normal && hoop::ProgressBar::Instance &&
-                                  hoop::ProgressBar::Instance->challengeLabel == "Complete";
-        challengeWon ? ++wins_ : ++losses_;
-        awaitingOutcome_ = false;
+void RunDriver::TapSponsorCard(engine::Scene& scene) {
+    if (hoop::SponsorCard::Instance->showing() == hoop::SponsorCard::Kind::Purchase)
+        Tap(scene, "SponsorCancel");
+    else
+        Tap(scene, "SponsorClose");  // there once the advert may be closed or the video has ended
+}
+
+void RunDriver::TapEndScreen(engine::Scene& scene) {
+    if (hoop::Main::lives() > 0 && Tap(scene, "ReviveLivesButton")) {
+        reviving_ = true;
+    } else if (Tap(scene, "ReviveWatchButton")) {
+        reviving_ = true;
+    } else if (Tap(scene, "SkipButton")) {
+        // Without a video the skip fails and the end screen offers nothing else.
+        if (++skipTries_ > 1) stuck_ = true;
+    } else {
+        Tap(scene, "RetryButton");
     }
-    lastState_ = state;
-    waited_ = 0.0f;
 }
 
 void RunDriver::BeforeFrame(engine::Scene& scene) {
-    const State state = GameStats::state;
-    Observe(state);
+    Observe(Look());
     waited_ += scene.time().smoothDeltaTime();
-    if (done() || waited_ < kThinkTime || !hoop::UI::Instance || !hoop::GamePlay::Instance) return;
-    hoop::UI& ui = *hoop::UI::Instance;
+    screenWaited_ += scene.time().smoothDeltaTime();
+    if (done() || !hoop::UI::Instance || !hoop::GamePlay::Instance) return;
+    const hoop::UI& ui = *hoop::UI::Instance;
+    const State state = GameStats::state;
+    const bool looked = screenWaited_ >= kThinkTime;
+    const hoop::SponsorCard* card = hoop::SponsorCard::Instance;
+    if (card && card->showing() != hoop::SponsorCard::Kind::None) {
+        if (looked) TapSponsorCard(scene);
+        return;
+    }
+    if (Visible(ui.midGame)) {
+        if (!looked) return;
+        if (!hoop::PublisherServices::IsRewardedVideoAvailable() || !Tap(scene, "WatchButton"))
+            Tap(scene, "ContinueButton");
+        return;
+    }
+    if (waited_ < kThinkTime) return;
 
     if (settings_.challenge) {
-        const bool onChallenges = ui.challenges && ui.challenges->activeSelf();
-        const bool atStart = state == State::Initial || (state == State::Ended && onChallenges);
+        const bool atStart = state == State::Initial || (state == State::Ended && Visible(ui.challenges));
         if (!atStart || awaitingOutcome_) return;
         StartChallenge();
         ++attempts_;
@@ -66,17 +140,14 @@ void RunDriver::BeforeFrame(engine::Scene& scene) {
         waited_ = 0.0f;
         return;
     }
-    if (state == State::Initial || state == State::Won) {
-        ui.Play();
-        if (GameStats::state == State::Starting) {
-            ++attempts_;
-            awaitingOutcome_ = true;
-        }
-        waited_ = 0.0f;
-    } else if (state == State::Ended && !awaitingOutcome_) {
-        Retry();
-        waited_ = 0.0f;
+    if ((state == State::Initial || state == State::Won) && Visible(ui.menu)) {
+        Tap(scene, "PlayButton");
+    } else if (state == State::Ended && Visible(ui.endGame) && !awaitingOutcome_) {
+        TapEndScreen(scene);
+    } else {
+        return;
     }
+    waited_ = 0.0f;
 }
 
 }  // namespace app

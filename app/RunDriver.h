@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string_view>
 
 #include "core/State.h"
 
@@ -9,9 +10,12 @@ class Scene;
 
 namespace app {
 
-// Presses what a player presses between runs, until the screens have real buttons: play on the
-// menu, retry after a loss, play on after a win, and for a challenge run the challenge's start.
-// It also counts the attempts and their outcomes.
+// Taps what a player taps between runs, on the screens' real buttons and after a short look:
+// play on the menu; on the end screen a revive (with a life while there are lives, else by the
+// video while it is offered), else the skip where it is offered, else retry; continue on the
+// mid-level screen (the video's five balls when a video can be shown); and on a sponsor card its
+// close button once it may be closed, or cancel for a purchase. A challenge run starts as the
+// challenges screen would start it. It also counts the attempts and their outcomes.
 class RunDriver {
   public:
     struct Settings {
@@ -22,24 +26,41 @@ class RunDriver {
     explicit RunDriver(Settings settings) : settings_(settings) {}
 
     void BeforeFrame(engine::Scene& scene);
-    bool done() const { return settings_.levels > 0 && finished() >= settings_.levels; }
+    // Enough attempts are done, or the screens offer no way on (a skip that keeps failing).
+    bool done() const { return stuck_ || (settings_.levels > 0 && finished() >= settings_.levels); }
 
     int attempts() const { return attempts_; }
     int wins() const { return wins_; }
     int losses() const { return losses_; }
     int finished() const { return wins_ + losses_; }
 
+    // Taps the button of that name on the scene's canvases, as a finger would; false when no
+    // such button can be tapped now.
+    static bool Tap(engine::Scene& scene, std::string_view name);
+
   private:
+    // What the player is looking at; a change restarts the look before the next tap.
+    struct View {
+        hoop::State state = hoop::State::Initial;
+        int overlays = 0;  // bit set of the visible overlays and the sponsor card's kind
+        bool operator==(const View&) const = default;
+    };
+    static View Look();
     void StartChallenge();
-    void Retry();
-    void Observe(hoop::State state);
+    void Observe(const View& view);
+    void TapSponsorCard(engine::Scene& scene);
+    void TapEndScreen(engine::Scene& scene);
 
     static constexpr float kThinkTime = 0.75f;  // seconds a player looks at a screen before tapping
 
     Settings settings_;
-    hoop::State lastState_ = hoop::State::Initial;
-    float waited_ = 0.0f;
+    View last_;
+    float waited_ = 0.0f;        // since the state changed or the last tap
+    float screenWaited_ = 0.0f;  // since the screens changed
     bool awaitingOutcome_ = false;
+    bool reviving_ = false;  // a revive was tapped: the lost attempt goes on
+    int skipTries_ = 0;
+    bool stuck_ = false;
     int attempts_ = 0;
     int wins_ = 0;
     int losses_ = 0;

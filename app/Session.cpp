@@ -4,6 +4,7 @@
 #include "core/Main.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
+#include "ui/SponsorCard.h"
 
 #ifndef HOOPRUN_VERSION
 #define HOOPRUN_VERSION "0.0.0"
@@ -21,6 +22,8 @@ Session::Session(const Options& options, std::uint64_t seed) {
     if (options.startLevel) hoop::Main::SetLevel(*options.startLevel);
     if (options.skin) hoop::Main::SetSkin(*options.skin);
     hoop::BuildGameScene(scene_);
+    // The desktop provider's adverts and store show on the sponsor card; offline ignores it.
+    if (hoop::SponsorCard::Instance) hoop::SponsorCard::Instance->Attach();
 
     // Headless runs are played by the bot; in a window only when asked for.
     if (options.headless || !options.autopilot.empty()) {

@@ -20,9 +20,7 @@
 #include "level/RingTemplates.h"
 #include "snake/Layers.h"
 #include "snake/SnakeTemplates.h"
-#include "ui/BossBar.h"
-#include "ui/ProgressBar.h"
-#include "ui/Tutorial.h"
+#include "ui/GameScreens.h"
 
 namespace hoop {
 
@@ -32,7 +30,7 @@ constexpr float kCameraTilt = 17.0f;  // degrees down towards the track
 
 void BuildFeverLabel(engine::GameObject& root) {
     auto* label = root.AddComponent<engine::TextLabel>("FEVER!");
-    label->SetFontSize(0.9f);
+    label->SetFontSize(0.32f);
     label->SetBillboard(true);
     label->SetColor({1.0f, 0.55f, 0.15f, 1.0f});
     label->SetOutline(0.1f, {1.0f, 1.0f, 1.0f, 0.9f});
@@ -98,18 +96,12 @@ void BuildGameScene(engine::Scene& scene) {
     auto* backdrop = backdropObject->AddComponent<engine::SpriteRenderer>();
     backdrop->SetBackdrop(true);
 
-    engine::GameObject* tutorialObject = scene.CreateObject("Tutorial");
-    auto* tutorial = tutorialObject->AddComponent<Tutorial>();
-    tutorialObject->SetActive(false);
-
-    engine::GameObject* hud = scene.CreateObject("HUD");
-    hud->AddComponent<ProgressBar>();
-    scene.CreateObject("Boss Bar")->AddComponent<BossBar>();
+    const GameScreens screens = BuildScreens(scene, *camera);
 
     engine::GameObject* controller = scene.CreateObject("GamePlay");
     auto* game = controller->AddComponent<GamePlay>();
     game->mainCamera = camera;
-    game->tutorial = tutorial;
+    game->tutorial = screens.tutorial;
     game->speedParticles = speedParticles;
     game->skins = MakeSkinMaterials();
     game->backgrounds = MakeBackdropSprites();
@@ -118,18 +110,8 @@ void BuildGameScene(engine::Scene& scene) {
     game->obstacleNormalColor = kObstacleColor;
     game->feverColor = kFeverColor;
 
-    engine::GameObject* screens = scene.CreateObject("UI");
-    auto* ui = screens->AddComponent<UI>();
-    auto screen = [&scene, screens](const char* name) {
-        engine::GameObject* object = scene.CreateObject(name, &screens->transform());
-        object->SetActive(false);
-        return object;
-    };
-    ui->menu = screen("Menu");
-    ui->skins = screen("Skins");
-    ui->challenges = screen("Challenges");
-    ui->midGame = screen("MidGame");
-    ui->endGame = screen("EndGame");
+    auto* ui = scene.CreateObject("UI")->AddComponent<UI>();
+    WireScreens(*ui, screens);
 }
 
 }  // namespace hoop

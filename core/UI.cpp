@@ -4,6 +4,7 @@
 #include "core/GamePlay.h"
 #include "core/GameStats.h"
 #include "core/HapticFeedback.h"
+#include "engine/canvas/InputReceiver.h"
 #include "engine/scene/GameObject.h"
 #include "services/PublisherServices.h"
 
@@ -21,8 +22,17 @@ void UI::Show(engine::GameObject* screen, bool visible) {
     if (screen) screen->SetActive(visible);
 }
 
+void UI::SetInput(bool on) {
+    if (raycaster) raycaster->SetEnabled(on);
+    if (crossraycaster) crossraycaster->SetEnabled(on);
+}
+
+bool UI::inputEnabled() const {
+    return (!raycaster || raycaster->enabled()) && (!crossraycaster || crossraycaster->enabled());
+}
+
 void UI::Start() {
-    inputEnabled = true;
+    SetInput(true);
     Show(menu, true);
     Show(endGame, false);
     if (GamePlay::Instance) GamePlay::Instance->Reset();
@@ -38,7 +48,7 @@ void UI::Play() {
 }
 
 void UI::HidePlayScreens() {
-    inputEnabled = false;
+    SetInput(false);
     Show(menu, false);
     Show(endGame, false);
     if (GamePlay::Instance) GamePlay::Instance->Play();
@@ -55,18 +65,18 @@ void UI::PlaySwipe() {
 }
 
 void UI::ShowEnd() {
-    inputEnabled = true;
+    SetInput(true);
     Show(endGame, true);
 }
 
 void UI::ShowMenu() {
-    inputEnabled = true;
+    SetInput(true);
     Show(menu, true);
     Show(endGame, false);
 }
 
 void UI::ShowWin() {
-    inputEnabled = true;
+    SetInput(true);
     Show(menu, true);
 }
 
@@ -91,12 +101,12 @@ void UI::HideChallenges() {
 }
 
 void UI::PlayChallenge() {
-    inputEnabled = false;
+    SetInput(false);
     Show(challenges, false);
 }
 
 void UI::BackToChallenge() {
-    inputEnabled = true;
+    SetInput(true);
     Show(challenges, true);
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 #include "engine/scene/Component.h"
 
+namespace engine {
+class InputReceiver;
+}
+
 namespace hoop {
 
 // The screen switcher: shows and hides the full-screen overlays and turns their touch input on
@@ -10,13 +14,18 @@ class UI : public engine::Component {
   public:
     static inline UI* Instance = nullptr;
 
-    // Settings: the overlay screens (objects activated and deactivated) and the input switch.
+    // Settings: the overlay canvas's two input receivers, switched together (either may be
+    // absent), and the overlay screens (objects activated and deactivated).
+    engine::InputReceiver* raycaster = nullptr;
+    engine::InputReceiver* crossraycaster = nullptr;
     engine::GameObject* menu = nullptr;
     engine::GameObject* skins = nullptr;
     engine::GameObject* challenges = nullptr;
     engine::GameObject* midGame = nullptr;
     engine::GameObject* endGame = nullptr;
-    bool inputEnabled = true;  // the overlay canvas's input receivers, switched together
+
+    // The overlay canvas takes touches (true without receivers).
+    bool inputEnabled() const;
 
     void Awake() override;
     void Start() override;
@@ -37,6 +46,7 @@ class UI : public engine::Component {
 
   private:
     static void Show(engine::GameObject* screen, bool visible);
+    void SetInput(bool on);
     void HidePlayScreens();
 };
 

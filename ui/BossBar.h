@@ -1,12 +1,22 @@
 #pragma once
 #include "engine/scene/Component.h"
 
+namespace engine {
+class CanvasGroup;
+class UIImage;
+}  // namespace engine
+
 namespace hoop {
 
-// The boss bar: shown on the boss platform, emptied by one step per boss hit.
+// The boss bar: shown on the boss platform, emptied by one step per boss hit. `fillAmount` and
+// `opacity` are what it shows; each change goes at once to the widgets the scene gives.
 class BossBar : public engine::Component {
   public:
     static inline BossBar* Instance = nullptr;
+
+    // Settings (either may be absent).
+    engine::UIImage* fill = nullptr;
+    engine::CanvasGroup* canvasGroup = nullptr;
 
     int currentAmount = 0;
     int maxAmount = 0;
@@ -20,6 +30,10 @@ class BossBar : public engine::Component {
     void Reset();
     void Show();
     void UpdateProgress(bool animated);
+
+  private:
+    void SetFill(float amount);
+    void SetOpacity(float alpha);
 };
 
 }  // namespace hoop

@@ -3,12 +3,13 @@
 
 namespace engine {
 class Camera;
-}
+class Canvas;
+}  // namespace engine
 
 namespace hoop {
 
 // On screens narrower than 9:16 it widens the camera's view, lets the screen canvas scale by
-// height almost fully and lowers the score label, once, on its first frame.
+// height almost fully and lowers the HUD's score label, once, on its first frame.
 class CameraFix : public engine::Component {
   public:
     static constexpr float kReferenceAspect = 0.5625f;  // 9:16
@@ -17,8 +18,7 @@ class CameraFix : public engine::Component {
     static constexpr float kNarrowScoreLabelY = -98.0f;
 
     engine::Camera* main = nullptr;
-    float* canvasScalerBlend = nullptr;  // the canvas scaler's width (0) to height (1) blend
-    float* scoreLabelY = nullptr;        // anchored y of the HUD's score label
+    engine::Canvas* canvasScaler = nullptr;  // its width (0) to height (1) blend is re-weighted
 
     void Start() override;
 };

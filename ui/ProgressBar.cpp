@@ -5,7 +5,14 @@
 #include "core/GamePlay.h"
 #include "core/GameStats.h"
 #include "core/Main.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Localization.h"
 #include "engine/tween/TweenEngine.h"
 #include "services/PublisherServices.h"
 #include "services/PublisherSettings.h"
@@ -14,8 +21,25 @@
 namespace hoop {
 
 namespace {
+
 constexpr const char* kFeverMarkLarge = " <size=30><color=#36C5FFFF>x2";
 constexpr const char* kFeverMarkSmall = " <size=20><color=#36C5FFFF>x2";
+
+void SetText(engine::UIText* label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+void ShowObject(engine::Component* widget, bool visible) {
+    if (widget) widget->gameObject().SetActive(visible);
+}
+
+// From 1.5 times its size back to its size, bouncing, then `onDone`.
+engine::Tween BannerScale(engine::UIText& label, float duration) {
+    engine::Transform& t = label.transform();
+    t.SetLocalScale(glm::vec3(ProgressBar::kBannerStartScale));
+    return label.scene().tweens().Scale(t, 1.0f, duration).SetEase(engine::Ease::OutBounce);
+}
+
 }  // namespace
 
 void ProgressBar::Awake() {
@@ -39,15 +63,46 @@ glm::vec4 ProgressBar::Gradient(float p) {
     return start + (end - start) * std::clamp(p, 0.0f, 1.0f);
 }
 
+void ProgressBar::SetScoreTexts(std::string score, std::string scoreAB) {
+    scoreLabel = std::move(score);
+    scoreABLabel = std::move(scoreAB);
+    SetText(view.scoreLabel, scoreLabel);
+    SetText(view.scoreABLabel, scoreABLabel);
+}
+
+void ProgressBar::SetFill(float amount, const glm::vec4& color) {
+    fillAmount = amount;
+    fillColor = color;
+    if (!view.fill) return;
+    view.fill->SetFillAmount(amount);
+    view.fill->SetColor(color);
+}
+
+void ProgressBar::SetOpacity(float alpha) {
+    opacity = alpha;
+    if (view.canvasGroup) view.canvasGroup->SetAlpha(alpha);
+}
+
+void ProgressBar::SetLevelTitleEnabled(bool enabled) {
+    levelTitleEnabled = enabled;
+    if (view.levelTitle) view.levelTitle->SetEnabled(enabled);
+}
+
+void ProgressBar::ShowDeadFlag() {
+    ShowObject(view.deadFlag, deadFlagShown);
+    if (view.deadFlag) view.deadFlag->SetAnchoredPosition(deadFlagPosition);
+}
+
 void ProgressBar::Reset() {
-    if (!GameStats::isFinish) opacity = 1.0f;
+    if (!GameStats::isFinish) SetOpacity(1.0f);
     showFever = false;
     UpdateScore();
     UpdateSeparators();
     WriteLevelPair();
-    levelTitleEnabled = true;
+    SetLevelTitleEnabled(true);
     UpdateProgress(0.0f, false);
     deadFlagShown = GameStats::spawnDead != 0;
+    ShowDeadFlag();
 }
 
 void ProgressBar::WriteLevelPair() {
@@ -60,6 +115,8 @@ void ProgressBar::WriteLevelPair() {
         levelFromLabel = std::to_string(level);
         levelToLabel = std::to_string(level + 1);
     }
+    SetText(view.levelFromLabel, levelFromLabel);
+    SetText(view.levelToLabel, levelToLabel);
 }
 
 void ProgressBar::UpdateSeparators() {
@@ -68,34 +125,36 @@ void ProgressBar::UpdateSeparators() {
     for (std::size_t j = 0; j < separatorActive.size(); ++j) {
         const bool active = static_cast<int>(j) < n;
         separatorActive[j] = active;
+        engine::RectTransform* marker = j < view.separators.size() ? view.separators[j] : nullptr;
+        ShowObject(marker, active);
         if (!active) continue;
         x += 2.0f * kBarHalfLength / static_cast<float>(n);
         separatorPosition[j] = {x, 0.0f};
+        if (marker) marker->SetAnchoredPosition(separatorPosition[j]);
     }
 }
 
 void ProgressBar::UpdatePosition() {
     transform().SetPosition(originPos);
     diamondsABLabel.clear();
+    ShowObject(view.diamondsABLabel, false);
 }
 
 void ProgressBar::UpdateProgress(float percentage, bool animated) {
     const float p = std::clamp(percentage, 0.0f, 1.0f);
     const glm::vec4 c = Gradient(p);
     if (!animated) {
-        fillAmount = p;
-        fillColor = c;
+        SetFill(p, c);
         return;
     }
     auto& tweens = scene().tweens();
-    tweens.To([this] { return fillAmount; }, [this](const float& v) { fillAmount = v; }, p, 0.5f, this);
-    tweens.To([this] { return fillColor; }, [this](const glm::vec4& v) { fillColor = v; }, c, 0.5f, this);
+    tweens.To([this] { return fillAmount; }, [this](const float& v) { SetFill(v, fillColor); }, p, 0.5f, this);
+    tweens.To([this] { return fillColor; }, [this](const glm::vec4& v) { SetFill(fillAmount, v); }, c, 0.5f, this);
 }
 
 void ProgressBar::UpdateScore() {
     const std::string t = StringExtension::ToCurrency(GameStats::score);
-    scoreLabel = showFever ? t + kFeverMarkLarge : t;
-    scoreABLabel = showFever ? t + kFeverMarkSmall : t;
+    SetScoreTexts(showFever ? t + kFeverMarkLarge : t, showFever ? t + kFeverMarkSmall : t);
 }
 
 void ProgressBar::ShowFever() {
@@ -110,6 +169,7 @@ void ProgressBar::HideFever() {
 
 void ProgressBar::UpdateDiamonds() {
     diamondsABLabel = StringExtension::ToCurrency(Main::diamonds()) + " <sprite=0>";
+    SetText(view.diamondsABLabel, diamondsABLabel);
 }
 
 void ProgressBar::PlaceDeadFlag() {
@@ -117,6 +177,7 @@ void ProgressBar::PlaceDeadFlag() {
     deadFlagShown = GameStats::spawnDead != 0;
     const float step = 2.0f * kBarHalfLength / static_cast<float>(std::max(1, GameStats::spawnCounterMax));
     deadFlagPosition = {step * static_cast<float>(GameStats::spawnDead) - kBarHalfLength, 0.0f};
+    ShowDeadFlag();
 }
 
 void ProgressBar::Win() {
@@ -124,36 +185,70 @@ void ProgressBar::Win() {
     UpdateProgress(0.0f, true);
 }
 
-void ProgressBar::ShowWinAnimation() {}
+void ProgressBar::ShowWinAnimation() {
+    engine::UIText* label = view.levelWinLabel;
+    levelWinLabelShown = true;
+    if (!label) return;
+    scene().tweens().Kill(label);
+    scene().tweens().Kill(&label->transform());
+    label->gameObject().SetActive(true);
+    label->SetAlpha(1.0f);
+    BannerScale(*label, 1.5f);
+    scene()
+        .tweens()
+        .Fade([label] { return label->color(); }, [label](const glm::vec4& c) { label->SetColor(c); }, 0.0f, 2.5f,
+              label)
+        .OnComplete([this, label] {
+            levelWinLabelShown = false;
+            label->gameObject().SetActive(false);
+        });
+}
 
 void ProgressBar::PrepareForChallenge() {
     Reset();
-    levelTitleEnabled = false;
+    SetLevelTitleEnabled(false);
     levelFromLabel = " ";
     levelToLabel = " ";
+    SetText(view.levelFromLabel, levelFromLabel);
+    SetText(view.levelToLabel, levelToLabel);
     scoreLabel = "0 / " + std::to_string(GameStats::challengeToScore);
+    SetText(view.scoreLabel, scoreLabel);
     deadFlagShown = false;
+    ShowDeadFlag();
 }
 
 void ProgressBar::UpdateChallenge() {
     scoreLabel = std::to_string(GameStats::score) + " / " + std::to_string(GameStats::challengeToScore);
-    if (GameStats::score >= GameStats::challengeToScore && GamePlay::Instance)
-        GamePlay::Instance->ChallengeWon();
+    SetText(view.scoreLabel, scoreLabel);
+    if (GameStats::score >= GameStats::challengeToScore && GamePlay::Instance) GamePlay::Instance->ChallengeWon();
+}
+
+void ProgressBar::ShowChallengeBanner(const char* phrase) {
+    // The field keeps the phrase itself; the label shows it in the player's language.
+    challengeLabel = phrase;
+    challengeLabelShown = true;
+    engine::UIText* label = view.challengeLabel;
+    if (!label) return;
+    label->SetText(engine::Localization::Instance().Get(phrase));
+    label->gameObject().SetActive(true);
+    scene().tweens().Kill(&label->transform());
+    BannerScale(*label, 2.0f).OnComplete([this, label] {
+        challengeLabelShown = false;
+        label->gameObject().SetActive(false);
+    });
 }
 
 void ProgressBar::ShowChallengeFail() {
-    challengeLabel = "Failed";
-    challengeLabelShown = true;
+    ShowChallengeBanner("Failed");
 }
 
 void ProgressBar::ShowChallengeWin() {
-    challengeLabel = "Complete";
-    challengeLabelShown = true;
+    if (view.challengeWinParticles) view.challengeWinParticles->Play();
+    ShowChallengeBanner("Complete");
 }
 
 void ProgressBar::Hide() {
-    scene().tweens().To([this] { return opacity; }, [this](const float& v) { opacity = v; }, 0.0f, 0.5f,
-                        this);
+    scene().tweens().To([this] { return opacity; }, [this](const float& v) { SetOpacity(v); }, 0.0f, 0.5f, this);
 }
 
 }  // namespace hoop

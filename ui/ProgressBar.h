@@ -6,19 +6,47 @@
 
 #include "engine/scene/Component.h"
 
+namespace engine {
+class CanvasGroup;
+class ParticleSystem;
+class RectTransform;
+class UIImage;
+class UIText;
+}  // namespace engine
+
 namespace hoop {
 
 // The HUD while a level is played: the progress bar cut into one segment per platform, the level
 // pair (or countdown), the score with its fever mark, the lost-attempt marker and, in challenges,
 // the counter and result banner. It only displays the run, except that UpdateChallenge declares a
-// challenge won when its counter reaches the target.
+// challenge won when its counter reaches the target. The plain fields below are what the HUD
+// shows; every change is written at once to the canvas widgets of `view` that the scene gives.
 class ProgressBar : public engine::Component {
   public:
     static inline ProgressBar* Instance = nullptr;
     static constexpr float kBarHalfLength = 90.0f;  // bar x runs from -90 (progress 0) to +90
     static constexpr int kSeparatorCount = 9;
+    static constexpr float kBannerStartScale = 1.5f;
 
-    // What the HUD shows; the screens draw these.
+    // Settings: the canvas widgets (any may be absent).
+    struct View {
+        engine::RectTransform* deadFlag = nullptr;
+        engine::UIText* scoreABLabel = nullptr;
+        engine::UIText* diamondsABLabel = nullptr;
+        engine::UIText* scoreLabel = nullptr;
+        engine::UIText* levelFromLabel = nullptr;
+        engine::UIText* levelToLabel = nullptr;
+        engine::UIText* levelTitle = nullptr;
+        engine::UIText* levelWinLabel = nullptr;
+        engine::UIText* challengeLabel = nullptr;
+        engine::ParticleSystem* challengeWinParticles = nullptr;
+        std::vector<engine::RectTransform*> separators;
+        engine::CanvasGroup* canvasGroup = nullptr;
+        engine::UIImage* fill = nullptr;
+    };
+    View view;
+
+    // What the HUD shows.
     std::string scoreLabel;
     std::string scoreABLabel;
     std::string diamondsABLabel;
@@ -27,6 +55,7 @@ class ProgressBar : public engine::Component {
     std::string challengeLabel;
     bool levelTitleEnabled = true;
     bool challengeLabelShown = false;
+    bool levelWinLabelShown = false;
     bool deadFlagShown = false;
     glm::vec2 deadFlagPosition{0.0f};
     std::vector<bool> separatorActive = std::vector<bool>(kSeparatorCount, false);
@@ -64,6 +93,12 @@ class ProgressBar : public engine::Component {
 
   private:
     void WriteLevelPair();
+    void SetScoreTexts(std::string score, std::string scoreAB);
+    void SetFill(float amount, const glm::vec4& color);
+    void SetOpacity(float alpha);
+    void SetLevelTitleEnabled(bool enabled);
+    void ShowDeadFlag();
+    void ShowChallengeBanner(const char* phrase);
 };
 
 }  // namespace hoop

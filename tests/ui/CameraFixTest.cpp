@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIText.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "ui/CameraFix.h"
 #include "ui/CameraRotate.h"
+#include "ui/ProgressBar.h"
 
 namespace {
 
@@ -24,16 +28,20 @@ TEST(CameraFix, OnlyScreensNarrowerThanNineBySixteenAreRefitted) {
         auto* camera = scene.CreateObject("Camera")->AddComponent<engine::Camera>();
         camera->SetFieldOfView(60.0f);
         camera->SetPixelSize(c.screen);
-        float blend = 0.5f;
-        float labelY = -60.0f;
+        engine::Canvas* canvas = engine::Canvas::Create(scene, "Canvas");
+        canvas->SetMatchWidthOrHeight(0.5f);
+        engine::RectTransform* label = engine::RectTransform::Create(canvas->transform(), "Score");
+        label->SetAnchoredPosition({12.0f, -60.0f});
+        auto* hud = canvas->gameObject().AddComponent<hoop::ProgressBar>();
+        hud->view.scoreLabel = label->gameObject().AddComponent<engine::UIText>();
         auto* fix = scene.CreateObject("Fix")->AddComponent<hoop::CameraFix>();
         fix->main = camera;
-        fix->canvasScalerBlend = &blend;
-        fix->scoreLabelY = &labelY;
+        fix->canvasScaler = canvas;
         scene.Frame(1.0f / 60);
         EXPECT_FLOAT_EQ(camera->fieldOfView(), c.fov) << c.screen.x << "x" << c.screen.y;
-        EXPECT_FLOAT_EQ(blend, c.blend);
-        EXPECT_FLOAT_EQ(labelY, c.labelY);
+        EXPECT_FLOAT_EQ(canvas->matchWidthOrHeight(), c.blend);
+        EXPECT_FLOAT_EQ(label->anchoredPosition().y, c.labelY);
+        EXPECT_FLOAT_EQ(label->anchoredPosition().x, 12.0f) << "the label keeps its x";
     }
 }
 

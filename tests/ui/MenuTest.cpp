@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "engine/render/SpriteRenderer.h"
+#include "ui/BossBar.h"
+#include "ui/LivesBar.h"
+#include "ui/MenuUI.h"
+#include "ui/ScreenWorld.h"
+#include "ui/Tutorial.h"
+
+namespace {
+
+using hoop::GameStats;
+using hoop::State;
+using testing_support::ScreenWorld;
+using testing_support::WorldOptions;
+
+hoop::MenuUI& Menu(ScreenWorld& world) {
+    return *world.ui().menu->GetComponent<hoop::MenuUI>();
+}
+
+void WinTheLevel(ScreenWorld& world) {
+    world.ReachBoss();
+    hoop::BossBar& boss = *hoop::BossBar::Instance;
+    while (!boss.isDone()) boss.UpdateProgress(true);
+    world.FinishPlatform(1);
+    ASSERT_EQ(GameStats::state, State::Won);
+}
+
+TEST(Menu, AWonLevelGrowsAndRaisesTheBannerAndHoldsBackPlayMeanwhile) {
+    ScreenWorld world;
+    hoop::MenuUI& menu = Menu(world);
+    EXPECT_FALSE(menu.levelComplete->activeSelf()) << "no banner at app start";
+    WinTheLevel(world);
+    engine::Transform& banner = menu.levelComplete->transform();
+    EXPECT_TRUE(menu.levelComplete->activeSelf());
+    EXPECT_FLOAT_EQ(banner.localScale().x, 0.0f);
+    EXPECT_NEAR(menu.bannerY(), hoop::MenuUI::kBannerStartY, 1e-5f);
+    EXPECT_FALSE(world.Tappable("PlayButton"));
+    world.StepSeconds(1.4f);
+    EXPECT_FALSE(world.Tappable("PlayButton")) << "hidden for the banner's 1.5 s";
+    world.StepSeconds(0.15f);
+    EXPECT_TRUE(world.Tappable("PlayButton"));
+    EXPECT_NEAR(banner.localScale().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(menu.bannerY(), hoop::MenuUI::kBannerEndY, 1e-4f);
+    EXPECT_EQ(menu.levelCompleteText->text(), "LEVEL COMPLETE!");
+}
+
+TEST(Menu, TheCountdownCohortClosesEachHundredWithYouWonAndSkipsItsNumber) {
+    struct Case {
+        int level;
+        bool banner;
+        int storedAfter;
+    };
+    for (const Case& c : {Case{99, true, 101}, Case{37, false, 38}}) {
+        SCOPED_TRACE(c.level);
+        WorldOptions options;
+        options.cohort = "Levels countdown";
+        options.level = c.level;
+        ScreenWorld world(options);
+        WinTheLevel(world);
+        hoop::MenuUI& menu = Menu(world);
+        EXPECT_EQ(menu.levelComplete->activeSelf(), c.banner);
+        EXPECT_EQ(hoop::Main::level(), c.storedAfter);
+        if (c.banner) {
+            EXPECT_EQ(menu.levelCompleteText->text(), "YOU WON!");
+        }
+        world.StepSeconds(1.6f);
+        EXPECT_TRUE(world.Tappable("PlayButton"));
+    }
+}
+
+TEST(Menu, OnlyPlayAndTheLivesButtonAreOffered) {
+    ScreenWorld world;
+    EXPECT_TRUE(world.Tappable("PlayButton"));
+    for (const char* name : {"SkinsButton", "ChallengesButton", "LeaderboardsButton"})
+        EXPECT_FALSE(world.Tappable(name)) << name << " leads to a screen that is not built";
+    ASSERT_TRUE(world.Tap("PlayButton"));
+    EXPECT_FALSE(world.Tappable("PlayButton")) << "a run takes the screens' input away";
+}
+
+TEST(Menu, AFingerTapOnPlayStartsTheRun) {
+    ScreenWorld world;
+    world.TouchAt(world.CentreOf("PlayButton"));
+    EXPECT_EQ(GameStats::state, State::Starting) << "the tap is the button's, not the steering's";
+    EXPECT_FALSE(world.ui().menu->activeSelf());
+}
+
+TEST(Menu, TheLivesPanelOpensWithItsAnimationAndCloses) {
+    ScreenWorld world;
+    hoop::Main::SetLives(4);
+    ASSERT_TRUE(world.Tap("LivesButton"));
+    hoop::LivesBar& lives = *world.scene.Find("Canvas")->GetComponentInChildren<hoop::LivesBar>(true);
+    EXPECT_TRUE(lives.gameObject().activeSelf());
+    EXPECT_EQ(lives.livesCount->text(), "4");
+    EXPECT_FLOAT_EQ(lives.canvasGroup->alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(lives.canvasGroup->transform().localScale().x, hoop::LivesBar::kStartScale);
+    world.StepSeconds(0.5f);
+    EXPECT_NEAR(lives.canvasGroup->alpha(), 1.0f, 1e-5f);
+    EXPECT_NEAR(lives.shadow->alpha(), hoop::LivesBar::kShadowAlpha, 1e-5f);
+    EXPECT_NEAR(lives.canvasGroup->transform().localScale().x, 1.0f, 1e-4f);
+    world.scene.input().SetFinger(true, {20.0f, 20.0f});
+    world.Step();
+    world.scene.input().SetFinger(true, {140.0f, 20.0f});
+    world.Step();
+    world.scene.input().SetFinger(false, {140.0f, 20.0f});
+    world.Step();
+    EXPECT_EQ(GameStats::state, State::Initial) << "the panel's shadow takes the swipe meant for the menu";
+    ASSERT_TRUE(world.Tap("LivesBuy"));
+    EXPECT_EQ(world.publisher->purchases, 1);
+    ASSERT_TRUE(world.Tap("LivesClose"));
+    EXPECT_FALSE(lives.gameObject().activeSelf());
+}
+
+class TutorialHint : public testing::Test {
+  protected:
+    static float HandX(hoop::Tutorial& t) { return t.gesture->transform().localPosition().x; }
+    static float HandAlpha(hoop::Tutorial& t) { return t.gestureSprite->color().a; }
+};
+
+TEST_F(TutorialHint, TheHandSwingsOnTheFirstLevelUntilTheFirstTouch) {
+    ScreenWorld world;
+    hoop::Tutorial& hint = *world.game().tutorial;
+    EXPECT_FALSE(hint.gesture->activeSelf());
+    ASSERT_TRUE(world.Tap("PlayButton"));
+    EXPECT_TRUE(hint.gesture->activeSelf());
+    EXPECT_FLOAT_EQ(HandX(hint), -1.0f);
+    world.StepSeconds(1.0f);
+    EXPECT_NEAR(HandX(hint), 0.0f, 0.01f) << "in-out sine: half way at half time";
+    EXPECT_NEAR(HandAlpha(hint), 1.0f, 1e-5f);
+    world.StepSeconds(1.0f);
+    EXPECT_NEAR(HandX(hint), 1.0f, 0.01f);
+    world.StepSeconds(2.0f);
+    EXPECT_NEAR(HandX(hint), -1.0f, 0.01f) << "and back";
+
+    world.scene.input().SetFinger(true, {270.0f, 200.0f});
+    world.Step();
+    ASSERT_EQ(GameStats::state, State::Playing);
+    const float stopped = HandX(hint);
+    world.StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(HandX(hint), stopped) << "the swing stops at the first touch";
+    EXPECT_TRUE(hint.gesture->activeSelf());
+    world.StepSeconds(0.3f);
+    EXPECT_FALSE(hint.gesture->activeSelf()) << "hidden once faded";
+}
+
+TEST_F(TutorialHint, LaterLevelsShowNoHand) {
+    WorldOptions options;
+    options.level = 2;
+    ScreenWorld world(options);
+    ASSERT_TRUE(world.Tap("PlayButton"));
+    world.StepSeconds(1.0f);
+    EXPECT_FALSE(world.game().tutorial->gesture->activeSelf());
+}
+
+}  // namespace

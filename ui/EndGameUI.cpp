@@ -1,0 +1,51 @@
+#include "ui/EndGameUI.h"
+
+#include "core/GamePlay.h"
+#include "core/GameStats.h"
+#include "core/Main.h"
+#include "core/UI.h"
+#include "engine/canvas/UIText.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "services/PublisherServices.h"
+#include "services/PublisherSettings.h"
+#include "ui/ReviveButton.h"
+#include "ui/ScreenKit.h"
+#include "ui/StringExtension.h"
+
+namespace hoop {
+
+void EndGameUI::OnEnable() {
+    if (scoreBestLabel) scoreBestLabel->SetText(StringExtension::ToCurrency(Main::scoreBest()));
+    showRevive = PublisherServices::IsRewardedVideoAvailable() && !GameStats::revived;
+    if (reviveButton) reviveButton->gameObject().SetActive(showRevive);
+    const bool skip = PublisherServices::GetPlayerCohort() == Cohort::skipBossLevel && Main::level() % 3 == 0 &&
+                      GameStats::isFinish;
+    if (skipButton) skipButton->SetActive(skip);
+    if (retryButton) retryButton->SetActive(!skip);
+}
+
+void EndGameUI::ReviveSucceed() {
+    gameObject().SetActive(false);
+    if (GamePlay::Instance) GamePlay::Instance->Revive();
+}
+
+void EndGameUI::Retry() {
+    PublisherServices::ShowInterstitial([] {
+        if (UI::Instance) UI::Instance->ShowMenu();
+        if (GamePlay::Instance) GamePlay::Instance->Reset();
+    });
+    kit::ClickFeedback();
+}
+
+void EndGameUI::Skip() {
+    const std::uint32_t id = gameObject().id();
+    engine::Scene* world = &scene();
+    PublisherServices::ShowRewardedVideo([id, world](bool success) {
+        if (!success) return;
+        if (engine::GameObject* screen = world->FindById(id)) screen->SetActive(false);
+        if (GamePlay::Instance) GamePlay::Instance->WinGame();
+    });
+}
+
+}  // namespace hoop

@@ -1,0 +1,50 @@
+#pragma once
+
+namespace engine {
+class Camera;
+class Canvas;
+class GameObject;
+class InputReceiver;
+class Scene;
+}  // namespace engine
+
+namespace hoop {
+
+class BossBar;
+class CameraFix;
+class EndGameUI;
+class LivesBar;
+class MenuUI;
+class MidGameUI;
+class ProgressBar;
+class SponsorCard;
+class Tutorial;
+class UI;
+
+// Everything the player sees over the world: one screen canvas with the HUD, the boss bar and
+// the overlays (menu, mid-game offer, end screen, lives panel), the sponsor card's own canvas,
+// the swipe hint in the world, and the camera fit.
+struct GameScreens {
+    engine::Canvas* canvas = nullptr;
+    engine::InputReceiver* raycaster = nullptr;       // the canvas's own
+    engine::InputReceiver* crossraycaster = nullptr;  // the lives pop-up's
+    engine::GameObject* skins = nullptr;
+    engine::GameObject* challenges = nullptr;
+    ProgressBar* hud = nullptr;
+    BossBar* bossBar = nullptr;
+    MenuUI* menu = nullptr;
+    MidGameUI* midGame = nullptr;
+    EndGameUI* endGame = nullptr;
+    LivesBar* lives = nullptr;
+    SponsorCard* sponsorCard = nullptr;
+    Tutorial* tutorial = nullptr;
+    CameraFix* cameraFix = nullptr;
+};
+
+// Builds the screens; the skins and challenges screens are empty places for now. Build them
+// before the controller, so that the HUD is set up first.
+GameScreens BuildScreens(engine::Scene& scene, engine::Camera& camera);
+// Hands the screens and the input receivers to the screen switcher.
+void WireScreens(UI& ui, const GameScreens& screens);
+
+}  // namespace hoop

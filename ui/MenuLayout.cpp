@@ -1,0 +1,124 @@
+// The menu between runs and the lives pop-up that opens over it.
+#include "core/UI.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIButton.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "ui/LivesBar.h"
+#include "ui/LocalizedText.h"
+#include "ui/MenuUI.h"
+#include "ui/ScreenKit.h"
+#include "ui/ScreenLayouts.h"
+#include "ui/ScreenSprites.h"
+#include "ui/SwipeArea.h"
+
+namespace hoop {
+
+namespace {
+
+using kit::Colors;
+
+const glm::vec4 kQuiet{0.55f, 0.58f, 0.68f, 1.0f};  // secondary buttons
+
+// The lives button: a heart and the word, opening the lives pop-up.
+engine::UIButton* LivesPill(engine::Transform& menu) {
+    engine::UIButton* pill = kit::Button(menu, "LivesButton", {0.0f, 1.0f}, {40.0f, -250.0f}, {250.0f, 96.0f},
+                                         Colors::lives, "", 44.0f);
+    engine::Transform& p = pill->transform();
+    engine::UIImage* heart = kit::Box(p, "Heart", {0.0f, 0.5f}, {22.0f, 2.0f}, glm::vec2(60.0f), Colors::white);
+    heart->SetSprite(ScreenSprites::Heart());
+    engine::UIText* word =
+        kit::Phrase(p, "Label", {0.0f, 0.5f}, {92.0f, 4.0f}, {150.0f, 96.0f}, "Lives", 40.0f, Colors::white, false);
+    word->SetAlignment(engine::HorizontalAlign::Left);
+    return pill;
+}
+
+engine::GameObject* RoundButton(engine::Transform& menu, const char* name, float x, const char* phrase) {
+    engine::UIButton* button =
+        kit::Button(menu, name, kit::kBottom, {x, 150.0f}, {270.0f, 110.0f}, Colors::retry, phrase, 34.0f);
+    return &button->gameObject();
+}
+
+}  // namespace
+
+engine::GameObject* ScreenObject(engine::Transform& canvas, const char* name) {
+    engine::GameObject* object = &kit::Fill(canvas, name)->gameObject();
+    object->SetActive(false);
+    return object;
+}
+
+MenuUI* BuildMenu(engine::Transform& canvas) {
+    engine::GameObject* screen = ScreenObject(canvas, "Menu");
+    auto* menu = screen->AddComponent<MenuUI>();
+    engine::Transform& m = screen->transform();
+
+    // Under everything else: a slide of the finger anywhere starts the run.
+    engine::RectTransform* area = kit::Fill(m, "SwipeArea");
+    area->gameObject().AddComponent<engine::UIButton>()->SetFeedback(engine::UIButton::Feedback::None);
+    area->gameObject().AddComponent<SwipeArea>()->onSwipe = [] {
+        if (UI::Instance) UI::Instance->PlaySwipe();
+    };
+
+    kit::Phrase(m, "Best", kit::kTop, {0.0f, -385.0f}, {600.0f, 70.0f}, "Best", 52.0f, Colors::gold);
+    menu->scoreBestLabel = kit::Label(m, "Best Score", kit::kTop, {0.0f, -455.0f}, {800.0f, 120.0f}, "0", 104.0f);
+
+    menu->levelCompleteText = kit::Phrase(m, "Level Complete", kit::kCenter, glm::vec2(0.0f), {1000.0f, 120.0f},
+                                          "LEVEL COMPLETE!", 80.0f, Colors::gold);
+    menu->levelCompleteText->SetOutline(0.12f, Colors::outline);
+    menu->levelComplete = &menu->levelCompleteText->gameObject();
+    menu->levelCompletePhrase = menu->levelComplete->GetComponent<LocalizedText>();
+    menu->levelComplete->SetActive(false);
+
+    engine::UIButton* play =
+        kit::Button(m, "PlayButton", kit::kCenter, {0.0f, -260.0f}, {560.0f, 180.0f}, Colors::play, "Play", 96.0f);
+    play->AddOnClick([] {
+        if (UI::Instance) UI::Instance->Play();
+    });
+    menu->playButton = &play->gameObject();
+    menu->swipeToStart =
+        &kit::Phrase(m, "Swipe To Start", kit::kCenter, {0.0f, -430.0f}, {800.0f, 70.0f}, "Swipe to start", 50.0f)
+             ->gameObject();
+
+    // The skins, challenges and leaderboards buttons lead to screens of their own; the skins
+    // button stays hidden until its screen is built, the other two hide themselves.
+    menu->skinsButton = RoundButton(m, "SkinsButton", -300.0f, "Skins");
+    menu->skinsButton->GetComponent<engine::UIButton>()->AddOnClick([menu] { menu->Skins(); });
+    menu->skinsButton->SetActive(false);
+    menu->challengesButton = RoundButton(m, "ChallengesButton", 0.0f, "Challenges");
+    menu->challengesButton->GetComponent<engine::UIButton>()->AddOnClick([menu] { menu->Challenges(); });
+    menu->leaderboardsButton = RoundButton(m, "LeaderboardsButton", 300.0f, "Leaderboards");
+    menu->leaderboardsButton->GetComponent<engine::UIButton>()->AddOnClick([menu] { menu->Leaderboards(); });
+
+    LivesPill(m);
+    return menu;
+}
+
+LivesBar* BuildLivesPanel(engine::Transform& canvas) {
+    engine::GameObject* popup = ScreenObject(canvas, "Lives Panel");
+    auto* lives = popup->AddComponent<LivesBar>();
+    engine::Transform& p = popup->transform();
+    lives->shadow = kit::Shade(p, "Shadow", {0.0f, 0.0f, 0.0f, 0.8f});
+
+    engine::RectTransform* body = kit::Element(p, "Body", kit::kCenter, {0.0f, 40.0f}, {760.0f, 860.0f});
+    lives->canvasGroup = body->gameObject().AddComponent<engine::CanvasGroup>();
+    engine::Transform& b = body->transform();
+    kit::Fill(b, "Panel")->gameObject().AddComponent<engine::UIImage>(Colors::panel)->SetCornerRadius(56.0f);
+    kit::Phrase(b, "Title", kit::kTop, {0.0f, -50.0f}, {640.0f, 100.0f}, "Lives", 80.0f, Colors::ink, false);
+    engine::UIImage* heart = kit::Box(b, "Heart", kit::kCenter, {0.0f, 90.0f}, glm::vec2(300.0f), Colors::lives);
+    heart->SetSprite(ScreenSprites::Heart());
+    lives->livesCount =
+        kit::Label(heart->transform(), "Count", kit::kCenter, {0.0f, 16.0f}, {260.0f, 140.0f}, "0", 110.0f);
+
+    engine::UIButton* buy = kit::Button(b, "LivesBuy", kit::kBottom, {0.0f, 200.0f}, {560.0f, 150.0f},
+                                        Colors::lives, "Buy lives", 60.0f);
+    buy->AddOnClick([lives] { lives->BuyMoreLives(); });
+    engine::UIButton* close =
+        kit::Button(b, "LivesClose", kit::kBottom, {0.0f, 50.0f}, {400.0f, 120.0f}, kQuiet, "Close", 52.0f);
+    close->AddOnClick([lives] { lives->Hide(); });
+    return lives;
+}
+
+}  // namespace hoop

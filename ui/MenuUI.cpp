@@ -1,0 +1,108 @@
+#include "ui/MenuUI.h"
+
+#include "core/GameStats.h"
+#include "core/Main.h"
+#include "core/UI.h"
+#include "engine/canvas/InputReceiver.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIText.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/Leaderboards.h"
+#include "engine/text/Localization.h"
+#include "engine/tween/TweenEngine.h"
+#include "services/PublisherServices.h"
+#include "services/PublisherSettings.h"
+#include "ui/LocalizedText.h"
+#include "ui/ScreenKit.h"
+#include "ui/StringExtension.h"
+
+namespace hoop {
+
+namespace {
+void Show(engine::GameObject* object, bool visible) {
+    if (object) object->SetActive(visible);
+}
+}  // namespace
+
+void MenuUI::Start() {
+    Show(leaderboardsButton, false);
+}
+
+void MenuUI::OnEnable() {
+    Show(challengesButton, false);
+    if (raycaster) raycaster->SetEnabled(true);
+    if (scoreBestLabel) scoreBestLabel->SetText(StringExtension::ToCurrency(Main::scoreBest()));
+    Show(playButton, true);
+    Show(swipeToStart, false);
+
+    const bool countdown = PublisherServices::GetPlayerCohort() == Cohort::levelsCountdown;
+    if (GameStats::state != State::Won) {
+        Show(levelComplete, false);
+    } else if (!countdown) {
+        ShowBanner();
+    } else if (Main::level() % 100 != 0) {
+        Show(levelComplete, false);
+    } else {
+        Main::SetLevel(Main::level() + 1);
+        if (levelCompletePhrase) levelCompletePhrase->SetEnabled(false);
+        if (levelCompleteText) levelCompleteText->SetText(engine::Localization::Instance().Get("YOU WON!"));
+        ShowBanner();
+    }
+
+    const std::uint32_t id = gameObject().id();
+    engine::Scene* world = &scene();
+    PublisherServices::ShowCrossPromo([id, world](const engine::CrossPromoAsset&) {
+        const engine::GameObject* menu = world->FindById(id);
+        if (!menu || !menu->activeInHierarchy()) PublisherServices::HideCrossPromo();
+    });
+}
+
+void MenuUI::OnDisable() {
+    if (raycaster) raycaster->SetEnabled(false);
+    PublisherServices::HideCrossPromo();
+}
+
+float MenuUI::bannerY() const {
+    const auto* rect = levelComplete ? levelComplete->GetComponent<engine::RectTransform>() : nullptr;
+    return rect ? rect->anchoredPosition().y / kBannerUnit : 0.0f;
+}
+
+void MenuUI::SetBannerY(float y) {
+    if (auto* rect = levelComplete ? levelComplete->GetComponent<engine::RectTransform>() : nullptr)
+        rect->SetAnchoredPosition({rect->anchoredPosition().x, y * kBannerUnit});
+}
+
+void MenuUI::ShowBanner() {
+    if (!levelComplete) return;
+    levelComplete->SetActive(true);
+    engine::Transform& banner = levelComplete->transform();
+    engine::TweenEngine& tweens = scene().tweens();
+    tweens.Kill(&banner, true);
+    banner.SetLocalScale(glm::vec3(0.0f));
+    tweens.Scale(banner, 1.0f, kBannerSeconds).SetDelay(kBannerDelay).SetEase(engine::Ease::OutBack);
+    Show(playButton, false);
+    SetBannerY(kBannerStartY);
+    engine::GameObject* play = playButton;
+    tweens.To([this] { return bannerY(); }, [this](const float& y) { SetBannerY(y); }, kBannerEndY, kBannerSeconds,
+              &banner)
+        .SetDelay(kBannerDelay)
+        .OnComplete([play] { Show(play, true); });
+}
+
+void MenuUI::Leaderboards() {
+    engine::Leaderboards::Instance().ShowLeaderboards();
+    kit::ClickFeedback();
+}
+
+void MenuUI::Skins() {
+    if (UI::Instance) UI::Instance->ShowSkins();
+    kit::ClickFeedback();
+}
+
+void MenuUI::Challenges() {
+    if (UI::Instance) UI::Instance->ShowChallenges();
+    kit::ClickFeedback();
+}
+
+}  // namespace hoop

@@ -1,0 +1,40 @@
+#include "ui/MidGameUI.h"
+
+#include "core/GamePlay.h"
+#include "engine/canvas/InputReceiver.h"
+#include "engine/scene/GameObject.h"
+#include "services/PublisherServices.h"
+
+namespace hoop {
+
+void MidGameUI::OnEnable() {
+    if (raycaster) raycaster->SetEnabled(true);
+}
+
+void MidGameUI::OnDisable() {
+    if (raycaster) raycaster->SetEnabled(false);
+}
+
+void MidGameUI::Continue() {
+    PublisherServices::ShowInterstitial([] {
+        if (GamePlay::Instance) GamePlay::Instance->ContinuePlaying();
+    });
+    gameObject().SetActive(false);
+}
+
+void MidGameUI::WatchRV() {
+    PublisherServices::ShowRewardedVideo([](bool success) {
+        if (!GamePlay::Instance) return;
+        if (success)
+            GamePlay::Instance->ContinuePlayingAdd5Balls();
+        else
+            GamePlay::Instance->ContinuePlaying();
+    });
+    gameObject().SetActive(false);
+}
+
+void MidGameUI::ReviveWatchInvalidate() {
+    if (watchButton) watchButton->SetActive(false);
+}
+
+}  // namespace hoop

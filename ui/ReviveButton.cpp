@@ -1,0 +1,64 @@
+#include "ui/ReviveButton.h"
+
+#include "core/Main.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "engine/canvas/UITween.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "services/PublisherServices.h"
+#include "ui/EndGameUI.h"
+#include "ui/ScreenKit.h"
+
+namespace hoop {
+
+void ReviveButton::OnEnable() {
+    UpdateLives();
+    if (watchButton) watchButton->SetActive(true);
+    // A countdown left from an earlier showing must not take the new watch button away.
+    toReviveTween.Kill(false);
+    if (!radial) return;
+    radial->SetFillAmount(1.0f);
+    toReviveTween = engine::UITween::FillTo(*radial, 0.0f, kWatchSeconds)
+                        .SetEase(engine::Ease::Linear)
+                        .OnComplete([this] { ReviveWatchInvalidate(); });
+}
+
+void ReviveButton::UpdateLives() {
+    const int lives = Main::lives();
+    if (livesTitle) livesTitle->SetText(lives != 0 ? "-1" : "10");
+    if (livesCount) livesCount->SetText(std::to_string(lives));
+    if (buyButton) buyButton->SetActive(lives == 0);
+}
+
+void ReviveButton::ReviveWatchInvalidate() {
+    toReviveTween.Kill(false);
+    if (watchButton) watchButton->SetActive(false);
+}
+
+void ReviveButton::ReviveWatch() {
+    toReviveTween.Kill(false);
+    const std::uint32_t id = gameObject().id();
+    engine::Scene* world = &scene();
+    PublisherServices::ShowRewardedVideo([this, id, world](bool success) {
+        if (!world->IsAlive(id)) return;
+        if (!success) {
+            if (watchButton) watchButton->SetActive(false);
+            return;
+        }
+        if (parent) parent->ReviveSucceed();
+    });
+}
+
+void ReviveButton::ReviveBuy() {
+    if (Main::lives() != 0) {
+        Main::SetLives(Main::lives() - 1);
+        if (parent) parent->ReviveSucceed();
+    } else {
+        // The lives purchase; its result comes back through the game's purchase delegate.
+        PublisherServices::Purchase(Main::buylifes);
+    }
+    kit::ClickFeedback();
+}
+
+}  // namespace hoop

@@ -1,0 +1,114 @@
+#include "ui/ScreenKit.h"
+
+#include <algorithm>
+
+#include "audio/SoundBase.h"
+#include "core/HapticFeedback.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIButton.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "engine/scene/GameObject.h"
+#include "engine/text/Localization.h"
+#include "ui/LocalizedText.h"
+
+namespace hoop::kit {
+
+namespace {
+constexpr float kOutline = 0.09f;               // of the line height
+constexpr glm::vec2 kButtonShadow{0.0f, -8.0f};  // the darker lip under a button
+}  // namespace
+
+engine::RectTransform* Element(engine::Transform& parent, std::string name, glm::vec2 point, glm::vec2 position,
+                               glm::vec2 size) {
+    engine::RectTransform* rect = engine::RectTransform::Create(parent, std::move(name));
+    rect->Place(point, position, size);
+    return rect;
+}
+
+engine::RectTransform* Fill(engine::Transform& parent, std::string name) {
+    engine::RectTransform* rect = engine::RectTransform::Create(parent, std::move(name));
+    rect->Stretch();
+    return rect;
+}
+
+engine::UIImage* Box(engine::Transform& parent, std::string name, glm::vec2 point, glm::vec2 position,
+                     glm::vec2 size, const glm::vec4& color, float radius) {
+    engine::RectTransform* rect = Element(parent, std::move(name), point, position, size);
+    auto* image = rect->gameObject().AddComponent<engine::UIImage>(color);
+    image->SetCornerRadius(radius);
+    return image;
+}
+
+engine::UIText* Label(engine::Transform& parent, std::string name, glm::vec2 point, glm::vec2 position,
+                      glm::vec2 size, const std::string& text, float fontSize, const glm::vec4& color,
+                      bool outlined) {
+    engine::RectTransform* rect = Element(parent, std::move(name), point, position, size);
+    auto* label = rect->gameObject().AddComponent<engine::UIText>(text);
+    label->SetFontSize(fontSize);
+    label->SetColor(color);
+    if (outlined) label->SetOutline(kOutline, Colors::outline);
+    return label;
+}
+
+engine::UIText* Phrase(engine::Transform& parent, std::string name, glm::vec2 point, glm::vec2 position,
+                       glm::vec2 size, const std::string& phrase, float fontSize, const glm::vec4& color,
+                       bool outlined) {
+    engine::UIText* label = Label(parent, std::move(name), point, position, size,
+                                  engine::Localization::Instance().Get(phrase), fontSize, color, outlined);
+    label->gameObject().AddComponent<LocalizedText>(phrase);
+    return label;
+}
+
+engine::UIButton* ButtonBase(engine::Transform& parent, std::string name, glm::vec2 point, glm::vec2 position,
+                             glm::vec2 size) {
+    engine::RectTransform* rect = Element(parent, std::move(name), point, position, size);
+    auto* button = rect->gameObject().AddComponent<engine::UIButton>();
+    button->SetFeedback(engine::UIButton::Feedback::Scale);
+    return button;
+}
+
+engine::UIImage* ButtonFace(engine::UIButton& button, const glm::vec4& color) {
+    engine::Transform& t = button.transform();
+    const glm::vec2 size = button.gameObject().GetComponent<engine::RectTransform>()->sizeDelta();
+    const float radius = 0.5f * std::min(size.x, size.y);
+    // The lip is drawn first, a shade darker and a little lower, so the face looks raised.
+    engine::RectTransform* lip = Fill(t, "Lip");
+    lip->SetAnchoredPosition(kButtonShadow);
+    lip->gameObject()
+        .AddComponent<engine::UIImage>(glm::vec4(glm::vec3(color) * 0.72f, color.a))
+        ->SetCornerRadius(radius);
+    auto* face = Fill(t, "Face")->gameObject().AddComponent<engine::UIImage>(color);
+    face->SetCornerRadius(radius);
+    return face;
+}
+
+engine::UIText* ButtonCaption(engine::UIButton& button, const std::string& phrase, float fontSize) {
+    const glm::vec2 size = button.gameObject().GetComponent<engine::RectTransform>()->sizeDelta();
+    engine::UIText* caption = Phrase(button.transform(), "Label", kCenter, glm::vec2(0.0f, 4.0f), size, phrase,
+                                     fontSize, Colors::white, false);
+    caption->SetShadow({0.0f, -4.0f}, glm::vec4(0.0f, 0.0f, 0.0f, 0.22f));
+    return caption;
+}
+
+engine::UIButton* Button(engine::Transform& parent, std::string name, glm::vec2 point, glm::vec2 position,
+                         glm::vec2 size, const glm::vec4& color, const std::string& phrase, float fontSize) {
+    engine::UIButton* button = ButtonBase(parent, std::move(name), point, position, size);
+    ButtonFace(*button, color);
+    if (!phrase.empty()) ButtonCaption(*button, phrase, fontSize);
+    return button;
+}
+
+engine::UIImage* Shade(engine::Transform& parent, std::string name, const glm::vec4& color) {
+    engine::RectTransform* rect = Fill(parent, std::move(name));
+    auto* image = rect->gameObject().AddComponent<engine::UIImage>(color);
+    image->SetRaycastTarget(true);
+    return image;
+}
+
+void ClickFeedback() {
+    SoundBase::PlayOneShot(SoundBase::Instance().click);
+    LightImpact();
+}
+
+}  // namespace hoop::kit
