@@ -81,7 +81,8 @@ void RunDriver::Observe(const View& view) {
             ++wins_;
             awaitingOutcome_ = false;
         } else if (awaitingOutcome_ && state == State::Ended) {
-            const bool challengeWon = GameStats::type != hoop::GameType::Normal && hoop::ProgressBar::Instance &&
+            const bool challengeWon = GameStats::type != hoop::GameType::Normal &&
+                                      hoop::ProgressBar::Instance &&
                                       hoop::ProgressBar::Instance->challengeLabel == "Complete";
             challengeWon ? ++wins_ : ++losses_;
             awaitingOutcome_ = false;

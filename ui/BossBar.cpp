@@ -36,7 +36,8 @@ void BossBar::Reset() {
 void BossBar::Show() {
     currentAmount = 0;
     maxAmount = std::clamp(GameStats::level / 5 + 1, 2, 10);
-    scene().tweens().To([this] { return opacity; }, [this](const float& v) { SetOpacity(v); }, 1.0f, 0.5f, this);
+    scene().tweens().To([this] { return opacity; }, [this](const float& v) { SetOpacity(v); }, 1.0f, 0.5f,
+                        this);
     UpdateProgress(false);
 }
 

@@ -19,8 +19,8 @@ void EndGameUI::OnEnable() {
     if (scoreBestLabel) scoreBestLabel->SetText(StringExtension::ToCurrency(Main::scoreBest()));
     showRevive = PublisherServices::IsRewardedVideoAvailable() && !GameStats::revived;
     if (reviveButton) reviveButton->gameObject().SetActive(showRevive);
-    const bool skip = PublisherServices::GetPlayerCohort() == Cohort::skipBossLevel && Main::level() % 3 == 0 &&
-                      GameStats::isFinish;
+    const bool skip = PublisherServices::GetPlayerCohort() == Cohort::skipBossLevel &&
+                      Main::level() % 3 == 0 && GameStats::isFinish;
     if (skipButton) skipButton->SetActive(skip);
     if (retryButton) retryButton->SetActive(!skip);
 }

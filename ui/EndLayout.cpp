@@ -43,18 +43,20 @@ void LivesChoice(engine::Transform& parent, ReviveButton& revive) {
                                          {520.0f, 130.0f}, Colors::lives, "", 56.0f);
     pill->AddOnClick([&revive] { revive.ReviveBuy(); });
     engine::Transform& p = pill->transform();
-    engine::UIImage* heart = kit::Box(p, "Heart", {0.0f, 0.5f}, {44.0f, 2.0f}, glm::vec2(78.0f), Colors::white);
+    engine::UIImage* heart =
+        kit::Box(p, "Heart", {0.0f, 0.5f}, {44.0f, 2.0f}, glm::vec2(78.0f), Colors::white);
     heart->SetSprite(ScreenSprites::Heart());
-    revive.livesCount =
-        kit::Label(p, "Lives Count", {0.0f, 0.5f}, {140.0f, 4.0f}, {180.0f, 100.0f}, "0", 64.0f, Colors::white, false);
+    revive.livesCount = kit::Label(p, "Lives Count", {0.0f, 0.5f}, {140.0f, 4.0f}, {180.0f, 100.0f}, "0",
+                                   64.0f, Colors::white, false);
     revive.livesCount->SetAlignment(engine::HorizontalAlign::Left);
-    engine::UIImage* badge = kit::Box(p, "Cost", {1.0f, 0.5f}, {-20.0f, 2.0f}, {150.0f, 96.0f}, kBadge, 48.0f);
-    revive.livesTitle =
-        kit::Label(badge->transform(), "Lives Title", kit::kCenter, {0.0f, 3.0f}, {150.0f, 96.0f}, "-1", 56.0f,
-                   Colors::white, false);
-    engine::UIImage* buy = kit::Box(p, "Buy Mark", {1.0f, 1.0f}, {26.0f, 34.0f}, {140.0f, 64.0f}, Colors::gold, 32.0f);
-    kit::Phrase(buy->transform(), "Label", kit::kCenter, {0.0f, 2.0f}, {140.0f, 64.0f}, "Buy", 38.0f, Colors::ink,
-                false);
+    engine::UIImage* badge =
+        kit::Box(p, "Cost", {1.0f, 0.5f}, {-20.0f, 2.0f}, {150.0f, 96.0f}, kBadge, 48.0f);
+    revive.livesTitle = kit::Label(badge->transform(), "Lives Title", kit::kCenter, {0.0f, 3.0f},
+                                   {150.0f, 96.0f}, "-1", 56.0f, Colors::white, false);
+    engine::UIImage* buy =
+        kit::Box(p, "Buy Mark", {1.0f, 1.0f}, {26.0f, 34.0f}, {140.0f, 64.0f}, Colors::gold, 32.0f);
+    kit::Phrase(buy->transform(), "Label", kit::kCenter, {0.0f, 2.0f}, {140.0f, 64.0f}, "Buy", 38.0f,
+                Colors::ink, false);
     revive.buyButton = &buy->gameObject();
 }
 
@@ -68,9 +70,11 @@ MidGameUI* BuildMidGame(engine::Transform& canvas) {
     engine::Transform& s = screen->transform();
     kit::Shade(s, "Shade");
 
-    engine::UIImage* panel = kit::Box(s, "Panel", kit::kCenter, {0.0f, 80.0f}, {800.0f, 720.0f}, Colors::panel, 56.0f);
+    engine::UIImage* panel =
+        kit::Box(s, "Panel", kit::kCenter, {0.0f, 80.0f}, {800.0f, 720.0f}, Colors::panel, 56.0f);
     engine::Transform& p = panel->transform();
-    kit::Phrase(p, "Title", kit::kTop, {0.0f, -60.0f}, {720.0f, 110.0f}, "+5 balls", 92.0f, Colors::ink, false);
+    kit::Phrase(p, "Title", kit::kTop, {0.0f, -60.0f}, {720.0f, 110.0f}, "+5 balls", 92.0f, Colors::ink,
+                false);
     const glm::vec4 balls[] = {Colors::lives, Colors::video, Colors::gold, Colors::play, Colors::retry};
     for (int i = 0; i < 5; ++i)
         kit::Box(p, "Ball", kit::kCenter, {-240.0f + 120.0f * i, 40.0f}, glm::vec2(96.0f), balls[i], 48.0f);
@@ -79,8 +83,8 @@ MidGameUI* BuildMidGame(engine::Transform& canvas) {
     watch->AddOnClick([mid] { mid->WatchRV(); });
     mid->watchButton = &watch->gameObject();
 
-    engine::UIButton* go = kit::Button(s, "ContinueButton", kit::kCenter, {0.0f, -440.0f}, {460.0f, 130.0f}, kQuiet,
-                                       "Continue", 60.0f);
+    engine::UIButton* go = kit::Button(s, "ContinueButton", kit::kCenter, {0.0f, -440.0f}, {460.0f, 130.0f},
+                                       kQuiet, "Continue", 60.0f);
     go->AddOnClick([mid] { mid->Continue(); });
     return mid;
 }
@@ -90,8 +94,9 @@ EndGameUI* BuildEndGame(engine::Transform& canvas) {
     auto* end = screen->AddComponent<EndGameUI>();
     engine::Transform& s = screen->transform();
     kit::Shade(s, "Shade");
-    kit::Phrase(s, "Best", kit::kTop, {0.0f, -385.0f}, {600.0f, 70.0f}, "Best", 52.0f, Colors::gold);
-    end->scoreBestLabel = kit::Label(s, "Best Score", kit::kTop, {0.0f, -455.0f}, {800.0f, 120.0f}, "0", 104.0f);
+    kit::Phrase(s, "Best", kit::kTop, {0.0f, -360.0f}, {600.0f, 70.0f}, "Best", 52.0f, Colors::gold);
+    end->scoreBestLabel =
+        kit::Label(s, "Best Score", kit::kTop, {0.0f, -425.0f}, {800.0f, 120.0f}, "0", 104.0f);
 
     engine::RectTransform* offer = kit::Element(s, "Revive", kit::kCenter, {0.0f, 20.0f}, {760.0f, 640.0f});
     auto* revive = offer->gameObject().AddComponent<ReviveButton>();
@@ -102,12 +107,13 @@ EndGameUI* BuildEndGame(engine::Transform& canvas) {
     revive->watchButton = &WatchDisc(o, *revive)->gameObject();
     LivesChoice(o, *revive);
 
-    engine::UIButton* retry =
-        kit::Button(s, "RetryButton", kit::kCenter, {0.0f, -420.0f}, {500.0f, 160.0f}, Colors::retry, "Retry", 84.0f);
+    engine::UIButton* retry = kit::Button(s, "RetryButton", kit::kCenter, {0.0f, -420.0f}, {500.0f, 160.0f},
+                                          Colors::retry, "Retry", 84.0f);
     retry->AddOnClick([end] { end->Retry(); });
     end->retryButton = &retry->gameObject();
 
-    engine::UIButton* skip = kit::ButtonBase(s, "SkipButton", kit::kCenter, {0.0f, -420.0f}, {620.0f, 170.0f});
+    engine::UIButton* skip =
+        kit::ButtonBase(s, "SkipButton", kit::kCenter, {0.0f, -420.0f}, {620.0f, 170.0f});
     kit::ButtonFace(*skip, Colors::video);
     kit::ButtonCaption(*skip, "Skip level", 66.0f)
         ->gameObject()

@@ -23,7 +23,7 @@ namespace hoop {
 namespace {
 
 constexpr glm::vec3 kHandPlace{0.0f, -0.55f, 6.0f};  // in front of the camera, over the track
-constexpr float kHandSize = 0.9f;                   // world units
+constexpr float kHandSize = 0.9f;                    // world units
 
 // The swipe hint rides with the camera, so it stays over the track while the run sets off.
 Tutorial* BuildTutorial(engine::Scene& scene, engine::Camera& camera) {

@@ -22,12 +22,12 @@ namespace {
 
 using kit::Colors;
 
-constexpr float kBarTop = -110.0f;       // centre of the bar row below the top edge
-constexpr float kBarScale = 3.2f;        // canvas units per bar unit
+constexpr float kBarTop = -110.0f;  // centre of the bar row below the top edge
+constexpr float kBarScale = 3.2f;   // canvas units per bar unit
 constexpr float kLevelDisc = 112.0f;
 constexpr float kLevelDiscX = 350.0f;
-constexpr float kScoreLabelY = -50.0f;   // below the bar row; narrow screens lower it
-constexpr float kScoreScale = 1.5f;      // the fever mark's sizes are in the label's own units
+constexpr float kScoreLabelY = -50.0f;  // below the bar row; narrow screens lower it
+constexpr float kScoreScale = 1.5f;     // the fever mark's sizes are in the label's own units
 const glm::vec4 kMarker{0.16f, 0.18f, 0.32f, 0.35f};
 const glm::vec4 kDeadFlag{1.0f, 0.32f, 0.36f, 1.0f};
 const glm::vec4 kBoss{1.0f, 0.30f, 0.34f, 1.0f};
@@ -40,7 +40,8 @@ engine::Random& ConfettiRandom() {
 }
 
 engine::ParticleSystem* BuildConfetti(engine::Camera& camera) {
-    engine::GameObject* object = camera.gameObject().scene().CreateObject("Challenge Confetti", &camera.transform());
+    engine::GameObject* object =
+        camera.gameObject().scene().CreateObject("Challenge Confetti", &camera.transform());
     object->transform().SetLocalPosition({0.0f, 1.2f, 6.0f});
     engine::ParticleSettings s;
     s.duration = 1.0f;
@@ -60,16 +61,17 @@ engine::ParticleSystem* BuildConfetti(engine::Camera& camera) {
 engine::UIText* LevelDisc(engine::Transform& row, const char* name, float x, const glm::vec4& color,
                           const glm::vec4& textColor) {
     const float rim = kLevelDisc + 14.0f;
-    kit::Box(row, "Rim", kit::kCenter, {x, 0.0f}, glm::vec2(rim), glm::vec4(1.0f, 1.0f, 1.0f, 0.55f), rim * 0.5f);
+    kit::Box(row, "Rim", kit::kCenter, {x, 0.0f}, glm::vec2(rim), glm::vec4(1.0f, 1.0f, 1.0f, 0.55f),
+             rim * 0.5f);
     engine::UIImage* disc =
         kit::Box(row, name, kit::kCenter, {x, 0.0f}, glm::vec2(kLevelDisc), color, kLevelDisc * 0.5f);
-    return kit::Label(disc->transform(), "Number", kit::kCenter, {0.0f, 3.0f}, glm::vec2(kLevelDisc), "1", 54.0f,
-                      textColor, false);
+    return kit::Label(disc->transform(), "Number", kit::kCenter, {0.0f, 3.0f}, glm::vec2(kLevelDisc), "1",
+                      54.0f, textColor, false);
 }
 
 void BuildBar(engine::Transform& row, ProgressBar::View& view) {
-    engine::RectTransform* bar = kit::Element(row, "Bar", kit::kCenter, glm::vec2(0.0f),
-                                              {2.0f * ProgressBar::kBarHalfLength, 10.0f});
+    engine::RectTransform* bar =
+        kit::Element(row, "Bar", kit::kCenter, glm::vec2(0.0f), {2.0f * ProgressBar::kBarHalfLength, 10.0f});
     bar->transform().SetLocalScale({kBarScale, kBarScale, 1.0f});
     engine::Transform& b = bar->transform();
     kit::Box(b, "Track", kit::kCenter, glm::vec2(0.0f), {180.0f, 10.0f}, Colors::track, 5.0f);
@@ -78,7 +80,8 @@ void BuildBar(engine::Transform& row, ProgressBar::View& view) {
     view.fill->SetFillAmount(0.0f);
     // Marker j ends platform j + 1; the last sits on the bar's right end.
     for (int j = 0; j < ProgressBar::kSeparatorCount; ++j) {
-        engine::UIImage* marker = kit::Box(b, "Separator", kit::kCenter, glm::vec2(0.0f), {0.7f, 10.0f}, kMarker);
+        engine::UIImage* marker =
+            kit::Box(b, "Separator", kit::kCenter, glm::vec2(0.0f), {0.7f, 10.0f}, kMarker);
         view.separators.push_back(marker->gameObject().GetComponent<engine::RectTransform>());
     }
     engine::RectTransform* flag = kit::Element(b, "Dead Flag", kit::kCenter, glm::vec2(0.0f), {1.0f, 1.0f});
@@ -103,7 +106,8 @@ ProgressBar* BuildHud(engine::Transform& canvas, engine::Camera& camera) {
     engine::Transform& h = hud->transform();
     engine::RectTransform* row = kit::Element(h, "Top", kit::kTop, {0.0f, kBarTop + 60.0f}, {900.0f, 120.0f});
     engine::Transform& r = row->transform();
-    view.levelTitle = kit::Phrase(r, "Level Title", kit::kCenter, {0.0f, 54.0f}, {400.0f, 48.0f}, "Level", 38.0f);
+    view.levelTitle =
+        kit::Phrase(r, "Level Title", kit::kCenter, {0.0f, 54.0f}, {400.0f, 48.0f}, "Level", 38.0f);
     BuildBar(r, view);
     view.levelFromLabel = LevelDisc(r, "Level From", -kLevelDiscX, Colors::play, Colors::white);
     view.levelToLabel = LevelDisc(r, "Level To", kLevelDiscX, Colors::white, Colors::ink);
@@ -120,8 +124,8 @@ ProgressBar* BuildHud(engine::Transform& canvas, engine::Camera& camera) {
     view.levelWinLabel = kit::Phrase(h, "Level Won", kit::kCenter, {0.0f, 260.0f}, {880.0f, 120.0f},
                                      "LEVEL COMPLETE!", 80.0f, Colors::gold);
     view.levelWinLabel->gameObject().SetActive(false);
-    view.challengeLabel =
-        kit::Label(h, "Challenge Result", kit::kCenter, {0.0f, 260.0f}, {880.0f, 150.0f}, "", 120.0f, Colors::gold);
+    view.challengeLabel = kit::Label(h, "Challenge Result", kit::kCenter, {0.0f, 260.0f}, {880.0f, 150.0f},
+                                     "", 120.0f, Colors::gold);
     view.challengeLabel->gameObject().SetActive(false);
     view.challengeWinParticles = BuildConfetti(camera);
 
@@ -130,21 +134,24 @@ ProgressBar* BuildHud(engine::Transform& canvas, engine::Camera& camera) {
 }
 
 BossBar* BuildBossBar(engine::Transform& canvas, ProgressBar& hud) {
-    engine::RectTransform* root = kit::Element(canvas, "Boss Bar", kit::kTop, {0.0f, kBarTop + 60.0f}, {900.0f, 120.0f});
+    engine::RectTransform* root =
+        kit::Element(canvas, "Boss Bar", kit::kTop, {0.0f, kBarTop + 60.0f}, {900.0f, 120.0f});
     engine::GameObject& object = root->gameObject();
     object.SetActive(false);
     auto* boss = object.AddComponent<BossBar>();
     boss->canvasGroup = object.AddComponent<engine::CanvasGroup>();
     engine::Transform& r = root->transform();
-    engine::UIImage* icon = kit::Box(r, "Ring", kit::kCenter, {-370.0f, 0.0f}, glm::vec2(124.0f), kBoss);
+    engine::UIImage* icon = kit::Box(r, "Ring", kit::kCenter, {-350.0f, 0.0f}, glm::vec2(110.0f), kBoss);
     icon->SetSprite(engine::Texture::Ring(128, 0.26f));
-    kit::Box(r, "Rim", kit::kCenter, {50.0f, 0.0f}, {716.0f, 62.0f}, glm::vec4(1.0f, 1.0f, 1.0f, 0.9f), 31.0f);
-    kit::Box(r, "Track", kit::kCenter, {50.0f, 0.0f}, {700.0f, 46.0f}, glm::vec4(0.16f, 0.18f, 0.32f, 0.25f), 23.0f);
-    boss->fill = kit::Box(r, "Fill", kit::kCenter, {50.0f, 0.0f}, {700.0f, 46.0f}, kBoss, 23.0f);
+    const glm::vec2 bar(60.0f, 0.0f);
+    kit::Box(r, "Rim", kit::kCenter, bar, {656.0f, 62.0f}, glm::vec4(1.0f, 1.0f, 1.0f, 0.9f), 31.0f);
+    kit::Box(r, "Track", kit::kCenter, bar, {640.0f, 46.0f}, glm::vec4(0.16f, 0.18f, 0.32f, 0.25f), 23.0f);
+    boss->fill = kit::Box(r, "Fill", kit::kCenter, bar, {640.0f, 46.0f}, kBoss, 23.0f);
     boss->fill->SetFillMethod(engine::UIImage::FillMethod::Horizontal);
     // The progress bar fades out on the boss platform; the second score label keeps the score
     // on screen under the boss bar.
-    hud.view.scoreABLabel = kit::Label(r, "Score", kit::kBottom, glm::vec2(0.0f), {560.0f, 80.0f}, "0", 40.0f);
+    hud.view.scoreABLabel =
+        kit::Label(r, "Score", kit::kBottom, glm::vec2(0.0f), {560.0f, 80.0f}, "0", 40.0f);
     auto* score = hud.view.scoreABLabel->gameObject().GetComponent<engine::RectTransform>();
     score->SetPivot({0.5f, 1.0f});
     score->SetAnchoredPosition({0.0f, kScoreLabelY});

@@ -28,10 +28,11 @@ engine::UIButton* LivesPill(engine::Transform& menu) {
     engine::UIButton* pill = kit::Button(menu, "LivesButton", {0.0f, 1.0f}, {40.0f, -250.0f}, {250.0f, 96.0f},
                                          Colors::lives, "", 44.0f);
     engine::Transform& p = pill->transform();
-    engine::UIImage* heart = kit::Box(p, "Heart", {0.0f, 0.5f}, {22.0f, 2.0f}, glm::vec2(60.0f), Colors::white);
+    engine::UIImage* heart =
+        kit::Box(p, "Heart", {0.0f, 0.5f}, {22.0f, 2.0f}, glm::vec2(60.0f), Colors::white);
     heart->SetSprite(ScreenSprites::Heart());
-    engine::UIText* word =
-        kit::Phrase(p, "Label", {0.0f, 0.5f}, {92.0f, 4.0f}, {150.0f, 96.0f}, "Lives", 40.0f, Colors::white, false);
+    engine::UIText* word = kit::Phrase(p, "Label", {0.0f, 0.5f}, {92.0f, 4.0f}, {150.0f, 96.0f}, "Lives",
+                                       40.0f, Colors::white, false);
     word->SetAlignment(engine::HorizontalAlign::Left);
     return pill;
 }
@@ -62,25 +63,26 @@ MenuUI* BuildMenu(engine::Transform& canvas) {
         if (UI::Instance) UI::Instance->PlaySwipe();
     };
 
-    kit::Phrase(m, "Best", kit::kTop, {0.0f, -385.0f}, {600.0f, 70.0f}, "Best", 52.0f, Colors::gold);
-    menu->scoreBestLabel = kit::Label(m, "Best Score", kit::kTop, {0.0f, -455.0f}, {800.0f, 120.0f}, "0", 104.0f);
+    kit::Phrase(m, "Best", kit::kTop, {0.0f, -360.0f}, {600.0f, 70.0f}, "Best", 52.0f, Colors::gold);
+    menu->scoreBestLabel =
+        kit::Label(m, "Best Score", kit::kTop, {0.0f, -425.0f}, {800.0f, 120.0f}, "0", 104.0f);
 
-    menu->levelCompleteText = kit::Phrase(m, "Level Complete", kit::kCenter, glm::vec2(0.0f), {1000.0f, 120.0f},
-                                          "LEVEL COMPLETE!", 80.0f, Colors::gold);
+    menu->levelCompleteText = kit::Phrase(m, "Level Complete", kit::kCenter, glm::vec2(0.0f),
+                                          {1000.0f, 120.0f}, "LEVEL COMPLETE!", 80.0f, Colors::gold);
     menu->levelCompleteText->SetOutline(0.12f, Colors::outline);
     menu->levelComplete = &menu->levelCompleteText->gameObject();
     menu->levelCompletePhrase = menu->levelComplete->GetComponent<LocalizedText>();
     menu->levelComplete->SetActive(false);
 
-    engine::UIButton* play =
-        kit::Button(m, "PlayButton", kit::kCenter, {0.0f, -260.0f}, {560.0f, 180.0f}, Colors::play, "Play", 96.0f);
+    engine::UIButton* play = kit::Button(m, "PlayButton", kit::kCenter, {0.0f, -260.0f}, {560.0f, 180.0f},
+                                         Colors::play, "Play", 96.0f);
     play->AddOnClick([] {
         if (UI::Instance) UI::Instance->Play();
     });
     menu->playButton = &play->gameObject();
-    menu->swipeToStart =
-        &kit::Phrase(m, "Swipe To Start", kit::kCenter, {0.0f, -430.0f}, {800.0f, 70.0f}, "Swipe to start", 50.0f)
-             ->gameObject();
+    menu->swipeToStart = &kit::Phrase(m, "Swipe To Start", kit::kCenter, {0.0f, -430.0f}, {800.0f, 70.0f},
+                                      "Swipe to start", 50.0f)
+                              ->gameObject();
 
     // The skins, challenges and leaderboards buttons lead to screens of their own; the skins
     // button stays hidden until its screen is built, the other two hide themselves.
@@ -107,7 +109,8 @@ LivesBar* BuildLivesPanel(engine::Transform& canvas) {
     engine::Transform& b = body->transform();
     kit::Fill(b, "Panel")->gameObject().AddComponent<engine::UIImage>(Colors::panel)->SetCornerRadius(56.0f);
     kit::Phrase(b, "Title", kit::kTop, {0.0f, -50.0f}, {640.0f, 100.0f}, "Lives", 80.0f, Colors::ink, false);
-    engine::UIImage* heart = kit::Box(b, "Heart", kit::kCenter, {0.0f, 90.0f}, glm::vec2(300.0f), Colors::lives);
+    engine::UIImage* heart =
+        kit::Box(b, "Heart", kit::kCenter, {0.0f, 90.0f}, glm::vec2(300.0f), Colors::lives);
     heart->SetSprite(ScreenSprites::Heart());
     lives->livesCount =
         kit::Label(heart->transform(), "Count", kit::kCenter, {0.0f, 16.0f}, {260.0f, 140.0f}, "0", 110.0f);

@@ -84,8 +84,9 @@ void MenuUI::ShowBanner() {
     Show(playButton, false);
     SetBannerY(kBannerStartY);
     engine::GameObject* play = playButton;
-    tweens.To([this] { return bannerY(); }, [this](const float& y) { SetBannerY(y); }, kBannerEndY, kBannerSeconds,
-              &banner)
+    tweens
+        .To([this] { return bannerY(); }, [this](const float& y) { SetBannerY(y); }, kBannerEndY,
+            kBannerSeconds, &banner)
         .SetDelay(kBannerDelay)
         .OnComplete([play] { Show(play, true); });
 }

@@ -33,7 +33,7 @@ void ShowObject(engine::Component* widget, bool visible) {
     if (widget) widget->gameObject().SetActive(visible);
 }
 
-// From 1.5 times its size back to its size, bouncing, then `onDone`.
+// From 1.5 times its size back to its size, bouncing.
 engine::Tween BannerScale(engine::UIText& label, float duration) {
     engine::Transform& t = label.transform();
     t.SetLocalScale(glm::vec3(ProgressBar::kBannerStartScale));
@@ -148,8 +148,10 @@ void ProgressBar::UpdateProgress(float percentage, bool animated) {
         return;
     }
     auto& tweens = scene().tweens();
-    tweens.To([this] { return fillAmount; }, [this](const float& v) { SetFill(v, fillColor); }, p, 0.5f, this);
-    tweens.To([this] { return fillColor; }, [this](const glm::vec4& v) { SetFill(fillAmount, v); }, c, 0.5f, this);
+    tweens.To([this] { return fillAmount; }, [this](const float& v) { SetFill(v, fillColor); }, p, 0.5f,
+              this);
+    tweens.To([this] { return fillColor; }, [this](const glm::vec4& v) { SetFill(fillAmount, v); }, c, 0.5f,
+              this);
 }
 
 void ProgressBar::UpdateScore() {
@@ -196,8 +198,8 @@ void ProgressBar::ShowWinAnimation() {
     BannerScale(*label, 1.5f);
     scene()
         .tweens()
-        .Fade([label] { return label->color(); }, [label](const glm::vec4& c) { label->SetColor(c); }, 0.0f, 2.5f,
-              label)
+        .Fade([label] { return label->color(); }, [label](const glm::vec4& c) { label->SetColor(c); }, 0.0f,
+              2.5f, label)
         .OnComplete([this, label] {
             levelWinLabelShown = false;
             label->gameObject().SetActive(false);
@@ -220,7 +222,8 @@ void ProgressBar::PrepareForChallenge() {
 void ProgressBar::UpdateChallenge() {
     scoreLabel = std::to_string(GameStats::score) + " / " + std::to_string(GameStats::challengeToScore);
     SetText(view.scoreLabel, scoreLabel);
-    if (GameStats::score >= GameStats::challengeToScore && GamePlay::Instance) GamePlay::Instance->ChallengeWon();
+    if (GameStats::score >= GameStats::challengeToScore && GamePlay::Instance)
+        GamePlay::Instance->ChallengeWon();
 }
 
 void ProgressBar::ShowChallengeBanner(const char* phrase) {
@@ -248,7 +251,8 @@ void ProgressBar::ShowChallengeWin() {
 }
 
 void ProgressBar::Hide() {
-    scene().tweens().To([this] { return opacity; }, [this](const float& v) { SetOpacity(v); }, 0.0f, 0.5f, this);
+    scene().tweens().To([this] { return opacity; }, [this](const float& v) { SetOpacity(v); }, 0.0f, 0.5f,
+                        this);
 }
 
 }  // namespace hoop

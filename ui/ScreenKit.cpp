@@ -15,12 +15,12 @@
 namespace hoop::kit {
 
 namespace {
-constexpr float kOutline = 0.09f;               // of the line height
+constexpr float kOutline = 0.09f;                // of the line height
 constexpr glm::vec2 kButtonShadow{0.0f, -8.0f};  // the darker lip under a button
 }  // namespace
 
-engine::RectTransform* Element(engine::Transform& parent, std::string name, glm::vec2 point, glm::vec2 position,
-                               glm::vec2 size) {
+engine::RectTransform* Element(engine::Transform& parent, std::string name, glm::vec2 point,
+                               glm::vec2 position, glm::vec2 size) {
     engine::RectTransform* rect = engine::RectTransform::Create(parent, std::move(name));
     rect->Place(point, position, size);
     return rect;
@@ -68,7 +68,7 @@ engine::UIButton* ButtonBase(engine::Transform& parent, std::string name, glm::v
     return button;
 }
 
-engine::UIImage* ButtonFace(engine::UIButton& button, const glm::vec4& color) {
+void ButtonFace(engine::UIButton& button, const glm::vec4& color) {
     engine::Transform& t = button.transform();
     const glm::vec2 size = button.gameObject().GetComponent<engine::RectTransform>()->sizeDelta();
     const float radius = 0.5f * std::min(size.x, size.y);
@@ -78,15 +78,13 @@ engine::UIImage* ButtonFace(engine::UIButton& button, const glm::vec4& color) {
     lip->gameObject()
         .AddComponent<engine::UIImage>(glm::vec4(glm::vec3(color) * 0.72f, color.a))
         ->SetCornerRadius(radius);
-    auto* face = Fill(t, "Face")->gameObject().AddComponent<engine::UIImage>(color);
-    face->SetCornerRadius(radius);
-    return face;
+    Fill(t, "Face")->gameObject().AddComponent<engine::UIImage>(color)->SetCornerRadius(radius);
 }
 
 engine::UIText* ButtonCaption(engine::UIButton& button, const std::string& phrase, float fontSize) {
     const glm::vec2 size = button.gameObject().GetComponent<engine::RectTransform>()->sizeDelta();
-    engine::UIText* caption = Phrase(button.transform(), "Label", kCenter, glm::vec2(0.0f, 4.0f), size, phrase,
-                                     fontSize, Colors::white, false);
+    engine::UIText* caption = Phrase(button.transform(), "Label", kCenter, glm::vec2(0.0f, 4.0f), size,
+                                     phrase, fontSize, Colors::white, false);
     caption->SetShadow({0.0f, -4.0f}, glm::vec4(0.0f, 0.0f, 0.0f, 0.22f));
     return caption;
 }

@@ -38,8 +38,8 @@ constexpr glm::vec2 kCenter{0.5f, 0.5f};
 constexpr glm::vec2 kBottom{0.5f, 0.0f};
 
 // A bare element.
-engine::RectTransform* Element(engine::Transform& parent, std::string name, glm::vec2 point, glm::vec2 position,
-                               glm::vec2 size);
+engine::RectTransform* Element(engine::Transform& parent, std::string name, glm::vec2 point,
+                               glm::vec2 position, glm::vec2 size);
 // An element stretched over its parent.
 engine::RectTransform* Fill(engine::Transform& parent, std::string name);
 // A coloured box; `radius` rounds its corners (half the shorter side makes a pill or a disc).
@@ -47,8 +47,8 @@ engine::UIImage* Box(engine::Transform& parent, std::string name, glm::vec2 poin
                      glm::vec2 size, const glm::vec4& color, float radius = 0.0f);
 // A text label in the game's font, with a soft dark outline when it sits over the world.
 engine::UIText* Label(engine::Transform& parent, std::string name, glm::vec2 point, glm::vec2 position,
-                      glm::vec2 size, const std::string& text, float fontSize, const glm::vec4& color = Colors::white,
-                      bool outlined = true);
+                      glm::vec2 size, const std::string& text, float fontSize,
+                      const glm::vec4& color = Colors::white, bool outlined = true);
 // A translated label: shows the phrase whenever it is enabled.
 engine::UIText* Phrase(engine::Transform& parent, std::string name, glm::vec2 point, glm::vec2 position,
                        glm::vec2 size, const std::string& phrase, float fontSize,
@@ -60,7 +60,7 @@ engine::UIButton* Button(engine::Transform& parent, std::string name, glm::vec2 
 // the raised face filling it, and the caption.
 engine::UIButton* ButtonBase(engine::Transform& parent, std::string name, glm::vec2 point, glm::vec2 position,
                              glm::vec2 size);
-engine::UIImage* ButtonFace(engine::UIButton& button, const glm::vec4& color);
+void ButtonFace(engine::UIButton& button, const glm::vec4& color);
 engine::UIText* ButtonCaption(engine::UIButton& button, const std::string& phrase, float fontSize);
 // A full-screen dark layer that takes every touch that lands on it.
 engine::UIImage* Shade(engine::Transform& parent, std::string name, const glm::vec4& color = Colors::shade);

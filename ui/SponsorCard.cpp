@@ -5,6 +5,7 @@
 
 #include "core/Main.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/InputReceiver.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIButton.h"
@@ -28,20 +29,24 @@ constexpr int kSortOrder = 100;  // over every other canvas
 constexpr glm::vec2 kPanelSize{820.0f, 1100.0f};
 constexpr glm::vec2 kPosterSize{740.0f, 760.0f};
 const glm::vec4 kCorner{0.55f, 0.58f, 0.68f, 1.0f};
+constexpr float kLockedAlpha = 0.4f;  // the close button before it may be used
 
 // The stand-in advert: the game's own poster, a chain of balls flying at a ring.
 engine::GameObject* BuildPoster(engine::Transform& panel) {
     engine::UIImage* poster =
         kit::Box(panel, "Poster", kit::kTop, {0.0f, -120.0f}, kPosterSize, Colors::white, 44.0f);
-    poster->SetSprite(engine::Texture::VerticalGradient({0.36f, 0.78f, 1.0f, 1.0f}, {0.55f, 0.36f, 0.98f, 1.0f}));
+    poster->SetSprite(
+        engine::Texture::VerticalGradient({0.36f, 0.78f, 1.0f, 1.0f}, {0.55f, 0.36f, 0.98f, 1.0f}));
     engine::Transform& p = poster->transform();
-    engine::UIImage* ring = kit::Box(p, "Ring", kit::kCenter, {90.0f, 150.0f}, glm::vec2(340.0f), Colors::gold);
+    engine::UIImage* ring =
+        kit::Box(p, "Ring", kit::kCenter, {90.0f, 150.0f}, glm::vec2(340.0f), Colors::gold);
     ring->SetSprite(engine::Texture::Ring(256, 0.2f));
-    const glm::vec4 balls[] = {{1.0f, 0.36f, 0.45f, 1.0f}, {1.0f, 0.62f, 0.10f, 1.0f}, {0.18f, 0.80f, 0.44f, 1.0f}};
+    const glm::vec4 balls[] = {
+        {1.0f, 0.36f, 0.45f, 1.0f}, {1.0f, 0.62f, 0.10f, 1.0f}, {0.18f, 0.80f, 0.44f, 1.0f}};
     for (int i = 0; i < 3; ++i) {
         const float size = 110.0f - 16.0f * static_cast<float>(i);
-        kit::Box(p, "Ball", kit::kCenter, {-220.0f + 70.0f * i, -120.0f + 75.0f * i}, glm::vec2(size), balls[i],
-                 size * 0.5f);
+        kit::Box(p, "Ball", kit::kCenter, {-220.0f + 70.0f * i, -120.0f + 75.0f * i}, glm::vec2(size),
+                 balls[i], size * 0.5f);
     }
     kit::Label(p, "Headline", kit::kBottom, {0.0f, 60.0f}, {700.0f, 130.0f}, "HOOP RUN", 118.0f);
     return &poster->gameObject();
@@ -51,12 +56,13 @@ engine::GameObject* BuildPoster(engine::Transform& panel) {
 engine::GameObject* BuildPurchase(engine::Transform& panel, SponsorCard& card) {
     engine::RectTransform* box = kit::Element(panel, "Purchase", kit::kTop, {0.0f, -120.0f}, kPosterSize);
     engine::Transform& p = box->transform();
-    engine::UIImage* heart = kit::Box(p, "Heart", kit::kTop, {0.0f, -20.0f}, glm::vec2(260.0f), Colors::lives);
+    engine::UIImage* heart =
+        kit::Box(p, "Heart", kit::kTop, {0.0f, -20.0f}, glm::vec2(260.0f), Colors::lives);
     heart->SetSprite(ScreenSprites::Heart());
     card.view.purchaseTitle =
         kit::Label(p, "Product", kit::kTop, {0.0f, -300.0f}, {720.0f, 110.0f}, "", 80.0f, Colors::ink, false);
-    engine::UIButton* buy =
-        kit::Button(p, "SponsorBuy", kit::kBottom, {0.0f, 170.0f}, {520.0f, 150.0f}, Colors::play, "Buy", 72.0f);
+    engine::UIButton* buy = kit::Button(p, "SponsorBuy", kit::kBottom, {0.0f, 170.0f}, {520.0f, 150.0f},
+                                        Colors::play, "Buy", 72.0f);
     buy->AddOnClick([&card] { card.Answer(true); });
     engine::UIButton* cancel = kit::Button(p, "SponsorCancel", kit::kBottom, {0.0f, 10.0f}, {520.0f, 130.0f},
                                            kCorner, "Cancel", 64.0f);
@@ -71,11 +77,14 @@ void BuildView(SponsorCard& card) {
     view.card = cardObject;
     engine::Transform& c = cardObject->transform();
     kit::Shade(c, "Shade", {0.04f, 0.05f, 0.12f, 0.94f});
-    engine::UIImage* panel = kit::Box(c, "Panel", kit::kCenter, {0.0f, 40.0f}, kPanelSize, Colors::panel, 56.0f);
+    engine::UIImage* panel =
+        kit::Box(c, "Panel", kit::kCenter, {0.0f, 40.0f}, kPanelSize, Colors::panel, 56.0f);
     engine::Transform& p = panel->transform();
-    kit::Phrase(p, "Sponsored", {0.0f, 1.0f}, {44.0f, -34.0f}, {520.0f, 64.0f}, "Sponsored", 46.0f, kCorner, false)
+    kit::Phrase(p, "Sponsored", {0.0f, 1.0f}, {44.0f, -34.0f}, {520.0f, 64.0f}, "Sponsored", 46.0f, kCorner,
+                false)
         ->SetAlignment(engine::HorizontalAlign::Left);
-    engine::UIImage* corner = kit::Box(p, "Corner", {1.0f, 1.0f}, {-28.0f, -20.0f}, glm::vec2(92.0f), kCorner, 46.0f);
+    engine::UIImage* corner =
+        kit::Box(p, "Corner", {1.0f, 1.0f}, {-28.0f, -20.0f}, glm::vec2(92.0f), kCorner, 46.0f);
     view.corner = &corner->gameObject();
     view.countdown =
         kit::Label(corner->transform(), "Seconds", kit::kCenter, {0.0f, 2.0f}, glm::vec2(92.0f), "", 56.0f);
@@ -89,14 +98,17 @@ void BuildView(SponsorCard& card) {
     view.poster = BuildPoster(p);
     view.purchase = BuildPurchase(p, card);
     engine::RectTransform* track = kit::Element(p, "Track", kit::kBottom, {0.0f, 100.0f}, {620.0f, 30.0f});
-    kit::Fill(track->transform(), "Rail")->gameObject().AddComponent<engine::UIImage>(kCorner)->SetCornerRadius(15.0f);
+    kit::Fill(track->transform(), "Rail")
+        ->gameObject()
+        .AddComponent<engine::UIImage>(kCorner)
+        ->SetCornerRadius(15.0f);
     view.progress = kit::Box(track->transform(), "Progress", kit::kCenter, glm::vec2(0.0f), {620.0f, 30.0f},
                              Colors::play, 15.0f);
     view.progress->SetFillMethod(engine::UIImage::FillMethod::Horizontal);
     view.track = &track->gameObject();
-    engine::UIButton* close = kit::ButtonBase(p, "SponsorClose", kit::kBottom, {0.0f, 44.0f}, {460.0f, 140.0f});
-    view.closeFace = kit::ButtonFace(*close, Colors::play);
-    kit::ButtonCaption(*close, "Close", 68.0f);
+    engine::UIButton* close = kit::Button(p, "SponsorClose", kit::kBottom, {0.0f, 44.0f}, {460.0f, 140.0f},
+                                          Colors::play, "Close", 68.0f);
+    view.closeGroup = close->gameObject().AddComponent<engine::CanvasGroup>();
     close->AddOnClick([&card] { card.Close(); });
     view.closeButton = &close->gameObject();
     cardObject->SetActive(false);
@@ -180,11 +192,11 @@ void SponsorCard::Refresh() {
     show(view.purchase, kind == Kind::Purchase);
     show(view.corner, kind == Kind::Interstitial && !done);
     show(view.quitButton, kind == Kind::RewardedVideo && !done);
-    // The advert's close button waits greyed; the video's comes when the video has played.
+    // The advert's close button waits faded; the video's comes when the video has played.
     show(view.closeButton, kind == Kind::Interstitial || (kind == Kind::RewardedVideo && done));
     if (auto* close = view.closeButton ? view.closeButton->GetComponent<engine::UIButton>() : nullptr)
         close->SetInteractable(done);
-    if (view.closeFace) view.closeFace->SetColor(done ? Colors::play : kCorner);
+    if (view.closeGroup) view.closeGroup->SetAlpha(done ? 1.0f : kLockedAlpha);
     show(view.track, kind == Kind::RewardedVideo && !done);
     if (view.progress) view.progress->SetFillAmount(std::min(elapsed_ / kVideoSeconds, 1.0f));
     if (view.countdown) view.countdown->SetText(std::to_string(static_cast<int>(std::ceil(secondsLeft()))));

@@ -7,6 +7,7 @@
 #include "engine/services/PublisherPresenter.h"
 
 namespace engine {
+class CanvasGroup;
 class GameObject;
 class Scene;
 class UIImage;
@@ -42,8 +43,8 @@ class SponsorCard : public engine::Component, public engine::PublisherPresenter 
         engine::UIText* countdown = nullptr;
         engine::GameObject* track = nullptr;  // the video's progress bar
         engine::UIImage* progress = nullptr;
-        engine::GameObject* closeButton = nullptr;  // "SponsorClose", greyed until it may be used
-        engine::UIImage* closeFace = nullptr;
+        engine::GameObject* closeButton = nullptr;  // "SponsorClose", faded until it may be used
+        engine::CanvasGroup* closeGroup = nullptr;
         engine::GameObject* quitButton = nullptr;  // "SponsorQuit"
         engine::GameObject* corner = nullptr;      // the countdown's disc
     };

@@ -15,7 +15,8 @@ void Tutorial::Start() {
 engine::Tween Tutorial::FadeTo(float alpha) {
     engine::SpriteRenderer* sprite = gestureSprite;
     return scene().tweens().Fade([sprite] { return sprite->color(); },
-                                 [sprite](const glm::vec4& c) { sprite->SetColor(c); }, alpha, kFadeSeconds, sprite);
+                                 [sprite](const glm::vec4& c) { sprite->SetColor(c); }, alpha, kFadeSeconds,
+                                 sprite);
 }
 
 void Tutorial::Show() {

@@ -13,8 +13,8 @@ namespace hoop {
 // the first run starts and fades out at the first touch.
 class Tutorial : public engine::Component {
   public:
-    static constexpr float kSwing = 1.0f;          // local x either side of the middle
-    static constexpr float kSwingSeconds = 2.0f;   // one way
+    static constexpr float kSwing = 1.0f;         // local x either side of the middle
+    static constexpr float kSwingSeconds = 2.0f;  // one way
     static constexpr float kFadeSeconds = 0.5f;
 
     // Settings: the hand, a child object moved in its local x, and its sprite.

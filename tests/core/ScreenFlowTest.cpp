@@ -18,9 +18,11 @@ using testing_support::WorldOptions;
 
 // The overlays shown now, in a fixed order.
 std::string Overlays(hoop::UI& ui) {
-    const std::pair<const char*, engine::GameObject*> screens[] = {
-        {"menu", ui.menu}, {"skins", ui.skins}, {"challenges", ui.challenges}, {"midGame", ui.midGame},
-        {"endGame", ui.endGame}};
+    const std::pair<const char*, engine::GameObject*> screens[] = {{"menu", ui.menu},
+                                                                   {"skins", ui.skins},
+                                                                   {"challenges", ui.challenges},
+                                                                   {"midGame", ui.midGame},
+                                                                   {"endGame", ui.endGame}};
     std::string shown;
     for (const auto& [name, screen] : screens)
         if (screen && screen->activeInHierarchy()) shown += shown.empty() ? name : std::string(" ") + name;
@@ -110,7 +112,8 @@ TEST(ScreenFlow, ContinueAndWatchOnTheMidGameOfferBothResumeTheRun) {
         int adverts;  // full-screen adverts shown by the tap
         int balls;    // on the track when the run resumes
     };
-    const Case cases[] = {{"ContinueButton", true, 1, 1}, {"WatchButton", true, 0, 5}, {"WatchButton", false, 0, 1}};
+    const Case cases[] = {
+        {"ContinueButton", true, 1, 1}, {"WatchButton", true, 0, 5}, {"WatchButton", false, 0, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.button) + (c.videoWatched ? " watched" : " closed"));
         ScreenWorld world;

@@ -126,7 +126,8 @@ TEST(Hud, TheBossBarTakesTheBarsPlaceAndEmptiesOneStepPerHit) {
         for (int hit = 1; hit <= c.hits + 1; ++hit) {
             boss.UpdateProgress(true);
             world.StepSeconds(0.3f);
-            EXPECT_NEAR(boss.fill->fillAmount(), std::max(0.0f, 1.0f - static_cast<float>(hit) / c.hits), 1e-5f)
+            EXPECT_NEAR(boss.fill->fillAmount(), std::max(0.0f, 1.0f - static_cast<float>(hit) / c.hits),
+                        1e-5f)
                 << "hit " << hit;
         }
         EXPECT_TRUE(boss.isDone());

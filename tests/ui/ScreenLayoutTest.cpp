@@ -137,7 +137,8 @@ TEST(ScreenLayout, NoTextLeavesTheScreenOrRunsIntoAnotherAtNineBySixteenOrNineBy
          }},
         {"video card at its end",
          [](ScreenWorld& w) {
-             hoop::SponsorCard::Instance->ShowSponsorCard(engine::PublisherPresenter::Card::RewardedVideo, {});
+             hoop::SponsorCard::Instance->ShowSponsorCard(engine::PublisherPresenter::Card::RewardedVideo,
+                                                          {});
              w.StepSeconds(hoop::SponsorCard::kVideoSeconds + 0.1f);
          }},
         {"purchase card",
@@ -162,7 +163,8 @@ TEST(ScreenLayout, NoTextLeavesTheScreenOrRunsIntoAnotherAtNineBySixteenOrNineBy
                 EXPECT_TRUE(r.min.x >= 0.0f && r.min.y >= 0.0f && r.max.x <= screen.x && r.max.y <= screen.y)
                     << "'" << boxes[i].text << "' leaves the screen";
                 for (std::size_t j = i + 1; j < boxes.size(); ++j)
-                    EXPECT_FALSE(Overlap(r, boxes[j].pixels)) << "'" << boxes[i].text << "' and '" << boxes[j].text << "'";
+                    EXPECT_FALSE(Overlap(r, boxes[j].pixels))
+                        << "'" << boxes[i].text << "' and '" << boxes[j].text << "'";
             }
         }
     }

@@ -31,7 +31,8 @@ namespace testing_support {
 // full-screen advert ready or not. Every advert answers at once and is counted.
 class ScriptedPublisher : public engine::OfflinePublisher {
   public:
-    ScriptedPublisher() : OfflinePublisher(engine::PreferenceStore::Instance(), engine::Analytics::Instance()) {}
+    ScriptedPublisher()
+        : OfflinePublisher(engine::PreferenceStore::Instance(), engine::Analytics::Instance()) {}
 
     bool videoAvailable = false;
     bool videoWatched = true;
