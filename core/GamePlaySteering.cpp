@@ -7,6 +7,7 @@
 #include "core/GamePlay.h"
 #include "core/GameStats.h"
 #include "core/TESTING.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
@@ -31,10 +32,12 @@ void GamePlay::Update() {
     if (GameStats::state == State::Ended || GameStats::state == State::Won) return;
     FollowWithCamera();
     const engine::Input& input = scene().input();
+    // A finger on a screen's button is the button's, not the steering's.
+    const bool fingerDown = input.fingerDown() && !engine::Canvas::ConsumedFinger(scene());
     touchPosition = glm::vec3(1.0f);
-    if (input.fingerDown()) touchPosition = glm::vec3(input.fingerPosition(), 0.0f);
+    if (fingerDown) touchPosition = glm::vec3(input.fingerPosition(), 0.0f);
     if (!isPaused) pl->Move();
-    if (!input.fingerDown()) {
+    if (!fingerDown) {
         isTouchDown = false;
         return;
     }

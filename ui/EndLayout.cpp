@@ -94,9 +94,9 @@ EndGameUI* BuildEndGame(engine::Transform& canvas) {
     auto* end = screen->AddComponent<EndGameUI>();
     engine::Transform& s = screen->transform();
     kit::Shade(s, "Shade");
-    kit::Phrase(s, "Best", kit::kTop, {0.0f, -360.0f}, {600.0f, 70.0f}, "Best", 52.0f, Colors::gold);
+    kit::Phrase(s, "Best", kit::kTop, {0.0f, -395.0f}, {600.0f, 70.0f}, "Best", 52.0f, Colors::gold);
     end->scoreBestLabel =
-        kit::Label(s, "Best Score", kit::kTop, {0.0f, -425.0f}, {800.0f, 120.0f}, "0", 104.0f);
+        kit::Label(s, "Best Score", kit::kTop, {0.0f, -460.0f}, {800.0f, 120.0f}, "0", 104.0f);
 
     engine::RectTransform* offer = kit::Element(s, "Revive", kit::kCenter, {0.0f, 20.0f}, {760.0f, 640.0f});
     auto* revive = offer->gameObject().AddComponent<ReviveButton>();

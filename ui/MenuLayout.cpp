@@ -63,9 +63,9 @@ MenuUI* BuildMenu(engine::Transform& canvas) {
         if (UI::Instance) UI::Instance->PlaySwipe();
     };
 
-    kit::Phrase(m, "Best", kit::kTop, {0.0f, -360.0f}, {600.0f, 70.0f}, "Best", 52.0f, Colors::gold);
+    kit::Phrase(m, "Best", kit::kTop, {0.0f, -395.0f}, {600.0f, 70.0f}, "Best", 52.0f, Colors::gold);
     menu->scoreBestLabel =
-        kit::Label(m, "Best Score", kit::kTop, {0.0f, -425.0f}, {800.0f, 120.0f}, "0", 104.0f);
+        kit::Label(m, "Best Score", kit::kTop, {0.0f, -460.0f}, {800.0f, 120.0f}, "0", 104.0f);
 
     menu->levelCompleteText = kit::Phrase(m, "Level Complete", kit::kCenter, glm::vec2(0.0f),
                                           {1000.0f, 120.0f}, "LEVEL COMPLETE!", 80.0f, Colors::gold);

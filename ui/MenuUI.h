@@ -20,7 +20,7 @@ class MenuUI : public engine::Component {
     static constexpr float kBannerSeconds = 1.0f;
     static constexpr float kBannerStartY = -0.1f;  // banner heights, in banner units
     static constexpr float kBannerEndY = 1.75f;
-    static constexpr float kBannerUnit = 180.0f;  // canvas units of one banner unit, up from the middle
+    static constexpr float kBannerUnit = 170.0f;  // canvas units of one banner unit, up from the middle
 
     // Settings (any may be absent).
     engine::UIText* scoreBestLabel = nullptr;

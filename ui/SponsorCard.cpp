@@ -54,17 +54,18 @@ engine::GameObject* BuildPoster(engine::Transform& panel) {
 
 // The sandbox store's question: buy or cancel.
 engine::GameObject* BuildPurchase(engine::Transform& panel, SponsorCard& card) {
-    engine::RectTransform* box = kit::Element(panel, "Purchase", kit::kTop, {0.0f, -120.0f}, kPosterSize);
+    engine::RectTransform* box =
+        kit::Element(panel, "Purchase", kit::kTop, {0.0f, -120.0f}, {740.0f, 900.0f});
     engine::Transform& p = box->transform();
     engine::UIImage* heart =
-        kit::Box(p, "Heart", kit::kTop, {0.0f, -20.0f}, glm::vec2(260.0f), Colors::lives);
+        kit::Box(p, "Heart", kit::kTop, {0.0f, -40.0f}, glm::vec2(280.0f), Colors::lives);
     heart->SetSprite(ScreenSprites::Heart());
     card.view.purchaseTitle =
-        kit::Label(p, "Product", kit::kTop, {0.0f, -300.0f}, {720.0f, 110.0f}, "", 80.0f, Colors::ink, false);
-    engine::UIButton* buy = kit::Button(p, "SponsorBuy", kit::kBottom, {0.0f, 170.0f}, {520.0f, 150.0f},
+        kit::Label(p, "Product", kit::kTop, {0.0f, -350.0f}, {720.0f, 110.0f}, "", 80.0f, Colors::ink, false);
+    engine::UIButton* buy = kit::Button(p, "SponsorBuy", kit::kBottom, {0.0f, 200.0f}, {520.0f, 150.0f},
                                         Colors::play, "Buy", 72.0f);
     buy->AddOnClick([&card] { card.Answer(true); });
-    engine::UIButton* cancel = kit::Button(p, "SponsorCancel", kit::kBottom, {0.0f, 10.0f}, {520.0f, 130.0f},
+    engine::UIButton* cancel = kit::Button(p, "SponsorCancel", kit::kBottom, {0.0f, 30.0f}, {520.0f, 130.0f},
                                            kCorner, "Cancel", 64.0f);
     cancel->AddOnClick([&card] { card.Answer(false); });
     return &box->gameObject();

@@ -13,7 +13,11 @@ constexpr float kSmoothing = 0.2f;    // weight of the newest frame in smoothDel
 void Time::BeginFrame(float realSeconds) {
     unscaledDelta_ = std::clamp(realSeconds, 0.0f, kMaxFrame);
     deltaTime_ = paused_ ? 0.0f : unscaledDelta_ * timeScale_;
-    if (deltaTime_ > 0) smoothDelta_ += (deltaTime_ - smoothDelta_) * kSmoothing;
+    // Stopped time stops everything that moves by the smoothed step too.
+    if (deltaTime_ > 0)
+        smoothDelta_ += (deltaTime_ - smoothDelta_) * kSmoothing;
+    else
+        smoothDelta_ = 0.0f;
     time_ += deltaTime_;
     ++frameCount_;
 }

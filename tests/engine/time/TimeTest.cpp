@@ -17,6 +17,7 @@ TEST(Time, OneFixedStepPerHeadlessFrameAndNoneWhilePaused) {
     time.SetPaused(true);
     time.BeginFrame(engine::Time::kDefaultStep);
     EXPECT_EQ(time.deltaTime(), 0.0f);
+    EXPECT_EQ(time.smoothDeltaTime(), 0.0f) << "nothing moves by the smoothed step while paused";
     EXPECT_EQ(time.TakeFixedSteps(), 0);
     EXPECT_NEAR(time.time(), 10.0, 1e-3);
 }
