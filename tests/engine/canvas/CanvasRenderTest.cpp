@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/OffscreenGl.h"
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -25,23 +27,8 @@ const glm::vec4 kFace{0.95f, 0.55f, 0.10f, 1.0f};
 const glm::vec4 kRing{0.20f, 0.80f, 0.30f, 1.0f};
 const glm::vec4 kWhite{1.0f};
 
-// One window and renderer for the suite, through SDL's offscreen driver.
-class CanvasRenderTest : public ::testing::Test {
+class CanvasRenderTest : public testing_support::OffscreenGlSuite {
   protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        std::string error;
-        window = Window::Create({}, &error).release();
-        ASSERT_NE(window, nullptr) << error;
-        renderer = Renderer::Create({}, &error).release();
-        ASSERT_NE(renderer, nullptr) << error;
-    }
-    static void TearDownTestSuite() {
-        delete renderer;
-        delete window;
-        renderer = nullptr;
-        window = nullptr;
-    }
     void SetUp() override { ASSERT_NE(renderer, nullptr); }
 
     // A rounded "PLAY" button in the upper half and a half-drained countdown disc below it.
@@ -94,9 +81,6 @@ class CanvasRenderTest : public ::testing::Test {
     static bool Near(const glm::vec4& a, const glm::vec4& b, float tolerance = 0.05f) {
         return glm::all(glm::lessThanEqual(glm::abs(glm::vec3(a) - glm::vec3(b)), glm::vec3(tolerance)));
     }
-
-    static inline Window* window = nullptr;
-    static inline Renderer* renderer = nullptr;
 };
 
 #define EXPECT_COLOR(frame, point, color, what)   \

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/OffscreenGl.h"
+
 #include <cstdlib>
 #include <functional>
 
@@ -30,23 +32,8 @@ const glm::vec4 kSphere = Color::FromHsv(0.14f, 0.80f, 1.00f);  // yellow
 const glm::vec4 kTop{0.30f, 0.55f, 0.95f, 1.0f};
 const glm::vec4 kBottom{0.85f, 0.92f, 1.0f, 1.0f};
 
-// One window and renderer for the whole suite, through SDL's offscreen driver.
-class RendererTest : public ::testing::Test {
+class RendererTest : public testing_support::OffscreenGlSuite {
   protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        std::string error;
-        window = Window::Create({}, &error).release();
-        ASSERT_NE(window, nullptr) << error;
-        renderer = Renderer::Create({}, &error).release();
-        ASSERT_NE(renderer, nullptr) << error;
-    }
-    static void TearDownTestSuite() {
-        delete renderer;
-        delete window;
-        renderer = nullptr;
-        window = nullptr;
-    }
     void SetUp() override {
         ASSERT_NE(renderer, nullptr);
         scene.input().SetScreenSize(glm::vec2(kSize));
@@ -85,8 +72,6 @@ class RendererTest : public ::testing::Test {
         EXPECT_GT(got.z, 0.2f) << what << " is too dark";
     }
 
-    static inline Window* window = nullptr;
-    static inline Renderer* renderer = nullptr;
     Scene scene;
     Camera* camera = nullptr;
 };
