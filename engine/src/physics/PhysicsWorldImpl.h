@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <glm/glm.hpp>
@@ -88,6 +89,9 @@ class PhysicsWorldImpl {
     // Declared before the records, which must go first.
     physics_detail::LayerFilter filter_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    // Balls on box floors are most of the narrowphase: the exact sphere-box test, not GJK.
+    btSphereBoxCollisionAlgorithm::CreateFunc sphereBox_;
+    btSphereBoxCollisionAlgorithm::CreateFunc boxSphere_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
