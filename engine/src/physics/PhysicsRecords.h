@@ -100,6 +100,8 @@ struct ColliderRecord {
     glm::quat prevRot{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 targetPos{0.0f};
     glm::quat targetRot{1.0f, 0.0f, 0.0f, 0.0f};
+    // Placed outside a step's sweep since the last step: it must be awake for the next one.
+    bool posed = true;
 
     // Pose relative to the body (Compound and AttachedTrigger).
     glm::vec3 relPos{0.0f};

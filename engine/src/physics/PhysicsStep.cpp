@@ -18,11 +18,14 @@ void PhysicsWorldImpl::Step(float dt) {
     std::vector<ColliderRecord*> movers;
     std::vector<ColliderRecord*> riders;
     for (auto& [serial, record] : colliders_) {
-        if (record->placement == Placement::Follower &&
-            (record->prevPos != record->targetPos || record->prevRot != record->targetRot))
-            movers.push_back(record.get());
-        else if (record->placement == Placement::AttachedTrigger)
+        if (record->placement == Placement::Follower) {
+            const bool moves = record->prevPos != record->targetPos || record->prevRot != record->targetRot;
+            if (moves) movers.push_back(record.get());
+            KeepAwake(*record, moves || record->posed);
+            record->posed = false;
+        } else if (record->placement == Placement::AttachedTrigger) {
             riders.push_back(record.get());
+        }
     }
     for (auto& [serial, body] : bodies_) {
         // Frozen axes hold whatever velocity game code gave them.
@@ -61,6 +64,19 @@ void PhysicsWorldImpl::Step(float dt) {
         rigidbody->pendingForce_ = rigidbody->pendingVelocityChange_ = glm::vec3(0.0f);
     WriteBack();
     ContactTracker::Deliver(contacts_.FinishStep());
+}
+
+void PhysicsWorldImpl::KeepAwake(ColliderRecord& record, bool awake) {
+    // A sleeping kinematic object still touches awake bodies, but Bullet neither saves its
+    // motion nor refreshes its bounds. Asleep, it stands still: no speed left from its last move.
+    btRigidBody& object = *record.object;
+    const bool asleep = object.getActivationState() == ISLAND_SLEEPING;
+    if (awake && asleep) {
+        object.forceActivationState(DISABLE_DEACTIVATION);
+    } else if (!awake && !asleep) {
+        SetPose(object, object.getWorldTransform(), true);
+        object.forceActivationState(ISLAND_SLEEPING);
+    }
 }
 
 void PhysicsWorldImpl::GatherContacts() {

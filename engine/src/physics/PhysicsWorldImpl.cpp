@@ -70,6 +70,9 @@ PhysicsWorldImpl::PhysicsWorldImpl(PhysicsWorld& facade, Scene& scene) : facade_
     // not gain speed from it, and a bounce must not gain energy.
     world_->getSolverInfo().m_splitImpulse = true;
     world_->getSolverInfo().m_splitImpulsePenetrationThreshold = 0.0f;
+    // Most geometry never moves: Bullet refreshes the bounds of awake objects only, and a
+    // follower sleeps through every step it stands still (see Step).
+    world_->setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorldImpl::~PhysicsWorldImpl() {
@@ -287,6 +290,7 @@ void PhysicsWorldImpl::PlaceSingle(ColliderRecord& record) {
         }
         SetPose(object, ToBt(record.prevPos, record.prevRot), true);
     }
+    record.posed = true;
     AddObject(object, record.tag);
 }
 
@@ -309,9 +313,11 @@ void PhysicsWorldImpl::UpdateFollowerTarget(ColliderRecord& record, bool placeNo
         record.prevPos = record.targetPos;
         record.prevRot = record.targetRot;
         SetPose(*record.object, ToBt(record.targetPos, record.targetRot), true);
+        record.posed = true;
     } else if (placeNow) {
         // Only the pose: the step still moves it from its previous pose, at its real speed.
         record.object->setWorldTransform(ToBt(record.targetPos, record.targetRot));
+        record.posed = true;
     }
 }
 

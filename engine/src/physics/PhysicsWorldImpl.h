@@ -75,6 +75,7 @@ class PhysicsWorldImpl {
     BodyRecord* FindBody(const Rigidbody* rigidbody);
 
     // Step parts (PhysicsStep.cpp).
+    void KeepAwake(ColliderRecord& record, bool awake);
     void GatherContacts();
     glm::vec3 VelocityAt(const physics_detail::ObjectTag& tag, const glm::vec3& point) const;
     void WriteBack();

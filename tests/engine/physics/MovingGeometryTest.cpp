@@ -57,6 +57,48 @@ TEST_F(PhysicsScene, AJumpOfStaticGeometryIsATeleportThatPushesNothing) {
     EXPECT_LT(glm::length(Body(ball).velocity()), 1.0f);
 }
 
+// Geometry that stands still rests between steps; these catch it waking late, keeping the speed
+// of its last move, or being looked for where it was before a jump.
+TEST_F(PhysicsScene, ABlockThatStoodStillLongPushesAsSoonAsItMoves) {
+    engine::GameObject* block = Box("block", {0, 0, 0}, {1, 1, 1});
+    bool go = false;
+    block->AddComponent<Driver>([&go](engine::GameObject& self, float dt) {
+        if (go) self.transform().SetPosition(self.transform().position() + glm::vec3(0, 0, 3 * dt));
+    });
+    engine::GameObject* ball = Ball({0, 0, 0.8f}, 0.25f, 0, false);
+    Step(120);
+    EXPECT_NEAR(Position(ball).z, 0.8f, 1e-4f) << "nothing touched yet";
+    go = true;
+    Step(30);
+    EXPECT_GT(Position(ball).z, Position(block).z + 0.7f);
+    EXPECT_GT(Body(ball).velocity().z, 2.5f);
+}
+
+TEST_F(PhysicsScene, ABlockThatStoppedPushesNoMore) {
+    engine::GameObject* block = Box("block", {0, 0, 0}, {1, 1, 1});
+    int frames = 0;
+    block->AddComponent<Driver>([&frames](engine::GameObject& self, float dt) {
+        if (++frames <= 20)
+            self.transform().SetPosition(self.transform().position() + glm::vec3(0, 0, 3 * dt));
+    });
+    Step(25);
+    // Touching the face of the block, which no longer moves.
+    engine::GameObject* ball = Ball({0, 0, Position(block).z + 0.75f}, 0.25f, 0, false);
+    Step(30);
+    EXPECT_LT(glm::length(Body(ball).velocity()), 0.05f);
+}
+
+TEST_F(PhysicsScene, AFloorThatJumpedAfterStandingStillCatchesAFallingBall) {
+    engine::GameObject* floor = Box("floor", {20, -1, 0}, {4, 1, 4});
+    engine::GameObject* ball = Ball({0, 3, 0}, 0.25f, 0, false);
+    Step(120);
+    floor->transform().SetPosition({0, -0.5f, 0});  // under the ball, in one step
+    Body(ball).SetUseGravity(true);
+    Step(120);
+    EXPECT_NEAR(Position(ball).y, 0.25f, 0.02f);
+    EXPECT_NE(Log(ball).First("CollisionEnter"), nullptr);
+}
+
 TEST_F(PhysicsScene, ACollidersSizeFollowsItsObjectsScale) {
     engine::GameObject* parent = scene.CreateObject("parent");
     parent->transform().SetLocalScale({1, 2, 1});
