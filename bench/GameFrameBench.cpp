@@ -1,13 +1,16 @@
 // Frame cost of the game as a player sees it: one frame of game code and physics, then the
-// render submission, at 540 x 960 through SDL's offscreen driver with the bot playing.
-//   hooprun_bench --benchmark_filter=GameFrame
+// render submission, at 540 x 960 through SDL's offscreen driver with the bot playing; and the
+// same game without drawing, as headless bot runs play it. Each reports per-frame p50 and p99.
+//   hooprun_bench --benchmark_filter='GameFrame|HeadlessFrame|SpawnFrame'
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
+#include "FrameTimes.h"
 #include "app/Session.h"
 #include "core/GamePlay.h"
 #include "core/GameStats.h"
@@ -18,6 +21,9 @@
 #include "snake/Player.h"
 
 namespace {
+
+constexpr float kStep = 1.0f / 60;
+const glm::ivec2 kViewSize(540, 960);
 
 double PeakMemoryMiB() {
     rusage usage{};
@@ -42,32 +48,49 @@ Rig& TheRig() {
     return rig;
 }
 
-// Plays the first seconds of level 1 and then measures frames; `snakeBalls` > 0 swaps the
-// snake for one of that many balls first.
+// A fresh game with the smart bot, a second into level 1 (the menu left, the chain rolling).
+std::unique_ptr<app::Session> StartLevel(bool headless) {
+    hoop::GameStats::ResetToStart();
+    engine::PreferenceStore::Instance().ResetInMemory();
+    app::Options options;
+    options.autopilot = "smart";
+    options.headless = headless;
+    auto session = std::make_unique<app::Session>(options, 4);
+    for (int i = 0; i < 60; ++i) session->Frame(kStep);
+    return session;
+}
+
+void AddBalls(int count) {
+    if (count <= 0) return;
+    if (hoop::Player* player = hoop::GamePlay::Instance->LivePlayer()) player->CreateSpheres(count, true);
+}
+
+// `snakeBalls` > 0 swaps the snake for one of that many balls first.
 void GameFrame(benchmark::State& state, int snakeBalls) {
     Rig& rig = TheRig();
     if (!rig.window || !rig.renderer) {
         state.SkipWithError("no offscreen window");
         return;
     }
-    hoop::GameStats::ResetToStart();
-    app::Options options;
-    options.autopilot = "smart";
-    app::Session session(options, 4);
-    for (int i = 0; i < 60; ++i) session.Frame(1.0f / 60);
-    if (snakeBalls > 0)
-        if (hoop::Player* player = hoop::GamePlay::Instance->LivePlayer())
-            player->CreateSpheres(snakeBalls, true);
-    const glm::ivec2 size(540, 960);
+    auto session = StartLevel(false);
+    AddBalls(snakeBalls);
+    bench::FrameTimes times;
     long drawCalls = 0;
+    long shadowDrawCalls = 0;
     long frames = 0;
     for (auto _ : state) {
-        session.Frame(1.0f / 60);
-        rig.renderer->Render(session.scene(), size);
+        times.Start();
+        session->Frame(kStep);
+        rig.renderer->Render(session->scene(), kViewSize);
+        times.Stop();
         drawCalls += rig.renderer->stats().drawCalls;
+        shadowDrawCalls += rig.renderer->stats().shadowDrawCalls;
         ++frames;
     }
-    state.counters["draw_calls_per_frame"] = frames ? static_cast<double>(drawCalls) / frames : 0.0;
+    times.Report(state);
+    const double n = static_cast<double>(std::max(frames, 1L));
+    state.counters["draw_calls"] = static_cast<double>(drawCalls) / n;
+    state.counters["shadow_draw_calls"] = static_cast<double>(shadowDrawCalls) / n;
     state.counters["balls"] = hoop::GameStats::spheresCount;
     state.counters["peak_MiB"] = PeakMemoryMiB();
 }
@@ -84,14 +107,51 @@ BENCHMARK(BM_GameFrameSnakeOf300)->Unit(benchmark::kMillisecond)->Iterations(240
 
 // The game alone, without drawing: what a headless bot run costs per frame.
 void BM_HeadlessFrame(benchmark::State& state) {
-    hoop::GameStats::ResetToStart();
-    engine::PreferenceStore::Instance().ResetInMemory();
-    app::Options options;
-    options.headless = true;
-    app::Session session(options, 4);
-    for (auto _ : state) session.Frame(1.0f / 60);
+    auto session = StartLevel(true);
+    bench::FrameTimes times;
+    for (auto _ : state) {
+        times.Start();
+        session->Frame(kStep);
+        times.Stop();
+    }
+    times.Report(state);
 }
 BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+// A chain of `balls` made in one frame, drawn: the frame that makes them and the worst of the
+// next second, against the steady frame before.
+void BM_SpawnFrame(benchmark::State& state) {
+    Rig& rig = TheRig();
+    if (!rig.window || !rig.renderer) {
+        state.SkipWithError("no offscreen window");
+        return;
+    }
+    const int balls = static_cast<int>(state.range(0));
+    bench::FrameTimes steady;
+    bench::FrameTimes spawn;
+    bench::FrameTimes after;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto session = StartLevel(false);
+        auto frame = [&](bench::FrameTimes& times, bool addBalls) {
+            times.Start();
+            if (addBalls) AddBalls(balls);
+            session->Frame(kStep);
+            rig.renderer->Render(session->scene(), kViewSize);
+            times.Stop();
+        };
+        for (int i = 0; i < 30; ++i) frame(steady, false);
+        state.ResumeTiming();
+        frame(spawn, true);
+        for (int i = 0; i < 60; ++i) frame(after, false);
+    }
+    const double steadyMs = steady.Quantile(0.5);
+    state.counters["steady_p50_ms"] = steadyMs;
+    state.counters["spawn_frame_ms"] = spawn.Quantile(0.5);
+    state.counters["worst_after_ms"] = after.Quantile(1.0);
+    state.counters["spawn_over_steady"] = steadyMs > 0.0 ? spawn.Quantile(0.5) / steadyMs : 0.0;
+}
+BENCHMARK(BM_SpawnFrame)->Arg(800)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
