@@ -77,6 +77,8 @@ void GameFrame(benchmark::State& state, int snakeBalls) {
     bench::FrameTimes times;
     long drawCalls = 0;
     long shadowDrawCalls = 0;
+    long triangles = 0;
+    long shadowTriangles = 0;
     long frames = 0;
     for (auto _ : state) {
         times.Start();
@@ -85,12 +87,16 @@ void GameFrame(benchmark::State& state, int snakeBalls) {
         times.Stop();
         drawCalls += rig.renderer->stats().drawCalls;
         shadowDrawCalls += rig.renderer->stats().shadowDrawCalls;
+        triangles += rig.renderer->stats().triangles;
+        shadowTriangles += rig.renderer->stats().shadowTriangles;
         ++frames;
     }
     times.Report(state);
     const double n = static_cast<double>(std::max(frames, 1L));
     state.counters["draw_calls"] = static_cast<double>(drawCalls) / n;
     state.counters["shadow_draw_calls"] = static_cast<double>(shadowDrawCalls) / n;
+    state.counters["triangles"] = static_cast<double>(triangles) / n;
+    state.counters["shadow_triangles"] = static_cast<double>(shadowTriangles) / n;
     state.counters["balls"] = hoop::GameStats::spheresCount;
     state.counters["peak_MiB"] = PeakMemoryMiB();
 }

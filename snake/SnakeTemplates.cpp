@@ -26,6 +26,12 @@ const std::shared_ptr<engine::Mesh>& BallMesh() {
     return mesh;
 }
 
+// A quarter of the triangles: a soft shadow map cannot tell the difference.
+const std::shared_ptr<engine::Mesh>& BallShadowMesh() {
+    static const auto mesh = engine::MeshBuilder::Sphere(kBallRadius, 8, 6);
+    return mesh;
+}
+
 // Stand-in until the controller hands out the skin's material.
 const std::shared_ptr<engine::Material>& DefaultBallMaterial() {
     static const auto material = engine::Material::Create("Ball", {1.0f, 1.0f, 1.0f, 1.0f});
@@ -79,6 +85,7 @@ void BuildSphere(engine::GameObject& root) {
     // The visible ball sits on a child so that the fly-in can move it while the body stays put.
     engine::GameObject* meshNode = scene.CreateObject("Mesh", &root.transform());
     sphere->mesh = meshNode->AddComponent<engine::MeshRenderer>(BallMesh(), DefaultBallMaterial());
+    sphere->mesh->SetShadowMesh(BallShadowMesh());
 
     auto* trail = root.AddComponent<engine::TrailRenderer>();
     trail->SetTime(0.18f);

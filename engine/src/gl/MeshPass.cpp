@@ -44,7 +44,7 @@ const glm::vec3 kParticleSpinAxis = glm::normalize(glm::vec3(1.0f, 1.0f, 0.3f));
 
 }  // namespace
 
-void Renderer::Impl::CollectMeshes(const RenderWorld& world) {
+void Renderer::Impl::CollectMeshes(const RenderWorld& world, const gl::Frustum* shadowVolume) {
     instances.clear();
     opaque.clear();
     transparentMeshes.clear();
@@ -63,8 +63,11 @@ void Renderer::Impl::CollectMeshes(const RenderWorld& world) {
         const glm::mat4 model = r->transform().localToWorldMatrix();
         const float scale = MaxScale(model);
         if (scale < 1e-6f) continue;
-        if (r->castShadows()) casterItems.push_back({&r->mesh(), model});
         const glm::vec3 centre = glm::vec3(model * glm::vec4(r->mesh()->boundsCenter(), 1.0f));
+        // Whatever lies outside the light's box would be clipped from the map anyway.
+        if (shadowVolume && r->castShadows() &&
+            shadowVolume->SphereInside(centre, r->mesh()->boundingRadius() * scale))
+            casterItems.push_back({&r->shadowMesh(), model});
         if (!view.SphereVisible(centre, r->mesh()->boundingRadius() * scale)) {
             ++stats.culled;
             continue;
@@ -146,9 +149,12 @@ void Renderer::Impl::CollectMeshes(const RenderWorld& world) {
                  instances.empty() ? nullptr : instances.data(), GL_STREAM_DRAW);
 }
 
-void Renderer::Impl::DrawShadows(const DirectionalLight& light) {
+void Renderer::Impl::FitShadows(const DirectionalLight& light) {
     const float radius = light.shadowDistance() * 0.5f;
     shadowMap->Fit(light.direction(), view.position + view.forward * radius, radius);
+}
+
+void Renderer::Impl::DrawShadows() {
     shadowMap->BeginDraw();
     shadow.Use();
     shadow.Set("uLightViewProj", shadowMap->lightViewProj());

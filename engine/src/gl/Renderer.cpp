@@ -16,7 +16,13 @@ namespace engine {
 
 namespace gl {
 
-bool View::SphereVisible(const glm::vec3& centre, float radius) const {
+Frustum::Frustum(const glm::mat4& viewProj) {
+    const glm::mat4 m = glm::transpose(viewProj);
+    const glm::vec4 rows[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+    for (int i = 0; i < 6; ++i) planes[i] = rows[i] / glm::length(glm::vec3(rows[i]));
+}
+
+bool Frustum::SphereInside(const glm::vec3& centre, float radius) const {
     for (const glm::vec4& p : planes)
         if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
     return true;
@@ -157,15 +163,16 @@ void Renderer::Impl::Render(const Scene& scene, glm::ivec2 size) {
     view.right = cam.transform().right();
     view.up = cam.transform().up();
     view.farClip = cam.farClip();
-    const glm::mat4 m = glm::transpose(view.viewProj);
-    const glm::vec4 rows[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
-    for (int i = 0; i < 6; ++i) view.planes[i] = rows[i] / glm::length(glm::vec3(rows[i]));
+    view.volume = gl::Frustum(view.viewProj);
 
-    CollectMeshes(*world);
     DirectionalLight* light = world->mainLight();
-    const bool shadows = light && light->shadows() && light->shadowStrength() > 0.0f && !casters.empty();
+    const bool wantShadows = light && light->shadows() && light->shadowStrength() > 0.0f;
+    if (wantShadows) FitShadows(*light);
+    const gl::Frustum shadowVolume(shadowMap->lightViewProj());
+    CollectMeshes(*world, wantShadows ? &shadowVolume : nullptr);
+    const bool shadows = wantShadows && !casters.empty();
     if (shadows) {
-        DrawShadows(*light);
+        DrawShadows();
         frame->BeginDraw(size);
     }
 

@@ -44,13 +44,22 @@ struct ImmediateVertex {
     glm::vec4 color;
 };
 
+// The six planes of a view-projection's clip volume, normals inwards.
+struct Frustum {
+    glm::vec4 planes[6];
+    explicit Frustum(const glm::mat4& viewProj);
+    bool SphereInside(const glm::vec3& centre, float radius) const;
+};
+
 // What the camera sees this frame.
 struct View {
     glm::mat4 view{1.0f}, proj{1.0f}, viewProj{1.0f};
     glm::vec3 position{0.0f}, right{1, 0, 0}, up{0, 1, 0}, forward{0, 0, 1};
-    glm::vec4 planes[6];
+    Frustum volume{glm::mat4(1.0f)};
     float farClip = 1000.0f;
-    bool SphereVisible(const glm::vec3& centre, float radius) const;
+    bool SphereVisible(const glm::vec3& centre, float radius) const {
+        return volume.SphereInside(centre, radius);
+    }
 };
 
 // Instances of one mesh with one material and one set of flags, drawn with one call.
@@ -138,8 +147,10 @@ struct Renderer::Impl {
     void Render(const Scene& scene, glm::ivec2 size);
 
     // Mesh pass (MeshPass.cpp).
-    void CollectMeshes(const RenderWorld& world);
-    void DrawShadows(const DirectionalLight& light);
+    // Casters are kept only where they can reach the shadow map (`shadowVolume`, null: no shadows).
+    void CollectMeshes(const RenderWorld& world, const gl::Frustum* shadowVolume);
+    void FitShadows(const DirectionalLight& light);
+    void DrawShadows();
     void DrawMeshBatch(const gl::MeshBatch& batch);
     void SetLitFrameUniforms(const RenderSettings& settings, const DirectionalLight* light, bool shadows);
     void DrawOpaque();

@@ -14,6 +14,8 @@ namespace engine {
 //   change of `shared`; SetMaterial(material()->Clone()) gives it a look of its own.
 // - Renderers with the same mesh and material are drawn together (instanced), so many copies
 //   cost a few draw calls.
+// - A shadow mesh, when set, is drawn into the shadow map instead of the mesh: a coarser copy
+//   casts the same blurred shadow for a fraction of the triangles.
 class MeshRenderer : public Component {
   public:
     MeshRenderer() = default;
@@ -24,6 +26,9 @@ class MeshRenderer : public Component {
     void SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
     const std::shared_ptr<Material>& material() const { return material_; }
     void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+
+    const std::shared_ptr<Mesh>& shadowMesh() const { return shadowMesh_ ? shadowMesh_ : mesh_; }
+    void SetShadowMesh(std::shared_ptr<Mesh> mesh) { shadowMesh_ = std::move(mesh); }
 
     bool castShadows() const { return castShadows_; }
     void SetCastShadows(bool on) { castShadows_ = on; }
@@ -38,6 +43,7 @@ class MeshRenderer : public Component {
   private:
     std::shared_ptr<Mesh> mesh_;
     std::shared_ptr<Material> material_;
+    std::shared_ptr<Mesh> shadowMesh_;
     bool castShadows_ = true;
     bool receiveShadows_ = true;
 };
