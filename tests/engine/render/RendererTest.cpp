@@ -146,6 +146,42 @@ TEST_F(RendererTest, ShadowDarkensTheFloorUnderACaster) {
                 0.02f);
 }
 
+TEST_F(RendererTest, CastersOutsideTheSunsBoxStayOutOfTheShadowPass) {
+    Add("Floor", MeshBuilder::Box({20.0f, 0.5f, 40.0f}), Material::Create("floor", kFloor),
+        {0.0f, -0.25f, 15.0f});
+    DirectionalLight* sun = DirectionalLight::Main(scene);
+    sun->SetDirection({0.0f, -1.0f, 0.0f});
+    sun->SetShadowDistance(20.0f);
+    renderer->Render(scene, kSize);
+    const RenderStats alone = renderer->stats();
+    // Far beyond the region the map covers, a caster would only be clipped away.
+    MeshRenderer* far =
+        Add("Far", MeshBuilder::Box({1.0f, 1.0f, 1.0f}), Material::Create("far", kBox), {0, 0.5f, 300});
+    renderer->Render(scene, kSize);
+    EXPECT_EQ(renderer->stats().shadowTriangles, alone.shadowTriangles);
+    EXPECT_EQ(renderer->stats().shadowDrawCalls, alone.shadowDrawCalls);
+    far->transform().SetPosition({0.0f, 0.5f, 6.0f});
+    renderer->Render(scene, kSize);
+    EXPECT_EQ(renderer->stats().shadowTriangles, alone.shadowTriangles + 12);
+}
+
+TEST_F(RendererTest, AShadowMeshStandsInForTheMeshInTheShadowPassOnly) {
+    Add("Floor", MeshBuilder::Box({6.0f, 0.5f, 40.0f}), Material::Create("floor", kFloor),
+        {0.0f, -0.25f, 15.0f});
+    auto fine = MeshBuilder::Sphere(0.5f, 24, 16);
+    auto coarse = MeshBuilder::Sphere(0.5f, 8, 6);
+    MeshRenderer* ball = Add("Ball", fine, Material::Create("ball", kSphere), {0.0f, 0.5f, 2.0f});
+    renderer->Render(scene, kSize);
+    const RenderStats own = renderer->stats();
+    ball->SetShadowMesh(coarse);
+    renderer->Render(scene, kSize);
+    const RenderStats stand = renderer->stats();
+    const int fineTriangles = static_cast<int>(fine->indices().size() / 3);
+    const int coarseTriangles = static_cast<int>(coarse->indices().size() / 3);
+    EXPECT_EQ(own.shadowTriangles - stand.shadowTriangles, fineTriangles - coarseTriangles);
+    EXPECT_EQ(stand.triangles, own.triangles) << "the lit pass still draws the fine ball";
+}
+
 TEST_F(RendererTest, ThreeHundredBallsCostNoMoreDrawCallsThanThree) {
     Add("Floor", MeshBuilder::Box({6.0f, 0.5f, 40.0f}), Material::Create("floor", kFloor),
         {0.0f, -0.25f, 15.0f});
