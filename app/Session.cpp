@@ -2,6 +2,7 @@
 
 #include "core/GameScene.h"
 #include "core/Main.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
 #include "ui/SponsorCard.h"
@@ -21,6 +22,8 @@ Session::Session(const Options& options, std::uint64_t seed) {
     // What the tuning panel's level field and the skins screen would store.
     if (options.startLevel) hoop::Main::SetLevel(*options.startLevel);
     if (options.skin) hoop::Main::SetSkin(*options.skin);
+    // Nothing draws a headless run: its particles and trails need not move.
+    if (options.headless) engine::RenderWorld::Of(scene_).SetDrawn(false);
     hoop::BuildGameScene(scene_);
     // The desktop provider's adverts and store show on the sponsor card; offline ignores it.
     if (hoop::SponsorCard::Instance) hoop::SponsorCard::Instance->Attach();

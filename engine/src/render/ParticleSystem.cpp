@@ -28,7 +28,8 @@ glm::vec3 OnSphere(Random& r) {
 }  // namespace
 
 Random& ParticleSystem::rng() const {
-    return random_ ? *random_ : Random::Shared();
+    static Random effects(0xEFFEC75);
+    return random_ ? *random_ : effects;
 }
 
 void ParticleSystem::Play() {
@@ -159,6 +160,12 @@ glm::vec3 ParticleSystem::WorldPositionOf(const Particle& p) const {
 }
 
 void ParticleSystem::Update() {
+    if (const RenderWorld* world = RenderWorld::Find(scene()); world && !world->drawn()) {
+        // Unseen: a cycle ends at once, as if its particles had all died.
+        particles_.clear();
+        if (!settings_.looping) playing_ = emitting_ = false;
+        return;
+    }
     Simulate(scene().time().deltaTime());
 }
 

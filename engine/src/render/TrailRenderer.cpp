@@ -14,6 +14,7 @@ void TrailRenderer::Sample(double now) {
 }
 
 void TrailRenderer::Update() {
+    if (const RenderWorld* world = RenderWorld::Find(scene()); world && !world->drawn()) return;
     Sample(scene().time().time());
 }
 

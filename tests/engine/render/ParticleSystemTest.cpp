@@ -2,6 +2,7 @@
 
 #include "engine/random/Random.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -104,6 +105,28 @@ TEST_F(ParticleSystemTest, SameSeedGivesSameParticles) {
     Step(1);
     ASSERT_EQ(first.size(), ps->particles().size());
     for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i].velocity, ps->particles()[i].velocity);
+}
+
+// An effect must not move the game's shared draws, or seeing it would change the level.
+TEST_F(ParticleSystemTest, ParticlesLeaveTheSharedGeneratorAlone) {
+    engine::Random::Shared().Seed(99);
+    engine::Random fresh(99);
+    ps->Play();
+    Step(10);
+    ASSERT_GT(ps->particleCount(), 0u);
+    EXPECT_EQ(engine::Random::Shared().NextU32(), fresh.NextU32());
+}
+
+TEST_F(ParticleSystemTest, InAWorldNothingDrawsABurstEndsAtOnceWithNoParticles) {
+    engine::RenderWorld::Of(scene).SetDrawn(false);
+    ps->Play();
+    Step(1);
+    EXPECT_EQ(ps->particleCount(), 0u);
+    EXPECT_FALSE(ps->IsPlaying());
+    engine::RenderWorld::Of(scene).SetDrawn(true);
+    ps->Play();
+    Step(1);
+    EXPECT_EQ(ps->particleCount(), 12u);
 }
 
 TEST_F(ParticleSystemTest, DeactivatingTheObjectDropsParticles) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/RenderWorld.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Scene.h"
 
@@ -59,6 +60,12 @@ TEST_F(TrailRendererTest, ClearForgetsHistoryAndStoppedTrailFadesOut) {
     trail->SetEmitting(false);
     Run(10, 0.2f);
     EXPECT_EQ(trail->points().size(), 1u);
+    Run(30, 0.2f);
+    EXPECT_TRUE(trail->points().empty());
+}
+
+TEST_F(TrailRendererTest, InAWorldNothingDrawsItKeepsNoPoints) {
+    engine::RenderWorld::Of(scene).SetDrawn(false);
     Run(30, 0.2f);
     EXPECT_TRUE(trail->points().empty());
 }

@@ -63,7 +63,8 @@ struct ParticleSettings {
 // Rules:
 // - Directions come from the object's rotation: Sphere emits all around, Hemisphere and Cone
 //   around its +y, Box upwards from a box volume, Point all around from its centre.
-// - Random draws come from Random::Shared() unless SetRandom gives another generator.
+// - Random draws come from a generator of the effects' own unless SetRandom gives another;
+//   never from Random::Shared(), so that whether an effect runs (or is seen) changes no level.
 // - Play() starts (or restarts) a cycle; Stop() ends emission and lets live particles finish;
 //   Stop(true) and Clear() drop them too. A non-looping system stops playing once its cycle
 //   is over and its last particle has died. Disabling the component (or its object, e.g. when a

@@ -22,11 +22,16 @@ class DirectionalLight;
 //   too (it is plain data).
 // - Render components add themselves in OnEnable and leave in OnDisable; lists keep enable
 //   order. Game code reads them but does not edit them.
+// - SetDrawn(false) says no renderer will ever draw the scene (headless runs): particles and
+//   trails, which only the picture shows, then keep nothing and simulate nothing.
 class RenderWorld : public SceneSystem {
   public:
     static RenderWorld& Of(Scene& scene);
     // Null when the scene has none yet.
     static RenderWorld* Find(const Scene& scene);
+
+    bool drawn() const { return drawn_; }
+    void SetDrawn(bool drawn) { drawn_ = drawn; }
 
     RenderSettings& settings() { return settings_; }
     const RenderSettings& settings() const { return settings_; }
@@ -62,6 +67,7 @@ class RenderWorld : public SceneSystem {
     std::vector<DirectionalLight*>& ListOf(DirectionalLight*) { return lights_; }
 
     RenderSettings settings_;
+    bool drawn_ = true;
     std::vector<MeshRenderer*> meshRenderers_;
     std::vector<SpriteRenderer*> sprites_;
     std::vector<TrailRenderer*> trails_;
