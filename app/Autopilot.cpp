@@ -4,12 +4,12 @@
 #include <cmath>
 #include <vector>
 
-#include "core/GamePlay.h"
 #include "core/GameStats.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "game/GamePlay.h"
 #include "level/Booster.h"
 #include "level/Obstacle.h"
 #include "level/ObstacleGap.h"

@@ -1,17 +1,17 @@
 #include "app/RunDriver.h"
 
-#include "core/GamePlay.h"
 #include "core/GameStats.h"
 #include "core/Main.h"
-#include "core/UI.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/UIButton.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/GamePlay.h"
 #include "services/PublisherServices.h"
 #include "ui/ChallengeTable.h"
 #include "ui/ProgressBar.h"
 #include "ui/SponsorCard.h"
+#include "ui/UI.h"
 
 namespace app {
 

@@ -9,11 +9,11 @@
 #include <memory>
 
 #include "app/Session.h"
-#include "core/GamePlay.h"
 #include "core/GameStats.h"
 #include "engine/platform/Renderer.h"
 #include "engine/platform/Window.h"
 #include "engine/storage/PreferenceStore.h"
+#include "game/GamePlay.h"
 #include "services/PublisherServices.h"
 #include "snake/Player.h"
 

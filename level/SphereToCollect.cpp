@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/GamePlay.h"
+#include "core/RunControl.h"
 #include "core/TESTING.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -19,8 +19,8 @@ void SphereToCollect::Start() {
     mainCameraId_ = mainCamera ? mainCamera->gameObject().id() : 0;
     engine::TweenEngine& tweens = scene().tweens();
     if (mesh) {
-        if (GamePlay::Instance && GamePlay::Instance->sphereColorMaterial)
-            mesh->SetMaterial(GamePlay::Instance->sphereColorMaterial);
+        if (RunControl::Instance && RunControl::Instance->sphereColorMaterial)
+            mesh->SetMaterial(RunControl::Instance->sphereColorMaterial);
         engine::Transform& node = mesh->transform();
         tweens.LocalRotate(node, {0.0f, 0.0f, -360.0f}, kSpinPeriod, engine::RotateMode::LocalAxisAdd)
             .SetLoops(-1, engine::LoopType::Incremental)

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/scene/Component.h"
+#include "snake/LooseBall.h"
 
 namespace engine {
 class Collider;
@@ -16,7 +16,7 @@ namespace hoop {
 // A loose ball on the platform; a ball of the snake that touches its trigger takes it (the
 // snake gains the ball, Sphere decides that). The pick-up spins, bobs and pulses its glow until
 // it is taken, then bursts.
-class SphereToCollect : public engine::Component {
+class SphereToCollect : public LooseBall {
   public:
     static constexpr float kSpinPeriod = 2.5f;  // one full turn
     static constexpr float kBobHeight = 0.5f;   // local y the ball bobs up to

@@ -1,9 +1,10 @@
 #include "snake/Player.h"
 
 #include "audio/SoundBase.h"
-#include "core/GamePlay.h"
 #include "core/GameStats.h"
 #include "core/HapticFeedback.h"
+#include "core/HudCounters.h"
+#include "core/RunControl.h"
 #include "core/TESTING.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
@@ -11,7 +12,6 @@
 #include "engine/tween/TweenEngine.h"
 #include "snake/Snake.h"
 #include "snake/Sphere.h"
-#include "ui/ProgressBar.h"
 
 namespace hoop {
 
@@ -83,12 +83,12 @@ void Player::Move() {
 void Player::HitRingIn() {
     if (GameStats::type == GameType::Normal) {
         GameStats::score += GameStats::isFever ? 2 : 1;
-        if (ProgressBar::Instance) ProgressBar::Instance->UpdateScore();
+        if (HudCounters::Instance) HudCounters::Instance->UpdateScore();
     }
     GameStats::spheresIn += 1;
     GameStats::spheresCount -= 1;
     engine::Trace::Instance().Emit("ball_in", {{"score", GameStats::score}});
-    if (GamePlay::Instance) GamePlay::Instance->CheckEnd();
+    if (RunControl::Instance) RunControl::Instance->CheckEnd();
     SoundBase::PlayOneShotTimeLock(SoundBase::Instance().hitRingIn, 0.01f);
     LightImpact();
 }
@@ -97,7 +97,7 @@ void Player::MissRingIn() {
     GameStats::ringMissed = true;
     GameStats::spheresCount -= 1;
     engine::Trace::Instance().Emit("ball_missed");
-    if (GamePlay::Instance) GamePlay::Instance->CheckEnd();
+    if (RunControl::Instance) RunControl::Instance->CheckEnd();
     SoundBase::PlayOneShot(SoundBase::Instance().missRing);
 }
 

@@ -1,7 +1,7 @@
 #include "snake/Sphere.h"
 
-#include "core/GamePlay.h"
 #include "core/GameStats.h"
+#include "core/RunControl.h"
 #include "core/TESTING.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -17,9 +17,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/trace/Trace.h"
 #include "engine/tween/TweenEngine.h"
-#include "level/Obstacle.h"
-#include "level/SphereToCollect.h"
+#include "snake/Breakable.h"
 #include "snake/Layers.h"
+#include "snake/LooseBall.h"
 #include "snake/Player.h"
 #include "snake/Snake.h"
 
@@ -27,7 +27,7 @@ namespace hoop {
 
 namespace {
 std::shared_ptr<engine::Material> SharedBallMaterial() {
-    return GamePlay::Instance ? GamePlay::Instance->sphereColorMaterial : nullptr;
+    return RunControl::Instance ? RunControl::Instance->sphereColorMaterial : nullptr;
 }
 
 void TraceLost(const char* cause) {
@@ -215,7 +215,7 @@ void Sphere::OnTriggerEnter(engine::Collider& other) {
             break;
         case layers::kObstacle:
             if (isReleased || !owner) break;
-            if (object.GetComponent<SphereToCollect>())
+            if (object.GetComponent<LooseBall>())
                 owner->HitSphereToCollect(transform().position());
             else
                 owner->HitBooster(transform().position());
@@ -246,7 +246,7 @@ void Sphere::HitObstacleLayer(engine::GameObject& other) {
         return;
     }
     if (GameStats::isFever) {
-        if (auto* obstacle = other.GetComponent<Obstacle>()) obstacle->Explode();
+        if (auto* obstacle = other.GetComponent<Breakable>()) obstacle->Explode();
         return;
     }
     if (TESTING::cheat && owner && owner->spheres.size() == 1) {

@@ -61,7 +61,7 @@ TEST_F(CollectiblePickup, PickupShowsTheSnakesBallMaterial) {
     controllerObject->SetActive(false);
     auto* controller = controllerObject->AddComponent<hoop::GamePlay>();
     controller->sphereColorMaterial = engine::Material::Create("Skin", {0.2f, 0.9f, 0.4f, 1.0f});
-    hoop::GamePlay::Instance = controller;
+    hoop::RunControl::Instance = controller;
     SphereToCollect* pickup = AddPickup({0.0f, 0.0f, 4.0f});
     EXPECT_EQ(pickup->mesh->material(), controller->sphereColorMaterial);
     // The burst it leaves takes the same colour.

@@ -6,7 +6,6 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
-#include "core/GamePlay.h"
 #include "core/GameStats.h"
 #include "core/TESTING.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -16,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
+#include "game/GamePlay.h"
 #include "level/Platform.h"
 #include "level/PlatformTemplates.h"
 #include "services/PublisherServices.h"
@@ -33,7 +33,7 @@ class LevelWorld {
         engine::PreferenceStore::Instance().ResetInMemory();
         hoop::GameStats::ResetToStart();
         hoop::TESTING::ResetSwitches();
-        hoop::GamePlay::Instance = nullptr;
+        hoop::RunControl::Instance = nullptr;
         hoop::PublisherServices::Install(nullptr);
         engine::Random::Shared().Seed(seed);
         scene.MakeActive();
@@ -47,7 +47,7 @@ class LevelWorld {
         hoop::RegisterPlatformTemplates(scene.templates());
     }
     ~LevelWorld() {
-        hoop::GamePlay::Instance = nullptr;
+        hoop::RunControl::Instance = nullptr;
         hoop::PublisherServices::Install(nullptr);
         hoop::GameStats::ResetToStart();
         hoop::TESTING::ResetSwitches();

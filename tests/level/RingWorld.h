@@ -10,7 +10,6 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "core/GameScene.h"
 #include "core/GameStats.h"
 #include "core/TESTING.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -20,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tween/TweenEngine.h"
+#include "game/GameScene.h"
 #include "level/RingCollider.h"
 #include "level/RingTemplates.h"
 #include "level/Rings.h"

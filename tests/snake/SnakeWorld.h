@@ -5,8 +5,6 @@
 
 #include <memory>
 
-#include "core/GamePlay.h"
-#include "core/GameScene.h"
 #include "core/GameStats.h"
 #include "core/TESTING.h"
 #include "engine/physics/BoxCollider.h"
@@ -19,6 +17,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
+#include "game/GamePlay.h"
+#include "game/GameScene.h"
 #include "level/Obstacle.h"
 #include "level/SphereToCollect.h"
 #include "snake/Layers.h"

@@ -7,12 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GamePlay.h"
-#include "core/GameScene.h"
 #include "core/GameStats.h"
 #include "core/Main.h"
 #include "core/TESTING.h"
-#include "core/UI.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIButton.h"
@@ -21,9 +18,12 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/OfflinePublisher.h"
 #include "engine/storage/PreferenceStore.h"
+#include "game/GamePlay.h"
+#include "game/GameScene.h"
 #include "services/PublisherServices.h"
 #include "snake/Player.h"
 #include "ui/SponsorCard.h"
+#include "ui/UI.h"
 
 namespace testing_support {
 

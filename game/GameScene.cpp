@@ -1,12 +1,12 @@
-#include "core/GameScene.h"
+#include "game/GameScene.h"
 
 #include <memory>
 
 #include "audio/SoundTemplate.h"
 #include "core/GameLook.h"
-#include "core/GamePlay.h"
+#include "game/GamePlay.h"
 #include "core/Main.h"
-#include "core/UI.h"
+#include "ui/UI.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"

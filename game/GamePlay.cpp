@@ -1,4 +1,4 @@
-#include "core/GamePlay.h"
+#include "game/GamePlay.h"
 
 #include <algorithm>
 
@@ -8,7 +8,6 @@
 #include "core/LevelColor.h"
 #include "core/Main.h"
 #include "core/TESTING.h"
-#include "core/UI.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -28,6 +27,7 @@
 #include "ui/BossBar.h"
 #include "ui/ProgressBar.h"
 #include "ui/Tutorial.h"
+#include "ui/UI.h"
 
 namespace hoop {
 
@@ -56,10 +56,12 @@ Rings* GamePlay::LiveRings() const {
 
 void GamePlay::Awake() {
     Instance = this;
+    RunControl::Instance = this;
 }
 
 void GamePlay::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    if (RunControl::Instance == this) RunControl::Instance = nullptr;
 }
 
 void GamePlay::Start() {

@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/scene/Component.h"
+#include "core/RunControl.h"
 
 namespace engine {
 class Camera;
@@ -26,7 +26,7 @@ class Tutorial;
 // The game controller: builds the level one platform at a time along +z (platform, player,
 // ring), colours it, turns the finger into steering, moves from platform to platform and
 // decides how a run ends. GamePlayChallenge is the same controller under another name.
-class GamePlay : public engine::Component {
+class GamePlay : public RunControl {
   public:
     static inline GamePlay* Instance = nullptr;
 
@@ -48,26 +48,21 @@ class GamePlay : public engine::Component {
     std::string ringBossTemplate = "RingBoss";
     std::string ringBossFunnelTemplate = "RingFunnel";
     Tutorial* tutorial = nullptr;
-    engine::Camera* mainCamera = nullptr;
     engine::ParticleSystem* speedParticles = nullptr;
     std::vector<std::shared_ptr<engine::Material>> skins;
     std::vector<std::shared_ptr<engine::Texture>> backgrounds;
     engine::SpriteRenderer* background = nullptr;
-    std::shared_ptr<engine::Material> obstacleMaterial;
     glm::vec4 feverColor{1.0f, 0.45f, 0.1f, 1.0f};
     glm::vec4 obstacleNormalColor{1.0f};
     bool isPaused = false;
     float followSpeed = 40.0f;
 
     // Run-time state.
-    std::shared_ptr<engine::Material> sphereColorMaterial;
     glm::vec4 normalColor{1.0f};
     glm::vec4 normalColorOrigin{1.0f};
     glm::vec4 feverColorOrigin{1.0f};
     Platform* platform = nullptr;
-    Player* player = nullptr;
     Rings* rings = nullptr;
-    std::vector<Sphere*> allSpheres;
     glm::vec3 touchPosition{1.0f};
     glm::vec3 touchPositionOrigin{0.0f};
     glm::vec3 playerPositionOrigin{0.0f};
@@ -79,7 +74,7 @@ class GamePlay : public engine::Component {
     void OnDestroy() override;
 
     // Set-up and level assembly.
-    void Reset();
+    void Reset() override;
     void ResetWin();
     void DestroyAll();
     void CreateBulk();
@@ -87,24 +82,24 @@ class GamePlay : public engine::Component {
     void UpdateBackground();
     void GetColor();
     void UpdateABTest() {}
-    void Play();
+    void Play() override;
     void PlayChallenge();
 
     // Steering and platform advance.
-    void CheckEnd();
+    void CheckEnd() override;
     void MoveToNextPlatform();
     void SetFever();
     void UnsetFever();
 
     // Run outcomes.
-    void EndGame();
+    void EndGame() override;
     void ChallengeLose();
-    void ChallengeWon();
-    void WinGame();
-    void Revive();
+    void ChallengeWon() override;
+    void WinGame() override;
+    void Revive() override;
     void ShowFSAd();
-    void ContinuePlaying();
-    void ContinuePlayingAdd5Balls();
+    void ContinuePlaying() override;
+    void ContinuePlayingAdd5Balls() override;
 
     // Live objects only: a destroyed platform, player or ring reads as null.
     Platform* LivePlatform() const;
@@ -130,6 +125,6 @@ class GamePlay : public engine::Component {
     int ballsBuilt_ = 0;
 };
 
-class GamePlayChallenge : public GamePlay {};
+class GamePlayChallenge final : public GamePlay {};
 
 }  // namespace hoop

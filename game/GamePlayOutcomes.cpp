@@ -1,11 +1,11 @@
 // How a run ends or pauses between platforms: loss, win, revive, the challenge verdicts and the
 // release of the snake on a new platform.
 #include "audio/SoundBase.h"
-#include "core/GamePlay.h"
+#include "game/GamePlay.h"
 #include "core/GameStats.h"
 #include "core/HapticFeedback.h"
 #include "core/Main.h"
-#include "core/UI.h"
+#include "ui/UI.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GamePlay.h"
+#include "game/GamePlay.h"
 #include "ui/BossBar.h"
 #include "ui/ProgressBar.h"
 #include "ui/ScreenWorld.h"

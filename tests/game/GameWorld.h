@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "audio/SoundBase.h"
-#include "core/GamePlay.h"
-#include "core/GameScene.h"
+#include "game/GamePlay.h"
+#include "game/GameScene.h"
 #include "core/GameStats.h"
 #include "core/Main.h"
 #include "core/TESTING.h"
-#include "core/UI.h"
+#include "ui/UI.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/PreferenceStore.h"

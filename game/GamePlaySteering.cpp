@@ -4,7 +4,7 @@
 
 #include "audio/SoundBase.h"
 #include "core/FloatingLabel.h"
-#include "core/GamePlay.h"
+#include "game/GamePlay.h"
 #include "core/GameStats.h"
 #include "core/TESTING.h"
 #include "engine/canvas/Canvas.h"
