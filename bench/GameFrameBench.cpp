@@ -56,7 +56,7 @@ void GameFrame(benchmark::State& state, int snakeBalls) {
     app::Session session(options, 4);
     for (int i = 0; i < 60; ++i) session.Frame(1.0f / 60);
     if (snakeBalls > 0)
-        if (hoop::Player* player = hoop::GamePlay::Instance->LivePlayer())
+        if (hoop::Player* player = hoop::GamePlay::Instance->player.get())
             player->CreateSpheres(snakeBalls, true);
     const glm::ivec2 size(540, 960);
     long drawCalls = 0;

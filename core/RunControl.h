@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 class Camera;
@@ -26,7 +27,7 @@ class RunControl : public engine::Component {
     engine::Camera* mainCamera = nullptr;
     std::shared_ptr<engine::Material> obstacleMaterial;
     std::shared_ptr<engine::Material> sphereColorMaterial;
-    Player* player = nullptr;
+    engine::Ref<Player> player;  // null once the player is gone
     std::vector<Sphere*> allSpheres;
 
     virtual void Reset() = 0;

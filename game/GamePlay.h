@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "core/RunControl.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 class Camera;
@@ -61,8 +62,8 @@ class GamePlay : public RunControl {
     glm::vec4 normalColor{1.0f};
     glm::vec4 normalColorOrigin{1.0f};
     glm::vec4 feverColorOrigin{1.0f};
-    Platform* platform = nullptr;
-    Rings* rings = nullptr;
+    engine::Ref<Platform> platform;
+    engine::Ref<Rings> rings;
     glm::vec3 touchPosition{1.0f};
     glm::vec3 touchPositionOrigin{0.0f};
     glm::vec3 playerPositionOrigin{0.0f};
@@ -101,11 +102,6 @@ class GamePlay : public RunControl {
     void ContinuePlaying() override;
     void ContinuePlayingAdd5Balls() override;
 
-    // Live objects only: a destroyed platform, player or ring reads as null.
-    Platform* LivePlatform() const;
-    Player* LivePlayer() const;
-    Rings* LiveRings() const;
-
   private:
     void Steer();
     void FollowWithCamera();
@@ -115,9 +111,6 @@ class GamePlay : public RunControl {
     void LowerRing();
     void BackToChallengesSoon();
     void ExplodeAllSpheres();
-    std::uint32_t platformId_ = 0;
-    std::uint32_t playerId_ = 0;
-    std::uint32_t ringsId_ = 0;
     bool platformTracePending_ = false;
     bool feverTraced_ = false;  // the trace has fever on
     std::string ringKind_;

@@ -17,7 +17,7 @@ namespace {
 // the ball belongs to.
 Player* JudgingPlayer(const Sphere& ball) {
     if (RunControl::Instance) return RunControl::Instance->player;
-    return ball.LivePlayer();
+    return ball.player.get();
 }
 
 }  // namespace

@@ -16,7 +16,6 @@ namespace hoop {
 
 void SphereToCollect::Start() {
     mainCamera = engine::Camera::Main(scene());
-    mainCameraId_ = mainCamera ? mainCamera->gameObject().id() : 0;
     engine::TweenEngine& tweens = scene().tweens();
     if (mesh) {
         if (RunControl::Instance && RunControl::Instance->sphereColorMaterial)
@@ -52,8 +51,7 @@ void SphereToCollect::OnDestroy() {
 void SphereToCollect::Explode() {
     engine::Scene& world = scene();
     engine::TweenEngine& tweens = world.tweens();
-    if (mainCamera && world.IsAlive(mainCameraId_))
-        tweens.ShakeRotation(mainCamera->transform(), 0.1f, 0.5f, 25, 360.0f, true);
+    if (mainCamera) tweens.ShakeRotation(mainCamera->transform(), 0.1f, 0.5f, 25, 360.0f, true);
     if (glow) {
         engine::SpriteRenderer* sprite = glow;
         tweens.Fade([sprite] { return sprite->color(); },

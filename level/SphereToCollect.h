@@ -1,7 +1,7 @@
 #pragma once
-#include <cstdint>
 #include <string>
 
+#include "engine/scene/Ref.h"
 #include "snake/LooseBall.h"
 
 namespace engine {
@@ -39,8 +39,7 @@ class SphereToCollect : public LooseBall {
     void Explode();
 
   private:
-    engine::Camera* mainCamera = nullptr;
-    std::uint32_t mainCameraId_ = 0;  // the camera may go before the pick-up
+    engine::Ref<engine::Camera> mainCamera;  // the camera may go before the pick-up
 };
 
 }  // namespace hoop

@@ -15,13 +15,6 @@
 
 namespace hoop {
 
-Snake* Player::LiveSnake1() {
-    return snake1 && scene().IsAlive(snake1Id_) ? snake1 : nullptr;
-}
-Snake* Player::LiveSnake2() {
-    return snake2 && scene().IsAlive(snake2Id_) ? snake2 : nullptr;
-}
-
 Snake* Player::MakeSnake(float localX) {
     engine::GameObject* object = scene().Spawn(snakeTemplate);
     if (!object) return nullptr;
@@ -35,10 +28,8 @@ Snake* Player::MakeSnake(float localX) {
 void Player::CreateSpheres(int count, bool isInitial) {
     GameStats::spheresCount = 0;
     snake1 = MakeSnake(0.0f);
-    snake1Id_ = snake1 ? snake1->gameObject().id() : 0;
     if (count >= 2 && GameStats::feverCounter >= 1) {
         snake2 = MakeSnake(kPairOffset);
-        snake2Id_ = snake2 ? snake2->gameObject().id() : 0;
         if (snake1) snake1->transform().SetLocalPosition({-kPairOffset, 0.0f, 0.0f});
         if (snake1) snake1->CreateSpheres(count / 2 + count % 2, isInitial);
         if (snake2) snake2->CreateSpheres(count / 2, isInitial);
@@ -57,12 +48,12 @@ void Player::StartMovingImmidiately() {
 
 void Player::StartMoving(bool isInitial) {
     followCam = true;
-    scene().tweens().DelayedCall(0.5f, [this, isInitial, id = gameObject().id(), scene = &scene()] {
-        if (!scene->IsAlive(id)) return;
+    scene().tweens().DelayedCall(0.5f, [this, isInitial, self = engine::Ref<Player>(this)] {
+        if (!self) return;
         isMoving = true;
         initialMoving =
-            scene->tweens().To([this] { return initialSpeed; }, [this](const float& v) { initialSpeed = v; },
-                               kCruiseSpeed, isInitial ? 4.0f : 0.5f, this);
+            scene().tweens().To([this] { return initialSpeed; }, [this](const float& v) { initialSpeed = v; },
+                                kCruiseSpeed, isInitial ? 4.0f : 0.5f, this);
     });
 }
 
@@ -76,8 +67,8 @@ void Player::Move() {
     if (!CHEAT_isMoving)
         transform().SetPosition(transform().position() + glm::vec3(0.0f, 0.0f, 1.0f) * initialSpeed *
                                                              scene().time().smoothDeltaTime());
-    if (Snake* s = LiveSnake1()) s->Follow();
-    if (Snake* s = LiveSnake2()) s->Follow();
+    if (Snake* s = snake1.get()) s->Follow();
+    if (Snake* s = snake2.get()) s->Follow();
 }
 
 void Player::HitRingIn() {
@@ -103,7 +94,7 @@ void Player::MissRingIn() {
 
 void Player::SetFever() {
     if (TESTING::trackingPoint) return;
-    for (Snake* snake : {LiveSnake1(), LiveSnake2()}) {
+    for (Snake* snake : {snake1.get(), snake2.get()}) {
         if (!snake) continue;
         for (Sphere* ball : snake->spheres)
             if (ball->feverParticles) ball->feverParticles->Play();
@@ -111,8 +102,8 @@ void Player::SetFever() {
 }
 
 void Player::Explode() {
-    if (Snake* s = LiveSnake1()) s->Explode();
-    if (Snake* s = LiveSnake2()) s->Explode();
+    if (Snake* s = snake1.get()) s->Explode();
+    if (Snake* s = snake2.get()) s->Explode();
     scene().Destroy(&gameObject());
 }
 

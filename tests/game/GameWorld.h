@@ -3,20 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "audio/SoundBase.h"
-#include "game/GamePlay.h"
-#include "game/GameScene.h"
 #include "core/GameStats.h"
 #include "core/Main.h"
 #include "core/TESTING.h"
-#include "ui/UI.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/PreferenceStore.h"
+#include "game/GamePlay.h"
+#include "game/GameScene.h"
 #include "services/PublisherServices.h"
 #include "snake/Player.h"
 #include "snake/Snake.h"
 #include "ui/BossBar.h"
 #include "ui/ProgressBar.h"
+#include "ui/UI.h"
 
 namespace testing_support {
 
@@ -49,7 +49,7 @@ class GameWorld : public testing::Test {
 
     // Ends the current platform as if `in` balls went into the ring and the rest missed.
     void FinishPlatform(int in, int missed = 0) {
-        hoop::Player* player = game().LivePlayer();
+        hoop::Player* player = game().player.get();
         ASSERT_NE(player, nullptr);
         hoop::GameStats::spheresCount = in + missed;
         for (int i = 0; i < in; ++i) player->HitRingIn();

@@ -126,7 +126,7 @@ class ScreenWorld {
 
     // Ends the current platform as if `in` balls went into the ring and the rest missed.
     void FinishPlatform(int in, int missed = 0) {
-        hoop::Player* player = game().LivePlayer();
+        hoop::Player* player = game().player.get();
         ASSERT_NE(player, nullptr);
         hoop::GameStats::spheresCount = in + missed;
         for (int i = 0; i < in; ++i) player->HitRingIn();
