@@ -81,9 +81,9 @@ void RunDriver::Observe(const View& view) {
             ++wins_;
             awaitingOutcome_ = false;
         } else if (awaitingOutcome_ && state == State::Ended) {
-            const bool challengeWon = GameStats::type != hoop::GameType::Normal &&
-                                      hoop::ProgressBar::Instance &&
-                                      hoop::ProgressBar::Instance->challengeLabel == "Complete";
+            // A challenge is won the moment its counter reaches the target; any other end is a loss.
+            const bool challengeWon =
+                GameStats::type != hoop::GameType::Normal && GameStats::score >= GameStats::challengeToScore;
             challengeWon ? ++wins_ : ++losses_;
             awaitingOutcome_ = false;
         }

@@ -5,10 +5,10 @@
 #include "app/Runs.h"
 #include "app/Session.h"
 #include "engine/audio/AudioOutputInstallation.h"
-#include "engine/audio/SdlAudioOutput.h"
+#include "engine/gl/Renderer.h"
 #include "engine/platform/DeviceHaptics.h"
-#include "engine/platform/Renderer.h"
 #include "engine/platform/Window.h"
+#include "engine/sdlaudio/DeviceAudio.h"
 #include "engine/services/HapticsInstallation.h"
 #include "engine/storage/PreferenceStore.h"
 
@@ -38,7 +38,7 @@ int RunWindowed(const Options& options, std::uint64_t seed) {
         return 1;
     }
     // No sound device is not a reason to stop playing: the game stays silent.
-    const engine::AudioOutputInstallation audio(engine::SdlAudioOutput::Open(1024, &error));
+    const engine::AudioOutputInstallation audio(engine::OpenDeviceAudio(1024, &error));
     const std::unique_ptr<engine::Haptics> haptics = engine::OpenDeviceHaptics();
     const engine::HapticsInstallation vibration(haptics.get());
 

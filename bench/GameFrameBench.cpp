@@ -10,7 +10,7 @@
 
 #include "app/Session.h"
 #include "core/GameStats.h"
-#include "engine/platform/Renderer.h"
+#include "engine/gl/Renderer.h"
 #include "engine/platform/Window.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/GamePlay.h"

@@ -5,7 +5,7 @@
 #include "app/Session.h"
 #include "core/GameLook.h"
 #include "core/GameStats.h"
-#include "engine/platform/Renderer.h"
+#include "engine/gl/Renderer.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Color.h"
 #include "engine/storage/PreferenceStore.h"

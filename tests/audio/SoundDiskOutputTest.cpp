@@ -9,9 +9,9 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioOutputInstallation.h"
 #include "engine/audio/DiskCapture.h"
-#include "engine/audio/SdlAudioOutput.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/PreferenceStore.h"
+#include "sdlaudio/SdlAudioOutput.h"
 #include "support/TestScene.h"
 
 namespace {
