@@ -9,7 +9,6 @@
 #include "engine/scene/Ref.h"
 
 namespace engine {
-class Camera;
 class Material;
 class ParticleSystem;
 class SpriteRenderer;
@@ -19,14 +18,14 @@ class Texture;
 namespace hoop {
 
 class Platform;
-class Player;
 class Rings;
-class Sphere;
 class Tutorial;
 
 // The game controller: builds the level one platform at a time along +z (platform, player,
 // ring), colours it, turns the finger into steering, moves from platform to platform and
-// decides how a run ends. GamePlayChallenge is the same controller under another name.
+// decides how a run ends. GamePlayChallenge is the same controller under another name. The
+// camera, the materials, the player and the balls, which the code below also reads, and the calls
+// that code makes upward are RunControl's.
 class GamePlay : public RunControl {
   public:
     static inline GamePlay* Instance = nullptr;

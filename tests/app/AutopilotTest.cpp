@@ -3,18 +3,14 @@
 #include <string>
 
 #include "app/Session.h"
-#include "core/GameStats.h"
-#include "core/TESTING.h"
-#include "engine/storage/PreferenceStore.h"
 #include "services/PublisherServices.h"
+#include "support/RunWorld.h"
 
 namespace {
 
 // Plays one attempt at `level` headless and says whether it was won.
 bool PlayOneLevel(int level, std::uint64_t seed, const std::string& mode) {
-    engine::PreferenceStore::Instance().ResetInMemory();
-    hoop::GameStats::ResetToStart();
-    hoop::TESTING::ResetSwitches();
+    testing_support::RunWorld::ResetRunGlobals();
     hoop::PublisherServices::UseProvider("offline");
     app::Options options;
     options.headless = true;

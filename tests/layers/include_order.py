@@ -9,6 +9,9 @@ import pathlib
 import re
 import sys
 
+# Folders with code that are not game layers: the engine below them all, the tests and the
+# benchmarks above them all.
+OUTSIDE_THE_GAME = {"engine", "tests", "bench"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"/]+)/[^"]*"')
 ROW = re.compile(r"^\|\s*(\d+)\s*\|\s*`([a-z]+)/`\s*\|")
 
@@ -53,6 +56,18 @@ def main():
     if missing:
         print(f"docs/ARCHITECTURE.md names folders that do not exist: {', '.join(missing)}", file=sys.stderr)
         return 2
+    unlisted = [
+        folder.name
+        for folder in sorted(root.iterdir())
+        if folder.is_dir()
+        and folder.name not in ranks
+        and folder.name not in OUTSIDE_THE_GAME
+        and not folder.name.startswith((".", "build"))
+        and any(path.suffix in (".h", ".cpp") for path in folder.rglob("*"))
+    ]
+    if unlisted:
+        print(f"code folders missing from docs/ARCHITECTURE.md's layer table: {', '.join(unlisted)}", file=sys.stderr)
+        return 1
     faults = check(root, ranks)
     for fault in faults:
         print(fault, file=sys.stderr)
