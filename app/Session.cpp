@@ -1,10 +1,10 @@
 #include "app/Session.h"
 
-#include "core/GameScene.h"
 #include "core/Main.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
+#include "game/GameScene.h"
 #include "ui/SponsorCard.h"
 
 #ifndef HOOPRUN_VERSION

@@ -12,11 +12,11 @@
 
 #include "FrameTimes.h"
 #include "app/Session.h"
-#include "core/GamePlay.h"
 #include "core/GameStats.h"
-#include "engine/platform/Renderer.h"
+#include "engine/gl/Renderer.h"
 #include "engine/platform/Window.h"
 #include "engine/storage/PreferenceStore.h"
+#include "game/GamePlay.h"
 #include "services/PublisherServices.h"
 #include "snake/Player.h"
 
@@ -62,7 +62,7 @@ std::unique_ptr<app::Session> StartLevel(bool headless) {
 
 void AddBalls(int count) {
     if (count <= 0) return;
-    if (hoop::Player* player = hoop::GamePlay::Instance->LivePlayer()) player->CreateSpheres(count, true);
+    if (hoop::Player* player = hoop::GamePlay::Instance->player.get()) player->CreateSpheres(count, true);
 }
 
 // `snakeBalls` > 0 swaps the snake for one of that many balls first.
