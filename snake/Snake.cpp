@@ -65,7 +65,9 @@ void Snake::CreateSpheres(int count, bool isInitial) {
 }
 
 void Snake::CreateSphere() {
-    const glm::vec3 place = spheres.empty() ? transform().position() : spheres.back()->transform().position();
+    glm::vec3 place = spheres.empty() ? transform().position() : spheres.back()->transform().position();
+    // On the platform, not sunk into it: the chain holds its balls at their rolling height.
+    if (spheres.empty() || !spheres.back()->isOnJump) place.y = Sphere::kRadius;
     engine::GameObject* object = scene().pool().Take(sphereTemplate, place);
     if (!object) return;
     Sphere* ball = object->GetComponent<Sphere>();

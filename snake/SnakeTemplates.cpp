@@ -19,7 +19,7 @@ namespace hoop {
 
 namespace {
 
-constexpr float kBallRadius = 0.25f;
+constexpr float kBallRadius = Sphere::kRadius;
 
 const std::shared_ptr<engine::Mesh>& BallMesh() {
     static const auto mesh = engine::MeshBuilder::Sphere(kBallRadius, 16, 12);

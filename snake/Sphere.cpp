@@ -51,8 +51,10 @@ void Sphere::Reset(Snake* onSnake) {
         rigid->ResetInertiaTensor();
         rigid->SetVelocity(glm::vec3(0.0f));
         rigid->SetAngularVelocity(glm::vec3(0.0f));
+        // In the chain the chain places it every frame: no need for the solver, only for its
+        // contacts. It turns into a simulated body when it leaves (launched, falling).
         rigid->SetKinematic(true);
-        rigid->SetKinematic(false);
+        rigid->SetKinematicCollisions(true);
     }
     if (coll) coll->SetEnabled(true);
     if (auto material = SharedBallMaterial()) {
@@ -74,9 +76,15 @@ void Sphere::SetFirst() {
 }
 
 void Sphere::UpdatePosition(const glm::vec3& position) {
-    const glm::vec3 current = transform().position();
-    const float y = isOnJump ? originPos.y + position.z - originPos.z : current.y;
+    // Off the ramp a chain's ball rolls on the platform, whose top is at y = 0.
+    const float y = isOnJump ? originPos.y + position.z - originPos.z : kRadius;
     transform().SetPosition({position.x, y, position.z});
+}
+
+void Sphere::BecomeSimulated() {
+    if (!rigid) return;
+    rigid->SetKinematic(false);
+    rigid->SetUseGravity(true);
 }
 
 void Sphere::HitJump() {
@@ -93,10 +101,8 @@ void Sphere::ReleaseFromJump() {
     if (!isOnJump || isReleased) return;
     isReleased = true;
     isOnJump = false;
-    if (rigid) {
-        rigid->SetUseGravity(true);
-        rigid->SetVelocity({0.0f, kLaunchUp, kLaunchForward});
-    }
+    BecomeSimulated();
+    if (rigid) rigid->SetVelocity({0.0f, kLaunchUp, kLaunchForward});
     if (Snake* owner = snake.get()) {
         owner->spheresInAir.push_back(this);
         Snake::Remove(owner->spheres, this);
@@ -145,10 +151,8 @@ void Sphere::ExplodeIn(bool missed) {
 
 void Sphere::FallToGap(const glm::vec3& gapPosition) {
     if (!BeginEnding()) return;
-    if (rigid) {
-        rigid->SetUseGravity(true);
-        rigid->SetVelocity(gapPosition - transform().position());
-    }
+    BecomeSimulated();
+    if (rigid) rigid->SetVelocity(gapPosition - transform().position());
     if (mesh && mesh->material()) {
         // Its own copy: the queue change must not reach the other balls.
         auto own = mesh->material()->Clone();

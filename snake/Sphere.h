@@ -31,6 +31,7 @@ class Sphere : public engine::Component {
     static constexpr float kBurstDespawnDelay = 0.5f;
     static constexpr float kGapDespawnDelay = 2.5f;
     static constexpr int kFallingQueue = 1995;  // just before the opaque queue
+    static constexpr float kRadius = 0.25f;
 
     // Settings, filled in by the ball template.
     engine::MeshRenderer* mesh = nullptr;  // on the child whose local position the fly-in animates
@@ -64,6 +65,8 @@ class Sphere : public engine::Component {
     void FallToGap(const glm::vec3& gapPosition);
     void Stick(engine::Transform& toStick);
     void Despawn();
+    // Out of the chain: a body of its own under gravity.
+    void BecomeSimulated();
     void TESTING_update();
     void TESTING_change();
 

@@ -34,9 +34,10 @@ std::string Hex(std::uint64_t value) {
 // beside it why the game plays differently now. A change that was not meant to alter play must
 // leave the value alone: a failure here is a change of behaviour to explain, not to re-pin.
 // Re-pinned when particles stopped drawing from the shared generator (the platforms after the first
-// effect are laid out from other draws) and balls met box floors through the sphere-box test; the
-// bot's wins, scores and balls into the boss ring over many seeded levels stayed within noise.
-constexpr const char* kPinnedTrace = "5dc2846639708334";
+// effect are laid out from other draws), balls met box floors through the sphere-box test and a
+// chain's balls became kinematic, placed at their rolling height; the bot's wins, scores and balls
+// into the boss ring over many seeded levels stayed within noise.
+constexpr const char* kPinnedTrace = "5a362c35a9ae4d8c";
 
 TEST(Determinism, TheSeededFirstLevelLeavesThePinnedTrace) {
     testing_support::TempDir dir;

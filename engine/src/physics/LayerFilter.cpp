@@ -29,7 +29,7 @@ btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject*
 bool TagsMayTouch(const ObjectTag& a, const ObjectTag& b) {
     if ((a.layerBits & b.collideMask) == 0 || (b.layerBits & a.collideMask) == 0) return false;
     if (a.owner && a.owner == b.owner) return false;
-    if (a.dynamic || b.dynamic) return true;
+    if (a.dynamic || b.dynamic || a.collidesLikeDynamic || b.collidesLikeDynamic) return true;
     return (a.trigger || b.trigger) && (a.owner || b.owner);
 }
 

@@ -54,6 +54,7 @@ struct ObjectTag {
     std::uint32_t collideMask = 0;       // layers those collide with
     const Rigidbody* owner = nullptr;    // the Rigidbody its colliders belong to, if any
     bool dynamic = false;
+    bool collidesLikeDynamic = false;  // a kinematic body that hears static and kinematic geometry
     bool trigger = false;
 };
 

@@ -187,6 +187,7 @@ void PhysicsWorldImpl::Unplace(ColliderRecord& record) {
         world_->removeRigidBody(record.object.get());
         record.object.reset();
     }
+    record.tag = ObjectTag{};
     if (record.body) {
         auto& list = record.placement == Placement::Compound ? record.body->children : record.body->triggers;
         list.erase(std::remove(list.begin(), list.end(), &record), list.end());
@@ -213,8 +214,10 @@ void PhysicsWorldImpl::UpdateCollider(ColliderRecord& record) {
     const Placement want = !body ? Placement::Follower
                                  : (collider.isTrigger() ? Placement::AttachedTrigger : Placement::Compound);
     const glm::vec3 scale = SafeScale(collider.transform().lossyScale());
+    const bool likeDynamic = !body && owner && owner->kinematicCollisions();
     if (record.built && record.owner == owner && record.intended == want &&
-        record.builtRevision == collider.revision() && record.builtScale == scale) {
+        record.builtRevision == collider.revision() && record.builtScale == scale &&
+        record.tag.collidesLikeDynamic == likeDynamic) {
         if (record.body) {
             glm::vec3 position;
             glm::quat rotation;
@@ -277,6 +280,8 @@ void PhysicsWorldImpl::PlaceSingle(ColliderRecord& record) {
     record.tag.layerBits = LayerBit(record.layer);
     record.tag.collideMask = matrix_.Row(record.layer);
     record.tag.owner = record.owner;
+    record.tag.collidesLikeDynamic =
+        record.placement == Placement::Follower && record.owner && record.owner->kinematicCollisions();
     record.tag.trigger = collider.isTrigger();
     object.setUserPointer(&record.tag);
     if (record.placement == Placement::AttachedTrigger) {

@@ -179,6 +179,28 @@ TEST_P(ComingBack, LeavesNoStaleContacts) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, ComingBack, ::testing::Values(Comeback::Pool, Comeback::SetActive));
 
+// A ball placed by game code every frame, as a chain places its balls, through a block and
+// past it: kinematic, it hears the block only when it asks to collide like a dynamic body.
+class PlacedBall : public PhysicsScene, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PlacedBall, HearsStaticGeometryOnlyWithKinematicCollisions) {
+    const bool collisions = GetParam();
+    engine::GameObject* block = Box("block", {0, 0, 3}, {2, 2, 0.5f});
+    engine::GameObject* ball = Ball({0, 0, 0}, 0.25f, 0, false);
+    Body(ball).SetKinematic(true);
+    Body(ball).SetKinematicCollisions(collisions);
+    ball->AddComponent<physics_test::Driver>([](engine::GameObject& self, float dt) {
+        self.transform().SetPosition(self.transform().position() + glm::vec3(0, 0, 4 * dt));
+    });
+    Step(120);
+    EXPECT_NEAR(Position(ball).z, 8.0f, 0.01f) << "placed, never pushed back";
+    const Kinds heard = collisions ? Kinds{"CollisionEnter", "CollisionExit"} : Kinds{};
+    EXPECT_EQ(Log(ball).Kinds(), heard);
+    EXPECT_EQ(Log(block).Kinds(), heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(KinematicCollisions, PlacedBall, ::testing::Bool());
+
 TEST_F(PhysicsScene, StaticGeometryNeverTouchesStaticGeometry) {
     engine::GameObject* trigger = Box("trigger", {0, 0, 0}, {2, 2, 2}, 0, true);
     engine::GameObject* block = Box("block", {0, 0, 0}, {1, 1, 1});

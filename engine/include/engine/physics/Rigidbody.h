@@ -42,7 +42,10 @@ enum RigidbodyConstraints : std::uint32_t {
 // through the step, so they push dynamic bodies as real moving geometry (a jump of more than
 // 1 unit or 45 degrees in one step, or SetPosition / SetRotation on this component, is a
 // teleport that pushes nothing). A body that leaves the world (disabled, deactivated, pooled)
-// comes back at rest; switching to kinematic also stops it.
+// comes back at rest; switching to kinematic also stops it. A kinematic body with
+// SetKinematicCollisions(true) also hears collisions with static and kinematic geometry, as a
+// dynamic one does: for what game code places every frame (a chain's balls), whose contacts
+// matter but which the solver need not move.
 class Rigidbody : public Component {
   public:
     Rigidbody();
@@ -59,6 +62,8 @@ class Rigidbody : public Component {
     void SetUseGravity(bool useGravity);
     bool isKinematic() const { return isKinematic_; }
     void SetKinematic(bool kinematic);
+    bool kinematicCollisions() const { return kinematicCollisions_; }
+    void SetKinematicCollisions(bool on) { kinematicCollisions_ = on; }
     std::uint32_t constraints() const { return constraints_; }
     void SetConstraints(std::uint32_t constraints);
     // Swept collision against fast motion, on by default, for bodies made of one collider centred
@@ -113,6 +118,7 @@ class Rigidbody : public Component {
     glm::vec3 pendingVelocityChange_{0.0f};  // units/s, applied at the next step
     bool useGravity_ = true;
     bool isKinematic_ = false;
+    bool kinematicCollisions_ = false;
     bool continuous_ = true;
     bool teleportRequested_ = false;
 };
