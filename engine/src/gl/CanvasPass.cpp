@@ -19,6 +19,9 @@ namespace {
 
 constexpr float kMaxOutline = 0.45f;  // distance-field units; beyond this the glyph turns to a blob
 constexpr float kNoEdge = 1e6f;       // a box half size that leaves a quad's every pixel inside
+// The shader's modes (CanvasVertex::shape.w).
+constexpr float kModeImage = 0.0f;
+constexpr float kModePlain = 2.0f;  // an image without a sprite: its colour alone
 
 glm::vec2 Apply(const glm::mat3& m, glm::vec2 p) {
     return glm::vec2(m * glm::vec3(p, 1.0f));
@@ -78,8 +81,13 @@ bool CanvasPass::Init(std::string* error) {
 }
 
 void CanvasPass::AddQuad(const CanvasDrawItem& item, const Quad& quad, GLuint texture) {
-    if (batches_.empty() || batches_.back().texture != texture)
+    // A plain quad samples nothing, so it joins whatever batch is open; a batch of plain quads
+    // takes the texture of the first textured one that follows.
+    if (batches_.empty() ||
+        (texture != 0 && batches_.back().texture != 0 && batches_.back().texture != texture))
         batches_.push_back({texture, vertices_.size(), 0});
+    else if (texture != 0)
+        batches_.back().texture = texture;
     const glm::vec2 axes(glm::length(glm::vec2(item.toPixels[0])), glm::length(glm::vec2(item.toPixels[1])));
     const glm::vec2 centre = item.rect.center();
     const CanvasRect& a = quad.area;
@@ -95,7 +103,7 @@ void CanvasPass::AddQuad(const CanvasDrawItem& item, const Quad& quad, GLuint te
     batches_.back().count += 6;
 }
 
-void CanvasPass::AddImage(const CanvasDrawItem& item, GpuCache& cache, GLuint white) {
+void CanvasPass::AddImage(const CanvasDrawItem& item, GpuCache& cache) {
     const UIImage& image = *item.image;
     const glm::vec2 axes(glm::length(glm::vec2(item.toPixels[0])), glm::length(glm::vec2(item.toPixels[1])));
     const glm::vec2 half = item.rect.size() * 0.5f * axes;
@@ -104,7 +112,7 @@ void CanvasPass::AddImage(const CanvasDrawItem& item, GpuCache& cache, GLuint wh
     Quad quad;
     quad.area = item.rect;
     quad.color = item.color;
-    quad.shape = glm::vec4(half, radius, 0.0f);
+    quad.shape = glm::vec4(half, radius, image.sprite() ? kModeImage : kModePlain);
     if (image.fillMethod() == UIImage::FillMethod::Horizontal) {
         // Cut in geometry: the sprite is cut at the fill, the rounded box keeps its full shape.
         quad.area.max.x = item.rect.min.x + item.rect.size().x * image.fillAmount();
@@ -112,7 +120,7 @@ void CanvasPass::AddImage(const CanvasDrawItem& item, GpuCache& cache, GLuint wh
     } else if (image.fillMethod() == UIImage::FillMethod::Radial360) {
         quad.fill = glm::vec4(1.0f, image.fillAmount(), 0.0f, 0.0f);
     }
-    AddQuad(item, quad, image.sprite() ? cache.Get(image.sprite()) : white);
+    AddQuad(item, quad, image.sprite() ? cache.Get(image.sprite()) : 0);
 }
 
 void CanvasPass::AddText(const CanvasDrawItem& item, const FontAtlas& font, GpuCache& cache) {
@@ -184,7 +192,7 @@ int CanvasPass::Draw(const Scene& scene, glm::ivec2 size, const FontAtlas* font,
     for (const Canvas* canvas : system->DrawOrder())
         for (const CanvasDrawItem& item : canvas->BuildDrawList(screen)) {
             if (item.image)
-                AddImage(item, cache, white);
+                AddImage(item, cache);
             else if (item.text && font)
                 AddText(item, *font, cache);
         }
@@ -206,7 +214,7 @@ int CanvasPass::Draw(const Scene& scene, glm::ivec2 size, const FontAtlas* font,
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(CanvasVertex)),
                  vertices_.data(), GL_STREAM_DRAW);
     for (const Batch& batch : batches_) {
-        glBindTexture(GL_TEXTURE_2D, batch.texture);
+        glBindTexture(GL_TEXTURE_2D, batch.texture ? batch.texture : white);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
     }
     glBindVertexArray(0);

@@ -24,13 +24,14 @@ struct CanvasVertex {
     glm::vec2 uv;
     glm::vec4 color;
     glm::vec2 local;    // pixels from the element's centre, along its own axes
-    glm::vec4 shape;    // half size (pixels), corner radius (pixels), mode (0 image, 1 text)
+    glm::vec4 shape;    // half size (pixels), corner radius (pixels), mode (0 image, 1 text, 2 plain)
     glm::vec4 fill;     // radial on, fill amount, text outline threshold, unused
     glm::vec4 outline;  // text outline colour
 };
 
 // Draws the scene's canvases over the frame, after the world: every element in draw order,
-// batched while the texture stays the same. Needs the renderer's GL context.
+// batched while the texture stays the same (plain quads, which sample nothing, join any batch).
+// Needs the renderer's GL context.
 class CanvasPass {
   public:
     CanvasPass();
@@ -59,7 +60,7 @@ class CanvasPass {
         glm::vec4 outline{0.0f};
     };
 
-    void AddImage(const CanvasDrawItem& item, GpuCache& cache, GLuint white);
+    void AddImage(const CanvasDrawItem& item, GpuCache& cache);
     void AddText(const CanvasDrawItem& item, const FontAtlas& font, GpuCache& cache);
     void AddQuad(const CanvasDrawItem& item, const Quad& quad, GLuint texture);
 

@@ -28,8 +28,8 @@ void main() {
 }
 )";
 
-// vShape: half size and corner radius in pixels, mode (0 image, 1 text). vFill: radial on,
-// fill amount, text outline threshold. vLocal: pixels from the rectangle's centre.
+// vShape: half size and corner radius in pixels, mode (0 image, 1 text, 2 plain: colour only). vFill: radial
+// on, fill amount, text outline threshold. vLocal: pixels from the rectangle's centre.
 const char* const kCanvasFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
@@ -47,8 +47,8 @@ float RoundedBox(vec2 p, vec2 halfSize, float r) {
 }
 
 void main() {
-    if (vShape.w < 0.5) {
-        vec4 c = texture(uTexture, vUv) * vColor;
+    if (vShape.w < 0.5 || vShape.w > 1.5) {
+        vec4 c = (vShape.w > 1.5 ? vec4(1.0) : texture(uTexture, vUv)) * vColor;
         float d = RoundedBox(vLocal, vShape.xy, vShape.z);
         if (vFill.x > 0.5 && vFill.y < 1.0) {
             // Clockwise from twelve o'clock; distances along the arc to the sector's two edges.

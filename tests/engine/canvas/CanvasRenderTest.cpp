@@ -159,4 +159,18 @@ TEST_F(CanvasRenderTest, GroupOpacityAndHorizontalFillShowInPixels) {
     EXPECT_COLOR(frame, glm::vec2(r.min.x + 2.0f, r.max.y - 2.0f), kRing, "a square corner");
 }
 
+// Plain images sample no texture, so they share the text's draw: the face, its label and the disc
+// after it go in one call, and still show in their own colours.
+TEST_F(CanvasRenderTest, PlainImagesAndTextShareOneDraw) {
+    const glm::ivec2 size(540, 960);
+    Screen screen(size);
+    const Frame frame = Draw(screen, size);
+    EXPECT_EQ(renderer->stats().drawCalls, 1);
+    const CanvasRect b = screen.button->ScreenRect(glm::vec2(size));
+    EXPECT_COLOR(frame, glm::vec2(b.min.x + 0.06f * b.size().x, b.center().y), kFace, "the face");
+    const CanvasRect r = screen.ring->ScreenRect(glm::vec2(size));
+    EXPECT_COLOR(frame, glm::vec2(r.center().x - 40.0f, r.center().y - 40.0f), kRing,
+                 "the disc's filled half");
+}
+
 }  // namespace
