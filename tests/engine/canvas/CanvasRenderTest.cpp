@@ -169,7 +169,7 @@ TEST_F(CanvasRenderTest, PlainImagesAndTextShareOneDraw) {
     const CanvasRect b = screen.button->ScreenRect(glm::vec2(size));
     EXPECT_COLOR(frame, glm::vec2(b.min.x + 0.06f * b.size().x, b.center().y), kFace, "the face");
     const CanvasRect r = screen.ring->ScreenRect(glm::vec2(size));
-    EXPECT_COLOR(frame, glm::vec2(r.center().x - 40.0f, r.center().y - 40.0f), kRing,
+    EXPECT_COLOR(frame, glm::vec2(r.center().x + 40.0f, r.center().y - 40.0f), kRing,
                  "the disc's filled half");
 }
 
