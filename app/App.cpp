@@ -27,12 +27,28 @@ std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-void OpenStore(const std::string& dataDir) {
+void SayOnce(const std::string& message) {
+    std::fprintf(stderr, "hooprun: %s\n", message.c_str());
+}
+
+// Opens the data folder's store; false when another game holds the folder.
+bool OpenStore(const std::string& dataDir, engine::DataFolderLock& lock) {
     const std::string folder = dataDir.empty() ? engine::DefaultDataFolder() : dataDir;
     auto& store = engine::PreferenceStore::Instance();
-    if (!store.Open((std::filesystem::path(folder) / "prefs.sqlite").string()))
-        std::fprintf(stderr, "hooprun: %s; starting from defaults (the old file is kept beside it)\n",
-                     store.problem().c_str());
+    store.SetWarningSink(SayOnce);
+    std::string error;
+    if (!engine::MakeDataFolder(folder, error)) {
+        SayOnce(error + "; progress is kept in memory only");
+        return true;
+    }
+    switch (lock.Acquire(folder, error)) {
+        case engine::DataFolderLock::Result::InUse: SayOnce(error); return false;
+        case engine::DataFolderLock::Result::Failed: SayOnce(error); break;
+        case engine::DataFolderLock::Result::Held: break;
+    }
+    store.Open((std::filesystem::path(folder) / "prefs.sqlite").string());
+    if (!store.problem().empty()) SayOnce(store.problem());
+    return true;
 }
 
 }  // namespace
@@ -65,7 +81,8 @@ int RunApp(int argc, char** argv) {
     }
     const std::uint64_t seed = options.seed.value_or(ClockSeed());
     engine::Random::Shared().Seed(seed);
-    OpenStore(options.dataDir);
+    engine::DataFolderLock folderLock;
+    if (!OpenStore(options.dataDir, folderLock)) return 1;
     // Tests and bots get the offline services; a person playing gets the desktop stand-ins.
     hoop::PublisherServices::UseProvider(options.headless ? "offline" : "desktop");
     hoop::PublisherServices::SetCohort(options.cohort);
