@@ -12,6 +12,7 @@
 #include "engine/random/Random.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/trace/Quote.h"
 #include "engine/trace/Trace.h"
 #include "services/PublisherServices.h"
 
@@ -76,7 +77,8 @@ int RunApp(int argc, char** argv) {
         return 0;
     }
     if (!options.tracePath.empty() && !engine::Trace::Instance().Open(options.tracePath)) {
-        std::fprintf(stderr, "hooprun: cannot write the trace file '%s'\n", options.tracePath.c_str());
+        std::fprintf(stderr, "hooprun: cannot write the trace file %s\n",
+                     engine::Quote(options.tracePath).c_str());
         return 2;
     }
     const std::uint64_t seed = options.seed.value_or(ClockSeed());

@@ -134,7 +134,7 @@ bool PreferenceStore::Open(const std::string& path) {
         warned_ = true;
         return false;
     }
-    problem_ = file.message + "; it was moved to " + Quote(movedTo) + " and the game starts from defaults";
+    problem_ = file.message + "; it was moved to " + Quote(movedTo) + "; starting from defaults";
     path_ = path;
     storage::OpenedFile fresh = storage::OpenStoreFile(path, lockWaitMs_);
     if (fresh.verdict == storage::FileVerdict::Usable) {
