@@ -60,7 +60,8 @@ const std::map<std::string, OptionSpec>& Specs() {
          {Value::Required,
           [](Options& o, const std::string& v) {
               std::uint64_t seed = 0;
-              if (!ParseWhole(v, seed)) return "--seed needs a whole number of 0 or more, got " + engine::Quote(v);
+              if (!ParseWhole(v, seed))
+                  return "--seed needs a whole number of 0 or more, got " + engine::Quote(v);
               o.seed = seed;
               return std::string();
           }}},

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <unordered_set>
 #include <cstdio>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 

@@ -80,9 +80,9 @@ TEST_F(MainTest, ChallengesAreKeptOnceInWinningOrderAsJson) {
 }
 
 TEST_F(MainTest, UnreadableChallengeTextReadsAsNoneAndIsReplacedAtTheNextWin) {
-    for (const char* text : {"not json", R"({"ToWrap":"x"})", R"([1,2])", R"({"ToWrap":[1,"a"]})", "",
-                             R"({"ToWrap":[18446744073709551615]})", R"({"ToWrap":[2147483648]})",
-                             R"({"ToWrap":[1e400]})"}) {
+    for (const char* text :
+         {"not json", R"({"ToWrap":"x"})", R"([1,2])", R"({"ToWrap":[1,"a"]})", "",
+          R"({"ToWrap":[18446744073709551615]})", R"({"ToWrap":[2147483648]})", R"({"ToWrap":[1e400]})"}) {
         SCOPED_TRACE(text);
         engine::Scene fresh;  // Main loads its list when it is made
         store().SetString("challengesWon", text);

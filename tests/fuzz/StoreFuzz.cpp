@@ -12,12 +12,14 @@
 namespace fs = std::filesystem;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const fs::path folder = fs::temp_directory_path() / ("hooprun-fuzz-store-" + std::to_string(getpid()));
+    static const fs::path folder =
+        fs::temp_directory_path() / ("hooprun-fuzz-store-" + std::to_string(getpid()));
     std::error_code ec;
     fs::remove_all(folder, ec);
     fs::create_directories(folder);
     const std::string file = (folder / "prefs.sqlite").string();
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
     engine::PreferenceStore store;
     store.SetLockWait(0);

@@ -54,6 +54,8 @@ DataFolderLock::~DataFolderLock() {
 DataFolderLock::Result DataFolderLock::Acquire(const std::string& folder, std::string& error) {
     const std::string path = (fs::path(folder) / "hooprun.lock").string();
     fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // A lock needs no write access: a read-only folder with the file in it can still be locked.
+    if (fd_ < 0) fd_ = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd_ < 0) {
         error = "cannot lock the data folder " + Quote(folder) + ": " + std::strerror(errno);
         return Result::Failed;

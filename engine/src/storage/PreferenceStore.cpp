@@ -117,8 +117,9 @@ bool PreferenceStore::Open(const std::string& path) {
         Close();
         path_ = path;
         const int primary = rc & 0xff;
-        file.verdict = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? storage::FileVerdict::Damaged
-                                                                             : storage::FileVerdict::Unavailable;
+        file.verdict = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB
+                           ? storage::FileVerdict::Damaged
+                           : storage::FileVerdict::Unavailable;
         file.message = Quote(path) + " could not be read to the end (" + sqlite3_errstr(rc) + ")";
     }
     if (file.verdict == storage::FileVerdict::Unavailable) {
@@ -263,8 +264,10 @@ bool PreferenceStore::WritePrefs() {
     if (!Exec(db, "BEGIN IMMEDIATE")) return Commit(false);
     bool ok = !clearPending_ || Exec(db, "DELETE FROM prefs");
     {
-        Statement putInt(db, "INSERT OR REPLACE INTO prefs (key, int_value, text_value) VALUES (?1, ?2, NULL)");
-        Statement putText(db, "INSERT OR REPLACE INTO prefs (key, int_value, text_value) VALUES (?1, NULL, ?2)");
+        Statement putInt(db,
+                         "INSERT OR REPLACE INTO prefs (key, int_value, text_value) VALUES (?1, ?2, NULL)");
+        Statement putText(db,
+                          "INSERT OR REPLACE INTO prefs (key, int_value, text_value) VALUES (?1, NULL, ?2)");
         Statement remove(db, "DELETE FROM prefs WHERE key = ?1");
         ok = ok && putInt.ok() && putText.ok() && remove.ok();
         for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {

@@ -22,7 +22,7 @@ const char* const kStoreSchema =
 
 namespace {
 
-constexpr int kReadAttempts = 3;   // a read that fails this often is not a passing hiccup
+constexpr int kReadAttempts = 3;  // a read that fails this often is not a passing hiccup
 constexpr auto kRetryPause = std::chrono::milliseconds(50);
 
 int Primary(int rc) {
@@ -112,13 +112,15 @@ int QuickCheck(sqlite3* db, std::string& answer) {
 // takes no writes is known at start, not at the first save.
 int PrepareForWrites(sqlite3* db) {
     char* error = nullptr;
-    const std::string sql = std::string("BEGIN IMMEDIATE;") + kStoreSchema +
-                            "SAVEPOINT probe;"
-                            "INSERT OR REPLACE INTO prefs (key, int_value, text_value) VALUES (' probe', 0, NULL);"
-                            "ROLLBACK TO probe; RELEASE probe; COMMIT;";
+    const std::string sql =
+        std::string("BEGIN IMMEDIATE;") + kStoreSchema +
+        "SAVEPOINT probe;"
+        "INSERT OR REPLACE INTO prefs (key, int_value, text_value) VALUES (' probe', 0, NULL);"
+        "ROLLBACK TO probe; RELEASE probe; COMMIT;";
     const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
     sqlite3_free(error);
-    if (rc != SQLITE_OK && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK && !sqlite3_get_autocommit(db))
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     return rc;
 }
 
@@ -143,8 +145,8 @@ OpenedFile OpenStoreFile(const std::string& path, int lockWaitMs) {
             return {nullptr, FileVerdict::Unavailable, name + " is not a regular file"};
     }
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
-                             nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (rc != SQLITE_OK) {
         // A file the process may read but not write opens read-only; anything else is not ours to touch.
         const std::string why = Why(db, rc);
@@ -171,7 +173,8 @@ OpenedFile OpenStoreFile(const std::string& path, int lockWaitMs) {
         return Fail(db, IsDamage(rc) ? FileVerdict::Damaged : FileVerdict::Unavailable,
                     name + " could not be read (" + Why(db, rc) + ")");
     if (const std::string foreign = ForeignObject(schema); !foreign.empty())
-        return Fail(db, FileVerdict::Damaged, name + " holds a schema that is not the game's (" + foreign + ")");
+        return Fail(db, FileVerdict::Damaged,
+                    name + " holds a schema that is not the game's (" + foreign + ")");
 
     if (sqlite3_db_readonly(db, "main") == 1)
         return {db, FileVerdict::ReadOnly, name + " cannot be written (the file is read-only)"};

@@ -85,7 +85,7 @@ class PreferenceStore {
     Db* db_ = nullptr;
     bool readOnly_ = false;
     int lockWaitMs_ = 5000;  // another process's transaction is over long before this
-    bool warned_ = false;  // a problem was said for this file already
+    bool warned_ = false;    // a problem was said for this file already
     std::string lastError_;
     std::function<void(const std::string&)> warningSink_;
 };
