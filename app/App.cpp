@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/Runs.h"
 #include "engine/random/Random.h"
+#include "engine/services/ServiceStore.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
@@ -27,12 +28,18 @@ std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-void OpenStore(const std::string& dataDir) {
-    const std::string folder = dataDir.empty() ? engine::DefaultDataFolder() : dataDir;
-    auto& store = engine::PreferenceStore::Instance();
-    if (!store.Open((std::filesystem::path(folder) / "prefs.sqlite").string()))
+void OpenStore(engine::PreferenceStore& store, const std::filesystem::path& path) {
+    if (!store.Open(path.string()))
         std::fprintf(stderr, "hooprun: %s; starting from defaults (the old file is kept beside it)\n",
                      store.problem().c_str());
+}
+
+// The game's preferences and, in a file of their own, the services' values.
+void OpenStores(const std::string& dataDir) {
+    const std::filesystem::path folder = dataDir.empty() ? engine::DefaultDataFolder() : dataDir;
+    OpenStore(engine::PreferenceStore::Instance(), folder / "prefs.sqlite");
+    OpenStore(engine::ServiceStore(), folder / engine::serviceStoreFile);
+    engine::MoveServiceKeys(engine::PreferenceStore::Instance(), engine::ServiceStore());
 }
 
 }  // namespace
@@ -65,7 +72,7 @@ int RunApp(int argc, char** argv) {
     }
     const std::uint64_t seed = options.seed.value_or(ClockSeed());
     engine::Random::Shared().Seed(seed);
-    OpenStore(options.dataDir);
+    OpenStores(options.dataDir);
     // Tests and bots get the offline services; a person playing gets the desktop stand-ins.
     hoop::PublisherServices::UseProvider(options.headless ? "offline" : "desktop");
     hoop::PublisherServices::SetCohort(options.cohort);

@@ -2,6 +2,7 @@
 
 #include "core/GameScene.h"
 #include "core/Main.h"
+#include "engine/services/ServiceStore.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
 #include "ui/SponsorCard.h"
@@ -36,6 +37,7 @@ Session::Session(const Options& options, std::uint64_t seed) {
 
 Session::~Session() {
     engine::PreferenceStore::Instance().Save();
+    engine::ServiceStore().Save();
     engine::Trace::Instance().SetClock({});
 }
 

@@ -5,6 +5,7 @@
 #include "audio/SoundTemplate.h"
 #include "core/GameLook.h"
 #include "core/GamePlay.h"
+#include "core/InApp.h"
 #include "core/Main.h"
 #include "core/UI.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -20,6 +21,7 @@
 #include "level/RingTemplates.h"
 #include "snake/Layers.h"
 #include "snake/SnakeTemplates.h"
+#include "ui/EndGameUI.h"
 #include "ui/GameScreens.h"
 
 namespace hoop {
@@ -109,6 +111,10 @@ void BuildGameScene(engine::Scene& scene) {
     game->obstacleMaterial = engine::Material::Create("Obstacle", kObstacleColor);
     game->obstacleNormalColor = kObstacleColor;
     game->feverColor = kFeverColor;
+
+    auto* inApp = scene.CreateObject("InApp")->AddComponent<InApp>();
+    inApp->livesBar = screens.lives;
+    inApp->reviveButton = screens.endGame->reviveButton;
 
     auto* ui = scene.CreateObject("UI")->AddComponent<UI>();
     WireScreens(*ui, screens);

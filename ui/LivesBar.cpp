@@ -1,5 +1,6 @@
 #include "ui/LivesBar.h"
 
+#include "core/InApp.h"
 #include "core/Main.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/UIImage.h"
@@ -45,8 +46,8 @@ void LivesBar::Hide() {
 }
 
 void LivesBar::BuyMoreLives() {
-    // The lives purchase; its result comes back through the game's purchase delegate.
-    PublisherServices::Purchase(Main::buylifes);
+    // Its result comes back through the purchase delegate, which refreshes this display.
+    if (InApp::Instance) InApp::Instance->BuyLives();
 }
 
 void LivesBar::UpdateLives() {

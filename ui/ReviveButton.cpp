@@ -1,5 +1,6 @@
 #include "ui/ReviveButton.h"
 
+#include "core/InApp.h"
 #include "core/Main.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
@@ -55,8 +56,8 @@ void ReviveButton::ReviveBuy() {
         Main::SetLives(Main::lives() - 1);
         if (parent) parent->ReviveSucceed();
     } else {
-        // The lives purchase; its result comes back through the game's purchase delegate.
-        PublisherServices::Purchase(Main::buylifes);
+        // The purchase brings lives, not the revive: the player taps again to spend one.
+        if (InApp::Instance) InApp::Instance->BuyLives();
     }
     kit::ClickFeedback();
 }

@@ -11,6 +11,7 @@
 #include "core/UI.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/ServiceStore.h"
 #include "engine/storage/PreferenceStore.h"
 #include "services/PublisherServices.h"
 #include "snake/Player.h"
@@ -26,6 +27,7 @@ class GameWorld : public testing::Test {
 
     explicit GameWorld(int level = 1) {
         engine::PreferenceStore::Instance().ResetInMemory();
+        engine::ServiceStore().ResetInMemory();
         hoop::GameStats::ResetToStart();
         hoop::TESTING::ResetSwitches();
         hoop::PublisherServices::UseProvider("offline");
@@ -38,6 +40,7 @@ class GameWorld : public testing::Test {
     ~GameWorld() override {
         hoop::GameStats::ResetToStart();
         engine::PreferenceStore::Instance().ResetInMemory();
+        engine::ServiceStore().ResetInMemory();
     }
 
     void Step(int frames = 1) {

@@ -20,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/OfflinePublisher.h"
+#include "engine/services/ServiceStore.h"
 #include "engine/storage/PreferenceStore.h"
 #include "services/PublisherServices.h"
 #include "snake/Player.h"
@@ -31,8 +32,7 @@ namespace testing_support {
 // full-screen advert ready or not. Every advert answers at once and is counted.
 class ScriptedPublisher : public engine::OfflinePublisher {
   public:
-    ScriptedPublisher()
-        : OfflinePublisher(engine::PreferenceStore::Instance(), engine::Analytics::Instance()) {}
+    ScriptedPublisher() : OfflinePublisher(engine::ServiceStore(), engine::Analytics::Instance()) {}
 
     bool videoAvailable = false;
     bool videoWatched = true;
@@ -70,6 +70,7 @@ class ScreenWorld {
 
     explicit ScreenWorld(const WorldOptions& options = {}) {
         engine::PreferenceStore::Instance().ResetInMemory();
+        engine::ServiceStore().ResetInMemory();
         hoop::GameStats::ResetToStart();
         hoop::TESTING::ResetSwitches();
         if (options.provider == "scripted") {
@@ -90,6 +91,7 @@ class ScreenWorld {
         hoop::PublisherServices::UseProvider("offline");
         hoop::GameStats::ResetToStart();
         engine::PreferenceStore::Instance().ResetInMemory();
+        engine::ServiceStore().ResetInMemory();
     }
     ScreenWorld(const ScreenWorld&) = delete;
     ScreenWorld& operator=(const ScreenWorld&) = delete;
