@@ -73,8 +73,11 @@ int RunApp(int argc, char** argv) {
     const std::uint64_t seed = options.seed.value_or(ClockSeed());
     engine::Random::Shared().Seed(seed);
     OpenStores(options.dataDir);
-    // Tests and bots get the offline services; a person playing gets the desktop stand-ins.
-    hoop::PublisherServices::UseProvider(options.headless ? "offline" : "desktop");
+    // Tests and bots get the offline services unless they ask; a person playing gets the
+    // desktop stand-ins.
+    hoop::PublisherServices::UseProvider(!options.services.empty() ? options.services
+                                         : options.headless        ? "offline"
+                                                                   : "desktop");
     hoop::PublisherServices::SetCohort(options.cohort);
     return options.headless ? RunHeadless(options, seed) : RunWindowed(options, seed);
 }

@@ -1,10 +1,12 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <map>
 
 #include "core/GameLook.h"
+#include "engine/services/PublisherProvider.h"
 
 namespace app {
 
@@ -28,6 +30,29 @@ std::string WholeIn(const std::string& text, int low, int high, const std::strin
                ", got '" + text + "'";
     out = value;
     return {};
+}
+
+// YYYY-MM-DDTHH:MM, a date and time that exists, as local time.
+std::optional<hoop::DateTime> ParseLocalMoment(const std::string& text) {
+    if (text.size() != 16 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':')
+        return std::nullopt;
+    int parts[5] = {};
+    const std::size_t starts[5] = {0, 5, 8, 11, 14};
+    const std::size_t lengths[5] = {4, 2, 2, 2, 2};
+    for (int i = 0; i < 5; ++i) {
+        const std::string digits = text.substr(starts[i], lengths[i]);
+        if (digits.find_first_not_of("0123456789") != std::string::npos || !ParseWhole(digits, parts[i]))
+            return std::nullopt;
+    }
+    return hoop::DateTime::FromCivil(parts[0], parts[1], parts[2], parts[3], parts[4],
+                                     hoop::DateTime::Kind::Local);
+}
+
+std::string JoinedProviderNames() {
+    std::string names;
+    for (const std::string& name : engine::PublisherProviderNames())
+        names += (names.empty() ? "" : " or ") + name;
+    return names;
 }
 
 struct OptionSpec {
@@ -119,6 +144,24 @@ const std::map<std::string, OptionSpec>& Specs() {
               o.screenshotPath = v;
               return std::string();
           }}},
+        {"--now",
+         {Value::Required,
+          [](Options& o, const std::string& v) {
+              o.now = ParseLocalMoment(v);
+              if (!o.now)
+                  return "--now needs a local date and time that exists, as YYYY-MM-DDTHH:MM, got '" + v +
+                         "'";
+              return std::string();
+          }}},
+        {"--services",
+         {Value::Required,
+          [](Options& o, const std::string& v) {
+              const auto& names = engine::PublisherProviderNames();
+              if (std::find(names.begin(), names.end(), v) == names.end())
+                  return "--services takes " + JoinedProviderNames() + ", got '" + v + "'";
+              o.services = v;
+              return std::string();
+          }}},
         {"--skin",
          {Value::Required,
           [](Options& o, const std::string& v) { return WholeIn(v, 0, kSkinCount - 1, "--skin", o.skin); }}},
@@ -175,6 +218,9 @@ std::string UsageText() {
            "  --trace FILE            write a JSON Lines trace of the run\n"
            "  --cohort NAME           A/B cohort\n"
            "  --data-dir DIR          where the preference store lives\n"
+           "  --now YYYY-MM-DDTHH:MM  the local date and time the run starts at (default: the clock)\n"
+           "  --services NAME         publisher services: offline or desktop (default: desktop in a\n"
+           "                          window, offline headless)\n"
            "  --screenshot FILE       write a PNG of the last frame (windowed or offscreen)\n"
            "  --help, --version\n";
 }

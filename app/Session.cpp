@@ -1,6 +1,7 @@
 #include "app/Session.h"
 
 #include "core/GameScene.h"
+#include "core/LocalClock.h"
 #include "core/Main.h"
 #include "engine/services/ServiceStore.h"
 #include "engine/storage/PreferenceStore.h"
@@ -18,6 +19,7 @@ Session::Session(const Options& options, std::uint64_t seed) {
     engine::Trace::Instance().SetClock([this] { return scene_.time().time(); });
     engine::Trace::Instance().Emit(
         "app_start", {{"version", HOOPRUN_VERSION}, {"seed", seed}, {"cohort", options.cohort}});
+    if (options.now) hoop::LocalClock::StartAt(*options.now, [this] { return scene_.time().time(); });
     hoop::Main::AppStart();
     // What the tuning panel's level field and the skins screen would store.
     if (options.startLevel) hoop::Main::SetLevel(*options.startLevel);
@@ -39,6 +41,7 @@ Session::~Session() {
     engine::PreferenceStore::Instance().Save();
     engine::ServiceStore().Save();
     engine::Trace::Instance().SetClock({});
+    hoop::LocalClock::UseDevice();
 }
 
 void Session::Frame(float seconds) {

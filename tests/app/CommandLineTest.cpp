@@ -42,11 +42,29 @@ std::string LastLine(const std::string& text) {
 }
 
 TEST(CommandLine, BadOptionsAndValuesFailWithOneLineAndStatusTwo) {
-    const char* cases[] = {"--bogus",          "--seed abc",       "--seed -1",
-                           "--frames 0",       "--frames",         "--frames=12x",
-                           "--trace",          "--headless=yes",   "--data-dir=",
-                           "--autopilot=dumb", "--levels 0",       "--challenge 16",
-                           "--skin 99",        "--start-level -3", "--headless --screenshot x.png"};
+    const char* cases[] = {"--bogus",
+                           "--seed abc",
+                           "--seed -1",
+                           "--frames 0",
+                           "--frames",
+                           "--frames=12x",
+                           "--trace",
+                           "--headless=yes",
+                           "--data-dir=",
+                           "--autopilot=dumb",
+                           "--levels 0",
+                           "--challenge 16",
+                           "--skin 99",
+                           "--start-level -3",
+                           "--headless --screenshot x.png",
+                           "--now tomorrow",
+                           "--now 2027-02-29T10:00",
+                           "--now 2027-3-01T10:00",
+                           "--now 2027-03-01T24:00",
+                           "--now 2027-03-01T10:00:00",
+                           "--now=+027-03-01T10:00",
+                           "--services online",
+                           "--services"};
     TempDir dir;
     for (const char* args : cases) {
         SCOPED_TRACE(args);
@@ -67,6 +85,11 @@ TEST(CommandLine, ParsesBothValueForms) {
     EXPECT_EQ(parsed.options.seed, 7u);
     EXPECT_EQ(parsed.options.frames, 30);
     EXPECT_EQ(parsed.options.cohort, "New obstacles");
+
+    const auto clock = app::ParseCommandLine({"--now=2028-02-29T23:59", "--services", "desktop"});
+    ASSERT_TRUE(clock.error.empty()) << clock.error;
+    EXPECT_EQ(clock.options.now, hoop::DateTime::FromCivil(2028, 2, 29, 23, 59, hoop::DateTime::Kind::Local));
+    EXPECT_EQ(clock.options.services, "desktop");
 }
 
 TEST(CommandLine, HelpAndVersionSucceed) {
