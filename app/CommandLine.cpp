@@ -7,6 +7,7 @@
 
 #include "core/GameLook.h"
 #include "engine/services/PublisherProvider.h"
+#include "ui/ShownScreens.h"
 
 namespace app {
 
@@ -162,6 +163,15 @@ const std::map<std::string, OptionSpec>& Specs() {
               o.services = v;
               return std::string();
           }}},
+        {"--show",
+         {Value::Required,
+          [](Options& o, const std::string& v) {
+              const auto& screens = hoop::ShownScreens();
+              if (std::none_of(screens.begin(), screens.end(), [&v](const auto& s) { return s.name == v; }))
+                  return "--show takes " + hoop::ShownScreenNames() + ", got '" + v + "'";
+              o.show = v;
+              return std::string();
+          }}},
         {"--skin",
          {Value::Required,
           [](Options& o, const std::string& v) { return WholeIn(v, 0, kSkinCount - 1, "--skin", o.skin); }}},
@@ -205,23 +215,27 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
-    return "Usage: hooprun [options]\n"
-           "  (no options)            play in a window\n"
-           "  --headless              no window, no GL, no audio device\n"
-           "  --seed N                seed of the shared generator (default: the clock)\n"
-           "  --autopilot[=smart|random]  a bot finger plays and presses the screens' buttons\n"
-           "  --levels N              stop after N level attempts (won or lost)\n"
-           "  --start-level L         store L as the level to play next\n"
-           "  --challenge I           play challenge I (0 to 15) instead of the levels\n"
-           "  --skin K                store K as the chosen ball skin\n"
-           "  --frames N              stop after N frames\n"
-           "  --trace FILE            write a JSON Lines trace of the run\n"
-           "  --cohort NAME           A/B cohort\n"
-           "  --data-dir DIR          where the preference store lives\n"
-           "  --now YYYY-MM-DDTHH:MM  the local date and time the run starts at (default: the clock)\n"
-           "  --services NAME         publisher services: offline or desktop (default: desktop in a\n"
-           "                          window, offline headless)\n"
-           "  --screenshot FILE       write a PNG of the last frame (windowed or offscreen)\n"
+    return std::string(
+               "Usage: hooprun [options]\n"
+               "  (no options)            play in a window\n"
+               "  --headless              no window, no GL, no audio device\n"
+               "  --seed N                seed of the shared generator (default: the clock)\n"
+               "  --autopilot[=smart|random]  a bot finger plays and presses the screens' buttons\n"
+               "  --levels N              stop after N level attempts (won or lost)\n"
+               "  --start-level L         store L as the level to play next\n"
+               "  --challenge I           play challenge I (0 to 15) instead of the levels\n"
+               "  --skin K                store K as the chosen ball skin\n"
+               "  --frames N              stop after N frames\n"
+               "  --trace FILE            write a JSON Lines trace of the run\n"
+               "  --cohort NAME           A/B cohort\n"
+               "  --data-dir DIR          where the preference store lives\n"
+               "  --now YYYY-MM-DDTHH:MM  the local date and time the run starts at (default: the clock)\n"
+               "  --services NAME         publisher services: offline or desktop (default: desktop in a\n"
+               "                          window, offline headless)\n"
+               "  --screenshot FILE       write a PNG of the last frame (windowed or offscreen)\n"
+               "  --show NAME             open a screen over the menu at start: ") +
+           hoop::ShownScreenNames() +
+           "\n"
            "  --help, --version\n";
 }
 

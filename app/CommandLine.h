@@ -25,6 +25,7 @@ struct Options {
     std::string screenshotPath;
     std::optional<hoop::DateTime> now;  // local; default: the device's clock
     std::string services;               // "offline" or "desktop"; empty: by the kind of run
+    std::string show;                   // a screen to open over the menu at start (ShownScreens)
 };
 
 struct ParseResult {

@@ -6,6 +6,7 @@
 #include "engine/services/ServiceStore.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
+#include "ui/ShownScreens.h"
 #include "ui/SponsorCard.h"
 
 #ifndef HOOPRUN_VERSION
@@ -14,7 +15,7 @@
 
 namespace app {
 
-Session::Session(const Options& options, std::uint64_t seed) {
+Session::Session(const Options& options, std::uint64_t seed) : show_(options.show) {
     scene_.MakeActive();
     engine::Trace::Instance().SetClock([this] { return scene_.time().time(); });
     engine::Trace::Instance().Emit(
@@ -49,6 +50,7 @@ void Session::Frame(float seconds) {
     if (autopilot_) autopilot_->Drive(scene_);
     scene_.Frame(seconds);
     ++frames_;
+    if (frames_ == 1 && !show_.empty()) hoop::ShowScreen(scene_, show_);
 }
 
 RunSummary Session::Summary(double wallSeconds) const {

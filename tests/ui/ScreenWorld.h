@@ -10,6 +10,7 @@
 #include "core/GamePlay.h"
 #include "core/GameScene.h"
 #include "core/GameStats.h"
+#include "core/LocalClock.h"
 #include "core/Main.h"
 #include "core/TESTING.h"
 #include "core/UI.h"
@@ -62,6 +63,10 @@ struct WorldOptions {
     std::string cohort;
     glm::vec2 screen{540.0f, 960.0f};
     std::string provider = "scripted";  // or "desktop", with the sponsor card attached
+    bool dailyOffered = false;          // else today's reward was claimed, so the menu is free
+    // The local time the world starts at: a known day, running on with the game, so that no
+    // test meets a midnight by chance.
+    hoop::DateTime now = *hoop::DateTime::FromCivil(2027, 1, 15, 12, 0, hoop::DateTime::Kind::Local);
 };
 
 class ScreenWorld {
@@ -83,11 +88,14 @@ class ScreenWorld {
         hoop::PublisherServices::SetCohort(options.cohort);
         engine::Random::Shared().Seed(7);
         hoop::Main::SetLevel(options.level);
+        hoop::LocalClock::StartAt(options.now, [this] { return scene.time().time(); });
+        if (!options.dailyOffered) hoop::Main::SetDailyRewardsTimestamp(hoop::LocalClock::Now());
         scene.input().SetScreenSize(options.screen);
         hoop::BuildGameScene(scene);
         Step();  // the screen switcher's first frame shows the menu and builds platform 1
     }
     ~ScreenWorld() {
+        hoop::LocalClock::UseDevice();
         hoop::PublisherServices::UseProvider("offline");
         hoop::GameStats::ResetToStart();
         engine::PreferenceStore::Instance().ResetInMemory();
