@@ -138,8 +138,9 @@ bool RunDriver::TapMenuExtras(engine::Scene& scene) {
 
 void RunDriver::BeforeFrame(engine::Scene& scene) {
     Observe(Look(scene));
-    waited_ += scene.time().smoothDeltaTime();
-    screenWaited_ += scene.time().smoothDeltaTime();
+    // A player looks in real time: a sponsor card pauses the game, not the player.
+    waited_ += scene.time().unscaledDeltaTime();
+    screenWaited_ += scene.time().unscaledDeltaTime();
     if (done() || !hoop::UI::Instance || !hoop::GamePlay::Instance) return;
     const hoop::UI& ui = *hoop::UI::Instance;
     const State state = GameStats::state;
