@@ -5,7 +5,6 @@
 #include "audio/SoundTemplate.h"
 #include "core/GameLook.h"
 #include "core/GamePlay.h"
-#include "core/InApp.h"
 #include "core/Main.h"
 #include "core/UI.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -23,6 +22,7 @@
 #include "snake/SnakeTemplates.h"
 #include "ui/EndGameUI.h"
 #include "ui/GameScreens.h"
+#include "ui/InApp.h"
 
 namespace hoop {
 

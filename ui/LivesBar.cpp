@@ -1,6 +1,5 @@
 #include "ui/LivesBar.h"
 
-#include "core/InApp.h"
 #include "core/Main.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/UIImage.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenEngine.h"
 #include "services/PublisherServices.h"
+#include "ui/InApp.h"
 #include "ui/ScreenKit.h"
 
 namespace hoop {

@@ -1,6 +1,5 @@
 #include "ui/ReviveButton.h"
 
-#include "core/InApp.h"
 #include "core/Main.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "services/PublisherServices.h"
 #include "ui/EndGameUI.h"
+#include "ui/InApp.h"
 #include "ui/ScreenKit.h"
 
 namespace hoop {

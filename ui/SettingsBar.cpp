@@ -3,13 +3,13 @@
 #include <string>
 
 #include "audio/SoundBase.h"
-#include "core/InApp.h"
 #include "core/Main.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/trace/Trace.h"
 #include "services/PublisherServices.h"
+#include "ui/InApp.h"
 #include "ui/LivesBar.h"
 #include "ui/ScreenKit.h"
 

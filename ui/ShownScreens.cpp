@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/InApp.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "ui/DailyRewards.h"
+#include "ui/InApp.h"
 #include "ui/LivesBar.h"
 #include "ui/SettingsBar.h"
 

@@ -1,4 +1,4 @@
-#include "core/InApp.h"
+#include "ui/InApp.h"
 
 #include "core/Main.h"
 #include "engine/trace/Trace.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/InApp.h"
 #include "engine/canvas/UIText.h"
 #include "ui/EndGameUI.h"
+#include "ui/InApp.h"
 #include "ui/LivesBar.h"
 #include "ui/ReviveButton.h"
 #include "ui/ScreenWorld.h"
