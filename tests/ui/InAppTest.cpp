@@ -39,6 +39,7 @@ TEST_F(Purchases, EachCompletedLivesPurchaseAddsTenAndRefreshesBothDisplays) {
     for (const int expected : {10, 20}) {
         ASSERT_TRUE(world.Tap("LivesBuy"));
         ASSERT_TRUE(StoreAsks());
+        EXPECT_TRUE(SponsorCard::Instance->view.livesPicture->activeInHierarchy());
         EXPECT_EQ(Main::lives(), expected - 10) << "nothing is granted before the store answers";
         ASSERT_TRUE(world.Tap("SponsorBuy"));
         EXPECT_EQ(Main::lives(), expected);
@@ -71,6 +72,10 @@ TEST_F(Purchases, RemovingAdvertsHidesTheBannerAndTheServicesRefuseLaterOnes) {
     ASSERT_TRUE(PublisherServices::Provider().bannerShown()) << "the menu asked for the banner";
     InApp::Instance->BuyNoAds();
     ASSERT_TRUE(StoreAsks());
+    const SponsorCard::View& card = SponsorCard::Instance->view;
+    EXPECT_TRUE(card.noAdsPicture->activeInHierarchy()) << "the store's card shows what it sells";
+    EXPECT_FALSE(card.livesPicture->activeInHierarchy());
+    EXPECT_FALSE(card.sponsored->activeInHierarchy()) << "a purchase is not an advert";
     ASSERT_TRUE(world.Tap("SponsorBuy"));
     EXPECT_FALSE(PublisherServices::Provider().bannerShown());
     EXPECT_TRUE(PublisherServices::Provider().premium());
