@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/ShownScreens.h"
+
 #include <algorithm>
 #include <charconv>
 #include <functional>
@@ -7,7 +9,6 @@
 
 #include "core/GameLook.h"
 #include "engine/services/PublisherProvider.h"
-#include "ui/ShownScreens.h"
 
 namespace app {
 
@@ -166,9 +167,9 @@ const std::map<std::string, OptionSpec>& Specs() {
         {"--show",
          {Value::Required,
           [](Options& o, const std::string& v) {
-              const auto& screens = hoop::ShownScreens();
+              const auto& screens = ShownScreens();
               if (std::none_of(screens.begin(), screens.end(), [&v](const auto& s) { return s.name == v; }))
-                  return "--show takes " + hoop::ShownScreenNames() + ", got '" + v + "'";
+                  return "--show takes " + ShownScreenNames() + ", got '" + v + "'";
               o.show = v;
               return std::string();
           }}},
@@ -234,7 +235,7 @@ std::string UsageText() {
                "                          window, offline headless)\n"
                "  --screenshot FILE       write a PNG of the last frame (windowed or offscreen)\n"
                "  --show NAME             open a screen over the menu at start: ") +
-           hoop::ShownScreenNames() +
+           ShownScreenNames() +
            "\n"
            "  --help, --version\n";
 }

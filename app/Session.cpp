@@ -1,12 +1,13 @@
 #include "app/Session.h"
 
+#include "app/ShownScreens.h"
+
 #include "core/GameScene.h"
 #include "core/LocalClock.h"
 #include "core/Main.h"
 #include "engine/services/ServiceStore.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
-#include "ui/ShownScreens.h"
 #include "ui/SponsorCard.h"
 
 #ifndef HOOPRUN_VERSION
@@ -15,7 +16,7 @@
 
 namespace app {
 
-Session::Session(const Options& options, std::uint64_t seed) : show_(options.show) {
+Session::Session(const Options& options, std::uint64_t seed) : options_(options) {
     scene_.MakeActive();
     engine::Trace::Instance().SetClock([this] { return scene_.time().time(); });
     engine::Trace::Instance().Emit(
@@ -50,7 +51,7 @@ void Session::Frame(float seconds) {
     if (autopilot_) autopilot_->Drive(scene_);
     scene_.Frame(seconds);
     ++frames_;
-    if (frames_ == 1 && !show_.empty()) hoop::ShowScreen(scene_, show_);
+    if (frames_ == 1 && !options_.show.empty()) ShowScreen(scene_, options_);
 }
 
 RunSummary Session::Summary(double wallSeconds) const {

@@ -29,7 +29,7 @@ class Session {
     std::unique_ptr<Autopilot> autopilot_;
     std::unique_ptr<RunDriver> driver_;
     std::int64_t frames_ = 0;
-    std::string show_;  // opened over the menu once the first frame has shown it
+    Options options_;  // --show opens its screen once the first frame has shown the menu
 };
 
 }  // namespace app

@@ -1,7 +1,8 @@
-#include "ui/ShownScreens.h"
+#include "app/ShownScreens.h"
 
 #include <algorithm>
 
+#include "app/CommandLine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "ui/DailyRewards.h"
@@ -9,7 +10,7 @@
 #include "ui/LivesBar.h"
 #include "ui/SettingsBar.h"
 
-namespace hoop {
+namespace app {
 
 namespace {
 
@@ -21,8 +22,8 @@ T* OnCanvas(engine::Scene& scene) {
 }
 
 template <class T>
-std::function<void(engine::Scene&)> Opens(void (T::*show)()) {
-    return [show](engine::Scene& scene) {
+std::function<void(engine::Scene&, const Options&)> Opens(void (T::*show)()) {
+    return [show](engine::Scene& scene, const Options&) {
         if (T* screen = OnCanvas<T>(scene)) (screen->*show)();
     };
 }
@@ -31,13 +32,13 @@ std::function<void(engine::Scene&)> Opens(void (T::*show)()) {
 
 const std::vector<ShownScreen>& ShownScreens() {
     static const std::vector<ShownScreen> screens = {
-        {"settings", Opens(&SettingsBar::Show)},
-        {"daily", Opens(&DailyRewards::Offer)},
-        {"lives", Opens(&LivesBar::Show)},
+        {"settings", Opens(&hoop::SettingsBar::Show)},
+        {"daily", Opens(&hoop::DailyRewards::Offer)},
+        {"lives", Opens(&hoop::LivesBar::Show)},
         // The sandbox store's card for ten lives (with the desktop services).
         {"buy-lives",
-         [](engine::Scene&) {
-             if (InApp::Instance) InApp::Instance->BuyLives();
+         [](engine::Scene&, const Options&) {
+             if (hoop::InApp::Instance) hoop::InApp::Instance->BuyLives();
          }},
     };
     return screens;
@@ -53,13 +54,13 @@ std::string ShownScreenNames() {
     return names;
 }
 
-bool ShowScreen(engine::Scene& scene, std::string_view name) {
+bool ShowScreen(engine::Scene& scene, const Options& options) {
     const auto& screens = ShownScreens();
-    const auto it =
-        std::find_if(screens.begin(), screens.end(), [name](const ShownScreen& s) { return s.name == name; });
+    const auto it = std::find_if(screens.begin(), screens.end(),
+                                 [&options](const ShownScreen& s) { return s.name == options.show; });
     if (it == screens.end()) return false;
-    it->open(scene);
+    it->open(scene, options);
     return true;
 }
 
-}  // namespace hoop
+}  // namespace app
