@@ -52,8 +52,8 @@ TEST(ShownScreens, EachNameOpensItsScreenOverTheMenuAfterTheFirstFrame) {
         // Today's reward was claimed, so nothing else lies over the menu.
         const auto parsed =
             app::ParseCommandLine({"--headless", "--now", "2027-01-15T12:00", "--show", c.name});
-        hoop::Main::SetDailyRewardsTimestamp(*parsed.options.now);
         ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+        hoop::Main::SetDailyRewardsTimestamp(*parsed.options.now);
         app::Session session(parsed.options, 1);
         session.Frame(1.0f / 60);
         EXPECT_TRUE(c.open(session.scene()));
