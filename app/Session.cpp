@@ -1,13 +1,12 @@
 #include "app/Session.h"
 
 #include "app/ShownScreens.h"
-
-#include "core/GameScene.h"
 #include "core/LocalClock.h"
 #include "core/Main.h"
 #include "engine/services/ServiceStore.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
+#include "game/GameScene.h"
 #include "ui/SponsorCard.h"
 
 #ifndef HOOPRUN_VERSION

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/UI.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/InputReceiver.h"
 #include "engine/canvas/UIButton.h"
@@ -22,6 +21,7 @@
 #include "ui/SettingsBar.h"
 #include "ui/SponsorCard.h"
 #include "ui/Tutorial.h"
+#include "ui/UI.h"
 
 namespace hoop {
 

@@ -1,12 +1,10 @@
-#include "core/GameScene.h"
+#include "game/GameScene.h"
 
 #include <memory>
 
 #include "audio/SoundTemplate.h"
 #include "core/GameLook.h"
-#include "core/GamePlay.h"
 #include "core/Main.h"
-#include "core/UI.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
@@ -16,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/scene/Scene.h"
+#include "game/GamePlay.h"
 #include "level/PlatformTemplates.h"
 #include "level/RingTemplates.h"
 #include "snake/Layers.h"
@@ -23,6 +22,7 @@
 #include "ui/EndGameUI.h"
 #include "ui/GameScreens.h"
 #include "ui/InApp.h"
+#include "ui/UI.h"
 
 namespace hoop {
 
