@@ -22,6 +22,8 @@
 #include "ui/EndGameUI.h"
 #include "ui/GameScreens.h"
 #include "ui/InApp.h"
+#include "ui/LivesBar.h"
+#include "ui/ReviveButton.h"
 #include "ui/UI.h"
 
 namespace hoop {

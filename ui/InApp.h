@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "services/PublisherServices.h"
 
 namespace hoop {
@@ -19,8 +20,8 @@ class InApp : public engine::Component, public IPurchaseDelegate {
     static constexpr int kLivesPerPurchase = 10;
 
     // Settings: the displays to refresh after a lives purchase (either may be absent).
-    LivesBar* livesBar = nullptr;
-    ReviveButton* reviveButton = nullptr;
+    engine::Ref<LivesBar> livesBar;
+    engine::Ref<ReviveButton> reviveButton;
 
     void Awake() override;
     void OnDestroy() override;

@@ -11,7 +11,7 @@
 #include "core/TESTING.h"
 #include "engine/services/ServiceStore.h"
 #include "engine/storage/PreferenceStore.h"
-#include "engine/trace/Trace.h"
+#include "engine/trace/TraceFile.h"
 #include "services/PublisherServices.h"
 #include "support/TempDir.h"
 
@@ -27,8 +27,9 @@ std::vector<nlohmann::json> CarelessDesktopAttempts() {
     hoop::PublisherServices::UseProvider("desktop");
     testing_support::TempDir dir;
     const std::string path = dir.File("trace.jsonl");
-    EXPECT_TRUE(engine::Trace::Instance().Open(path));
     {
+        const engine::TraceFile traceFile(path);
+        EXPECT_TRUE(traceFile.opened());
         app::Options options;
         options.headless = true;
         options.autopilot = "random";
@@ -38,7 +39,6 @@ std::vector<nlohmann::json> CarelessDesktopAttempts() {
         for (int frame = 0; frame < 60 * 300 && !session.done(); ++frame) session.Frame(1.0f / 60);
         EXPECT_TRUE(session.done());
     }
-    engine::Trace::Instance().Close();
     hoop::PublisherServices::UseProvider("offline");
     std::vector<nlohmann::json> events;
     std::istringstream lines(testing_support::ReadFile(path));

@@ -5,10 +5,11 @@
 
 #include "audio/SoundBase.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/audio/AudioOutputInstallation.h"
 #include "engine/audio/SilentAudioOutput.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/UIImage.h"
-#include "engine/services/Haptics.h"
+#include "engine/services/HapticsInstallation.h"
 #include "engine/services/RecordingHaptics.h"
 #include "ui/ScreenWorld.h"
 #include "ui/SettingsBar.h"
@@ -24,17 +25,13 @@ using testing_support::ScreenWorld;
 // and haptics that write down each impact.
 class Settings : public testing::Test {
   protected:
-    Settings() {
+    Settings() : audio(Silent(output)), feel(&haptics) { world = std::make_unique<ScreenWorld>(); }
+    ~Settings() override { world.reset(); }
+
+    static std::unique_ptr<engine::AudioOutput> Silent(engine::SilentAudioOutput*& kept) {
         auto silent = std::make_unique<engine::SilentAudioOutput>();
-        output = silent.get();
-        engine::AudioOutput::Install(std::move(silent));
-        engine::Haptics::Install(&haptics);
-        world = std::make_unique<ScreenWorld>();
-    }
-    ~Settings() override {
-        world.reset();
-        engine::Haptics::Install(nullptr);
-        engine::AudioOutput::Install(nullptr);
+        kept = silent.get();
+        return silent;
     }
 
     SettingsBar& bar() { return *world->scene.Find("Canvas")->GetComponentInChildren<SettingsBar>(true); }
@@ -45,6 +42,8 @@ class Settings : public testing::Test {
 
     engine::SilentAudioOutput* output = nullptr;
     testing_support::RecordingHaptics haptics;
+    engine::AudioOutputInstallation audio;
+    engine::HapticsInstallation feel;
     std::unique_ptr<ScreenWorld> world;
 };
 
