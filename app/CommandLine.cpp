@@ -119,6 +119,19 @@ const std::map<std::string, OptionSpec>& Specs() {
               o.screenshotPath = v;
               return std::string();
           }}},
+        {"--dev",
+         {Value::None,
+          [](Options& o, const std::string&) {
+              o.dev = true;
+              return std::string();
+          }}},
+        {"--show",
+         {Value::Required,
+          [](Options& o, const std::string& v) {
+              if (v != "dev") return "--show takes dev, got '" + v + "'";
+              o.show = v;
+              return std::string();
+          }}},
         {"--skin",
          {Value::Required,
           [](Options& o, const std::string& v) { return WholeIn(v, 0, kSkinCount - 1, "--skin", o.skin); }}},
@@ -158,6 +171,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         result.error = it->second.apply(result.options, value);
         if (!result.error.empty()) return result;
     }
+    if (result.options.show == "dev" && !result.options.dev)
+        result.error = "--show dev needs --dev (the tuning panel is for developers only)";
     return result;
 }
 
@@ -176,6 +191,8 @@ std::string UsageText() {
            "  --cohort NAME           A/B cohort\n"
            "  --data-dir DIR          where the preference store lives\n"
            "  --screenshot FILE       write a PNG of the last frame (windowed or offscreen)\n"
+           "  --dev                   the developers' tuning panel (its button at the top left)\n"
+           "  --show dev              open the tuning panel at start (with --dev)\n"
            "  --help, --version\n";
 }
 

@@ -21,6 +21,8 @@ struct Options {
     std::optional<int> challenge;  // 0..15
     std::optional<int> skin;
     std::string screenshotPath;
+    bool dev = false;  // the developers' tuning panel and its opening button
+    std::string show;  // a screen to open at start ("dev": the tuning panel, needs --dev)
 };
 
 struct ParseResult {

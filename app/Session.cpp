@@ -22,6 +22,7 @@ Session::Session(const Options& options, std::uint64_t seed) {
     if (options.startLevel) hoop::Main::SetLevel(*options.startLevel);
     if (options.skin) hoop::Main::SetSkin(*options.skin);
     hoop::BuildGameScene(scene_);
+    if (options.dev) hoop::AddTuningPanel(scene_, options.show == "dev");
     // The desktop provider's adverts and store show on the sponsor card; offline ignores it.
     if (hoop::SponsorCard::Instance) hoop::SponsorCard::Instance->Attach();
 

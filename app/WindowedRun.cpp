@@ -6,6 +6,7 @@
 #include "app/Session.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/SdlAudioOutput.h"
+#include "engine/platform/DevOverlay.h"
 #include "engine/platform/DeviceHaptics.h"
 #include "engine/platform/Renderer.h"
 #include "engine/platform/Window.h"
@@ -40,6 +41,10 @@ int RunWindowed(const Options& options, std::uint64_t seed) {
     // No sound device is not a reason to stop playing: the game stays silent.
     if (auto device = engine::SdlAudioOutput::Open(1024, &error))
         engine::AudioOutput::Install(std::move(device));
+    // Developers get the tuning panel drawn over the game; without --dev nothing of it exists.
+    std::unique_ptr<engine::DevOverlay> overlay;
+    if (options.dev && !(overlay = engine::DevOverlay::Create(*window, &error)))
+        std::fprintf(stderr, "hooprun: no tuning panel: %s\n", error.c_str());
     std::unique_ptr<engine::Haptics> haptics = engine::OpenDeviceHaptics();
     if (haptics) engine::Haptics::Install(haptics.get());
 
@@ -47,6 +52,7 @@ int RunWindowed(const Options& options, std::uint64_t seed) {
     {
         Session session(options, seed);
         engine::Scene& scene = session.scene();
+        if (overlay) renderer->SetOverlay([&](glm::ivec2 size) { overlay->Draw(scene, size); });
         // Runs that must repeat (screenshots, frame counts) step at exactly 60 frames a second.
         const bool fixedStep = options.frames.has_value();
         auto last = std::chrono::steady_clock::now();
@@ -69,6 +75,7 @@ int RunWindowed(const Options& options, std::uint64_t seed) {
                          options.screenshotPath.c_str());
             return 1;
         }
+        renderer->SetOverlay({});
     }
     engine::Haptics::Install(nullptr);
     engine::AudioOutput::Install(nullptr);

@@ -6,6 +6,8 @@
 #include "core/GameLook.h"
 #include "core/GamePlay.h"
 #include "core/Main.h"
+#include "core/TESTING.h"
+#include "core/TESTING_ThumbTracking.h"
 #include "core/UI.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -15,6 +17,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "level/PlatformTemplates.h"
 #include "level/RingTemplates.h"
@@ -112,6 +115,27 @@ void BuildGameScene(engine::Scene& scene) {
 
     auto* ui = scene.CreateObject("UI")->AddComponent<UI>();
     WireScreens(*ui, screens);
+}
+
+void AddTuningPanel(engine::Scene& scene, bool openAtStart) {
+    engine::Camera* camera = GamePlay::Instance ? GamePlay::Instance->mainCamera : nullptr;
+    engine::GameObject* tracker = scene.CreateObject("ThumbTracking");
+    auto* thumb = tracker->AddComponent<TESTING_ThumbTracking>();
+    engine::GameObject* marker = scene.CreateObject("Marker", &tracker->transform());
+    auto* image = marker->AddComponent<engine::SpriteRenderer>();
+    image->SetSprite(engine::Texture::SoftDot(64, 0.8f));
+    image->SetSize({0.35f, 0.35f});
+    image->SetBillboard(true);
+    image->SetDepthTest(false);
+    thumb->image = image;
+    thumb->camera = camera;
+    // Off until the panel's toggle switches it on.
+    tracker->SetActive(false);
+
+    auto* panel = scene.CreateObject("TESTING")->AddComponent<TESTING>();
+    panel->thumbTracking = thumb;
+    panel->mainCamera = camera;
+    panel->openAtStart = openAtStart;
 }
 
 }  // namespace hoop

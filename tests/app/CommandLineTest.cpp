@@ -42,11 +42,25 @@ std::string LastLine(const std::string& text) {
 }
 
 TEST(CommandLine, BadOptionsAndValuesFailWithOneLineAndStatusTwo) {
-    const char* cases[] = {"--bogus",          "--seed abc",       "--seed -1",
-                           "--frames 0",       "--frames",         "--frames=12x",
-                           "--trace",          "--headless=yes",   "--data-dir=",
-                           "--autopilot=dumb", "--levels 0",       "--challenge 16",
-                           "--skin 99",        "--start-level -3", "--headless --screenshot x.png"};
+    const char* cases[] = {"--bogus",
+                           "--seed abc",
+                           "--seed -1",
+                           "--frames 0",
+                           "--frames",
+                           "--frames=12x",
+                           "--trace",
+                           "--headless=yes",
+                           "--data-dir=",
+                           "--autopilot=dumb",
+                           "--levels 0",
+                           "--challenge 16",
+                           "--skin 99",
+                           "--start-level -3",
+                           "--headless --screenshot x.png",
+                           "--show dev",
+                           "--headless --show dev",
+                           "--dev --show nowhere",
+                           "--dev=1"};
     TempDir dir;
     for (const char* args : cases) {
         SCOPED_TRACE(args);
@@ -67,6 +81,15 @@ TEST(CommandLine, ParsesBothValueForms) {
     EXPECT_EQ(parsed.options.seed, 7u);
     EXPECT_EQ(parsed.options.frames, 30);
     EXPECT_EQ(parsed.options.cohort, "New obstacles");
+}
+
+TEST(CommandLine, TheTuningPanelOpensAtStartOnlyForDevelopers) {
+    const auto dev = app::ParseCommandLine({"--show", "dev", "--dev"});
+    ASSERT_TRUE(dev.error.empty()) << dev.error;
+    EXPECT_TRUE(dev.options.dev);
+    EXPECT_EQ(dev.options.show, "dev");
+    EXPECT_FALSE(app::ParseCommandLine({}).options.dev) << "a plain run has no panel";
+    EXPECT_NE(app::ParseCommandLine({"--show=dev"}).error.find("--dev"), std::string::npos);
 }
 
 TEST(CommandLine, HelpAndVersionSucceed) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <limits>
+#include <string_view>
 #include <system_error>
 
 namespace engine {
@@ -250,6 +251,17 @@ void PreferenceStore::DeleteAll() {
     values_.clear();
     pending_.clear();
     clearPending_ = true;
+}
+
+void PreferenceStore::DeleteGameKeys() {
+    static const std::string_view kServicePrefixes[] = {"publisher-", "leaderboard:"};
+    std::vector<std::string> doomed;
+    for (const auto& [key, value] : values_) {
+        bool service = false;
+        for (std::string_view prefix : kServicePrefixes) service = service || key.starts_with(prefix);
+        if (!service) doomed.push_back(key);
+    }
+    for (const std::string& key : doomed) DeleteKey(key);
 }
 
 void PreferenceStore::AppendEvent(const std::string& name, const std::string& jsonFields, double gameTime) {

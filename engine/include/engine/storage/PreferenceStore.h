@@ -44,6 +44,9 @@ class PreferenceStore {
     void SetString(const std::string& key, const std::string& value);
     void DeleteKey(const std::string& key);
     void DeleteAll();
+    // Deletes every key of the game's own progress and keeps what the services keep beside it
+    // (the publisher's "publisher-" keys and the leaderboards' "leaderboard:" keys).
+    void DeleteGameKeys();
     // Writes the pending changes; false (and the changes stay pending) if the write failed.
     bool Save();
     bool hasPendingChanges() const { return !pending_.empty() || clearPending_; }
