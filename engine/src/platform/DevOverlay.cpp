@@ -112,6 +112,10 @@ struct DevOverlay::Impl : WindowEventHook {
     ImGuiContext* context = nullptr;
     bool sdlReady = false;
     bool glReady = false;
+    // The pointer as the window's own events last placed it (window points): the back end asks
+    // SDL for it only while the window has focus, which offscreen windows never get.
+    bool pointerKnown = false;
+    ImVec2 pointer{0.0f, 0.0f};
 
     ~Impl() override {
         if (window) WindowInternals::SetEventHook(*window, nullptr);
@@ -125,6 +129,15 @@ struct DevOverlay::Impl : WindowEventHook {
     void Process(const SDL_Event& event) override {
         ImGui::SetCurrentContext(context);
         ImGui_ImplSDL2_ProcessEvent(&event);
+        if (event.type == SDL_MOUSEMOTION) {
+            pointer = ImVec2(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            pointerKnown = true;
+        } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+            pointer = ImVec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            pointerKnown = true;
+        } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_LEAVE) {
+            pointerKnown = false;
+        }
     }
     bool wantsMouse() const override {
         ImGui::SetCurrentContext(context);
@@ -141,6 +154,7 @@ struct DevOverlay::Impl : WindowEventHook {
         const ImVec2 windowSize = io.DisplaySize;
         io.DisplaySize = ImVec2(static_cast<float>(size.x), static_cast<float>(size.y));
         io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
+        if (io.MousePos.x == -FLT_MAX && pointerKnown) io.MousePos = pointer;
         if (io.MousePos.x == -FLT_MAX || windowSize.x <= 0.0f || windowSize.y <= 0.0f) return;
         const glm::ivec2 drawable = window->drawableSize();
         const glm::ivec4 view = window->viewport();
