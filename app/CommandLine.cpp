@@ -132,6 +132,15 @@ const std::map<std::string, OptionSpec>& Specs() {
               o.show = v;
               return std::string();
           }}},
+        {"--tune",
+         {Value::Required,
+          [](Options& o, const std::string& v) {
+              const auto eq = v.find('=');
+              if (eq == std::string::npos || eq == 0)
+                  return "--tune needs LABEL=VALUE (a tuning panel control), got '" + v + "'";
+              o.tunings.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+              return std::string();
+          }}},
         {"--skin",
          {Value::Required,
           [](Options& o, const std::string& v) { return WholeIn(v, 0, kSkinCount - 1, "--skin", o.skin); }}},
@@ -173,6 +182,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (result.options.show == "dev" && !result.options.dev)
         result.error = "--show dev needs --dev (the tuning panel is for developers only)";
+    else if (!result.options.tunings.empty() && !result.options.dev)
+        result.error = "--tune needs --dev (the tuning panel is for developers only)";
     return result;
 }
 
@@ -193,6 +204,8 @@ std::string UsageText() {
            "  --screenshot FILE       write a PNG of the last frame (windowed or offscreen)\n"
            "  --dev                   the developers' tuning panel (its button at the top left)\n"
            "  --show dev              open the tuning panel at start (with --dev)\n"
+           "  --tune LABEL=VALUE      set a tuning panel control at start, then rebuild the level\n"
+           "                          (on/off, a number or a text; with --dev; repeatable)\n"
            "  --help, --version\n";
 }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -23,6 +24,8 @@ struct Options {
     std::string screenshotPath;
     bool dev = false;  // the developers' tuning panel and its opening button
     std::string show;  // a screen to open at start ("dev": the tuning panel, needs --dev)
+    // Tuning panel controls set at start, as "label" and "value" (needs --dev).
+    std::vector<std::pair<std::string, std::string>> tunings;
 };
 
 struct ParseResult {

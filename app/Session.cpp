@@ -1,7 +1,9 @@
 #include "app/Session.h"
 
+#include "app/PanelTunings.h"
 #include "core/GameScene.h"
 #include "core/Main.h"
+#include "engine/dev/DevPanel.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
 #include "ui/SponsorCard.h"
@@ -23,6 +25,9 @@ Session::Session(const Options& options, std::uint64_t seed) {
     if (options.skin) hoop::Main::SetSkin(*options.skin);
     hoop::BuildGameScene(scene_);
     if (options.dev) hoop::AddTuningPanel(scene_, options.show == "dev");
+    problem_ = CheckTunings(engine::DevPanel::Find(scene_), options.tunings);
+    if (problem_.empty()) tunings_ = options.tunings;
+    reopenPanel_ = options.show == "dev";
     // The desktop provider's adverts and store show on the sponsor card; offline ignores it.
     if (hoop::SponsorCard::Instance) hoop::SponsorCard::Instance->Attach();
 
@@ -45,6 +50,14 @@ void Session::Frame(float seconds) {
     if (autopilot_) autopilot_->Drive(scene_);
     scene_.Frame(seconds);
     ++frames_;
+    // After the panel's first frame, as a developer would: set the controls, then close the
+    // panel so that the level is rebuilt with them.
+    if (frames_ == 1 && !tunings_.empty())
+        if (engine::DevPanel* panel = engine::DevPanel::Find(scene_)) {
+            ApplyTunings(*panel, tunings_);
+            panel->Close();
+            if (reopenPanel_) panel->PressOpener();
+        }
 }
 
 RunSummary Session::Summary(double wallSeconds) const {

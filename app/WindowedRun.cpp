@@ -52,6 +52,10 @@ int RunWindowed(const Options& options, std::uint64_t seed) {
     {
         Session session(options, seed);
         engine::Scene& scene = session.scene();
+        if (!session.problem().empty()) {
+            std::fprintf(stderr, "hooprun: %s\n", session.problem().c_str());
+            return 2;
+        }
         if (overlay) renderer->SetOverlay([&](glm::ivec2 size) { overlay->Draw(scene, size); });
         // Runs that must repeat (screenshots, frame counts) step at exactly 60 frames a second.
         const bool fixedStep = options.frames.has_value();

@@ -60,7 +60,9 @@ TEST(CommandLine, BadOptionsAndValuesFailWithOneLineAndStatusTwo) {
                            "--show dev",
                            "--headless --show dev",
                            "--dev --show nowhere",
-                           "--dev=1"};
+                           "--dev=1",
+                           "--tune Cheat=on",
+                           "--dev --tune =on"};
     TempDir dir;
     for (const char* args : cases) {
         SCOPED_TRACE(args);
@@ -90,6 +92,22 @@ TEST(CommandLine, TheTuningPanelOpensAtStartOnlyForDevelopers) {
     EXPECT_EQ(dev.options.show, "dev");
     EXPECT_FALSE(app::ParseCommandLine({}).options.dev) << "a plain run has no panel";
     EXPECT_NE(app::ParseCommandLine({"--show=dev"}).error.find("--dev"), std::string::npos);
+}
+
+TEST(CommandLine, ATuningThePanelCannotTakeStopsTheRunWithStatusTwo) {
+    TempDir dir;
+    for (const char* args : {"--headless --dev --tune Nothing=on", "--headless --dev --tune Cheat=maybe"}) {
+        SCOPED_TRACE(args);
+        const ProcessRun run = RunHooprun(args, dir);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.out.empty()) << "no run, so no summary";
+        EXPECT_EQ(LastLine(run.err).rfind("hooprun: --tune", 0), 0u) << run.err;
+    }
+    const ProcessRun good =
+        RunHooprun("--headless --dev --frames 5 --tune Cheat=on --tune \"Fog colour=#FF8040\" --data-dir " +
+                       dir.File("data"),
+                   dir);
+    EXPECT_EQ(good.status, 0) << good.err;
 }
 
 TEST(CommandLine, HelpAndVersionSucceed) {
