@@ -20,6 +20,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "level/PlatformTemplates.h"
+#include "services/PublisherSettings.h"
 #include "level/RingTemplates.h"
 #include "snake/Layers.h"
 #include "snake/SnakeTemplates.h"
@@ -136,6 +137,8 @@ void AddTuningPanel(engine::Scene& scene, bool openAtStart) {
     panel->thumbTracking = thumb;
     panel->mainCamera = camera;
     panel->openAtStart = openAtStart;
+    static const PublisherSettings publisherSettings;
+    panel->publisherSettings = &publisherSettings;
 }
 
 }  // namespace hoop

@@ -16,6 +16,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "services/PublisherSettings.h"
 #include "snake/Sphere.h"
 #include "ui/ProgressBar.h"
 
@@ -47,7 +48,7 @@ void TESTING::Start() {
     testingButton->ShowOpener(true);
     testingButton->ShowPanel(false);
     DelayedStart();
-    ABTestsStrings = publisherSettings.abTests;
+    ABTestsStrings = publisherSettings ? publisherSettings->abTests : std::vector<std::string>{};
     ABTestsStrings.insert(ABTestsStrings.begin(), "None");
     if (ABTest_dropdown) ABTest_dropdown->SetOptions(ABTestsStrings);
     if (openAtStart) Show();
@@ -184,9 +185,10 @@ void TESTING::ResetProgression() {
 }
 
 void TESTING::LevelNumber(const std::string& text) {
+    // Levels count from 1: zero, a sign or anything but digits is no level number.
     int n = 1;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) n = 1;
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty() || n < 1) n = 1;
     Main::SetLevel(n);
     GameStats::level = n;
     if (ProgressBar* bar = ProgressBar::Instance) bar->Reset();

@@ -5,7 +5,6 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/Component.h"
-#include "services/PublisherSettings.h"
 
 namespace engine {
 class Camera;
@@ -15,6 +14,7 @@ class DevPanel;
 
 namespace hoop {
 
+struct PublisherSettings;
 class TESTING_ThumbTracking;
 
 // The developers' tuning panel and its class-level switches. The switches are off by default
@@ -39,7 +39,7 @@ class TESTING : public engine::Component {
     static inline bool removePartsAnim = false;    // pick-ups do not animate
 
     // Settings, given by the scene.
-    PublisherSettings publisherSettings;
+    const PublisherSettings* publisherSettings = nullptr;  // its running A/B tests fill the dropdown
     TESTING_ThumbTracking* thumbTracking = nullptr;
     engine::Camera* mainCamera = nullptr;
     bool openAtStart = false;  // shown once its first frame is done (screenshots of the panel)

@@ -30,17 +30,21 @@ void TESTING::DescribeControls(engine::DevPanel& panel) {
     };
     auto toggle = [this](void (TESTING::*op)(bool)) { return [this, op](bool on) { (this->*op)(on); }; };
     auto slider = [this](void (TESTING::*op)(float)) { return [this, op](float v) { (this->*op)(v); }; };
-    auto swatched = [](engine::DevControl& control, const glm::vec4& color) {
-        control.ShowSwatch(color);
-        return &control;
+    // A colour field: its text as typed, and a swatch that follows every text that parses.
+    auto colour = [this, &panel](const std::string& label, const glm::vec4& initial,
+                                 void (TESTING::*op)(const std::string&)) {
+        auto confirmed = [this, op, label](const std::string& value) {
+            (this->*op)(value);
+            if (const auto parsed = engine::Color::ParseHtml(value))
+                if (engine::DevControl* field = testingButton->Control(label)) field->ShowSwatch(*parsed);
+        };
+        panel.AddColorText(label, Hex(initial), confirmed).ShowSwatch(initial);
     };
 
     panel.AddHeading("Scene");
-    const glm::vec4 background = mainCamera ? mainCamera->backgroundColor() : engine::Color::kBlack;
-    swatched(panel.AddColorText("Background", Hex(background), text(&TESTING::ChangeBackgroundColor)),
-             background);
-    swatched(panel.AddColorText("Fog colour", Hex(look.fogColor), text(&TESTING::ChangeFogColor)),
-             look.fogColor);
+    colour("Background", mainCamera ? mainCamera->backgroundColor() : engine::Color::kBlack,
+           &TESTING::ChangeBackgroundColor);
+    colour("Fog colour", look.fogColor, &TESTING::ChangeFogColor);
     panel.AddSlider("Fog start", 0.0f, 150.0f, look.fogStartDistance,
                     slider(&TESTING::ChangeFogStartDistance));
     panel.AddSlider("Fog end", 0.0f, 300.0f, look.fogEndDistance, slider(&TESTING::ChangeFogEndDistance));
@@ -59,21 +63,18 @@ void TESTING::DescribeControls(engine::DevPanel& panel) {
     UI_char1 = &panel.AddToggle("Shadow", true, toggle(&TESTING::Shadow));
     UI_char2 = &panel.AddToggle("Trail", true, toggle(&TESTING::Trail));
     panel.AddToggle("Same colour", sameColor, toggle(&TESTING::SameColor));
-    swatched(panel.AddColorText("Snake colour", Hex(snakeColor), text(&TESTING::SnakeColor)), snakeColor);
-    swatched(panel.AddColorText("Fever colour", Hex(feverColor), text(&TESTING::SnakeFeverColor)),
-             feverColor);
+    colour("Snake colour", snakeColor, &TESTING::SnakeColor);
+    colour("Fever colour", feverColor, &TESTING::SnakeFeverColor);
 
     panel.AddHeading("Finger marker");
     panel.AddToggle("Thumb tracking", false, toggle(&TESTING::ThumbTracking));
-    const glm::vec4 marker{1.0f, 1.0f, 1.0f, 1.0f};
-    swatched(panel.AddColorText("Thumb colour", Hex(marker), text(&TESTING::ThumbColor)), marker);
+    colour("Thumb colour", engine::Color::kWhite, &TESTING::ThumbColor);
     panel.AddSlider("Thumb size", 0.05f, 3.0f, 1.0f, slider(&TESTING::thumbSize));
 
     panel.AddHeading("Loose balls");
     panel.AddToggle("Parts shadow", true, toggle(&TESTING::PartsShadow));
     panel.AddToggle("Parts animation", true, toggle(&TESTING::PartsAnim));
-    swatched(panel.AddColorText("Parts colour", "#FFFFFF", text(&TESTING::PartsColor)),
-             engine::Color::kWhite);
+    colour("Parts colour", engine::Color::kWhite, &TESTING::PartsColor);
 
     panel.AddHeading("Platform colours (on: the level's own draw)");
     imageColors.clear();
@@ -84,7 +85,8 @@ void TESTING::DescribeControls(engine::DevPanel& panel) {
             &panel.AddToggle("Random " + number, true, [this, n](bool on) { RandomColor(n, on); }));
         engine::DevControl& hue =
             panel.AddSlider("Hue " + number, 0.0f, 1.0f, 0.0f, [this, n](float h) { RandomHue(n, h); });
-        imageColors.push_back(swatched(hue.OnSameLine(), engine::Color::kBlack));
+        hue.OnSameLine().ShowSwatch(platformColors[static_cast<std::size_t>(n - 1)]);
+        imageColors.push_back(&hue);
     }
 
     panel.AddHeading("Progress");

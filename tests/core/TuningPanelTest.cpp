@@ -137,12 +137,15 @@ TEST_F(TuningPanel, ColourTextsThatDoNotParseChangeNothing) {
     for (const Field& field : fields) {
         SCOPED_TRACE(field.label);
         const glm::vec4 before = field.read();
+        const auto swatch = Control(field.label).swatch();
         for (const char* bad : {"", "#12345", "#GG0000", "nonsense", "12 34 56"}) {
             Control(field.label).SetText(bad);
             EXPECT_EQ(field.read(), before) << '"' << bad << '"';
+            EXPECT_EQ(Control(field.label).swatch(), swatch);
         }
         Control(field.label).SetText("#336699");
         EXPECT_EQ(field.read(), Color::FromBytes(0x33, 0x66, 0x99));
+        EXPECT_EQ(Control(field.label).swatch(), Color::FromBytes(0x33, 0x66, 0x99)) << "the swatch shows it";
     }
     EXPECT_EQ(testing().snakeColor, Color::FromBytes(0x33, 0x66, 0x99));
     EXPECT_EQ(testing().feverColor, Color::FromBytes(0x33, 0x66, 0x99));
@@ -194,8 +197,8 @@ TEST_F(TuningPanel, ALevelTextThatIsNotAWholeNumberSetsLevelOne) {
         const char* text;
         int level;
     };
-    const Case cases[] = {{"12", 12}, {"abc", 1}, {"", 1},           {"3.5", 1},
-                          {"12x", 1}, {" 7", 1},  {"99999999999", 1}};
+    const Case cases[] = {{"12", 12}, {"abc", 1},         {"", 1},  {"3.5", 1}, {"12x", 1},
+                          {" 7", 1},  {"99999999999", 1}, {"0", 1}, {"-3", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         Main::SetLevel(5);
