@@ -4,14 +4,14 @@
 
 #include "app/Runs.h"
 #include "app/Session.h"
-#include "engine/audio/AudioOutput.h"
-#include "engine/audio/SdlAudioOutput.h"
+#include "engine/audio/AudioOutputInstallation.h"
+#include "engine/gl/Renderer.h"
 #include "engine/platform/DevOverlay.h"
 #include "engine/platform/DeviceHaptics.h"
-#include "engine/platform/Renderer.h"
 #include "engine/platform/Window.h"
+#include "engine/sdlaudio/DeviceAudio.h"
+#include "engine/services/HapticsInstallation.h"
 #include "engine/storage/PreferenceStore.h"
-#include "engine/trace/Trace.h"
 
 namespace app {
 
@@ -39,14 +39,13 @@ int RunWindowed(const Options& options, std::uint64_t seed) {
         return 1;
     }
     // No sound device is not a reason to stop playing: the game stays silent.
-    if (auto device = engine::SdlAudioOutput::Open(1024, &error))
-        engine::AudioOutput::Install(std::move(device));
+    const engine::AudioOutputInstallation audio(engine::OpenDeviceAudio(1024, &error));
+    const std::unique_ptr<engine::Haptics> haptics = engine::OpenDeviceHaptics();
+    const engine::HapticsInstallation vibration(haptics.get());
     // Developers get the tuning panel drawn over the game; without --dev nothing of it exists.
     std::unique_ptr<engine::DevOverlay> overlay;
     if (options.dev && !(overlay = engine::DevOverlay::Create(*window, &error)))
         std::fprintf(stderr, "hooprun: no tuning panel: %s\n", error.c_str());
-    std::unique_ptr<engine::Haptics> haptics = engine::OpenDeviceHaptics();
-    if (haptics) engine::Haptics::Install(haptics.get());
 
     int status = 0;
     {
@@ -81,9 +80,6 @@ int RunWindowed(const Options& options, std::uint64_t seed) {
         }
         renderer->SetOverlay({});
     }
-    engine::Haptics::Install(nullptr);
-    engine::AudioOutput::Install(nullptr);
-    engine::Trace::Instance().Close();
     return status;
 }
 

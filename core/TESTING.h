@@ -20,7 +20,9 @@ class TESTING_ThumbTracking;
 // The developers' tuning panel and its class-level switches. The switches are off by default
 // and off whenever the panel is absent (Instance is null): only a developer run (--dev) puts the
 // panel in the scene. Its controls are described to the engine's DevPanel, which draws them in a
-// window and lets tests press them headless.
+// window and lets tests press them headless. Declared here, beneath every folder that reads the
+// switches; the operations live in game/ (TESTING.cpp, TESTINGPanel.cpp), since they drive the
+// controller and the screens.
 class TESTING : public engine::Component {
   public:
     static constexpr int kPlatformColorCount = 10;

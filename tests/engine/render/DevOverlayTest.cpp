@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/dev/DevPanel.h"
+#include "engine/gl/Renderer.h"
 #include "engine/platform/DevOverlay.h"
-#include "engine/platform/Renderer.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/Scene.h"

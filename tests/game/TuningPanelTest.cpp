@@ -54,7 +54,7 @@ class TuningPanel : public GameWorld {
     }
     TESTING& testing() { return *TESTING::Instance; }
     engine::RenderSettings& look() { return engine::RenderWorld::Of(scene).settings(); }
-    std::uint32_t PlatformId() { return game().LivePlatform()->gameObject().id(); }
+    std::uint32_t PlatformId() { return game().platform->gameObject().id(); }
 
     engine::DevPanel* panel = nullptr;
     DevControl spare{engine::DevControlKind::Toggle, "spare"};

@@ -2,11 +2,9 @@
 
 #include <charconv>
 
-#include "core/GamePlay.h"
 #include "core/GameStats.h"
 #include "core/Main.h"
 #include "core/TESTING_ThumbTracking.h"
-#include "core/UI.h"
 #include "engine/canvas/UIText.h"
 #include "engine/dev/DevPanel.h"
 #include "engine/random/SubtractiveRandom.h"
@@ -16,9 +14,11 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "game/GamePlay.h"
 #include "services/PublisherSettings.h"
 #include "snake/Sphere.h"
 #include "ui/ProgressBar.h"
+#include "ui/UI.h"
 
 namespace hoop {
 

@@ -1,14 +1,12 @@
-#include "core/GameScene.h"
+#include "game/GameScene.h"
 
 #include <memory>
 
 #include "audio/SoundTemplate.h"
 #include "core/GameLook.h"
-#include "core/GamePlay.h"
 #include "core/Main.h"
 #include "core/TESTING.h"
 #include "core/TESTING_ThumbTracking.h"
-#include "core/UI.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
@@ -19,12 +17,14 @@
 #include "engine/render/TextLabel.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "game/GamePlay.h"
 #include "level/PlatformTemplates.h"
-#include "services/PublisherSettings.h"
 #include "level/RingTemplates.h"
+#include "services/PublisherSettings.h"
 #include "snake/Layers.h"
 #include "snake/SnakeTemplates.h"
 #include "ui/GameScreens.h"
+#include "ui/UI.h"
 
 namespace hoop {
 
