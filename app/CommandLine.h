@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/DateTime.h"
+
 namespace app {
 
 struct Options {
@@ -22,8 +24,10 @@ struct Options {
     std::optional<int> challenge;  // 0..15
     std::optional<int> skin;
     std::string screenshotPath;
-    bool dev = false;  // the developers' tuning panel and its opening button
-    std::string show;  // a screen to open at start ("dev": the tuning panel, needs --dev)
+    std::optional<hoop::DateTime> now;  // local; default: the device's clock
+    std::string services;               // "offline" or "desktop"; empty: by the kind of run
+    std::string show;                   // a screen to open over the menu at start (ShownScreens)
+    bool dev = false;                   // the developers' tuning panel and its opening button
     // Tuning panel controls set at start, as "label" and "value" (needs --dev).
     std::vector<std::pair<std::string, std::string>> tunings;
 };

@@ -1,8 +1,11 @@
 #include "app/Session.h"
 
 #include "app/PanelTunings.h"
+#include "app/ShownScreens.h"
+#include "core/LocalClock.h"
 #include "core/Main.h"
 #include "engine/dev/DevPanel.h"
+#include "engine/services/ServiceStore.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
 #include "game/GameScene.h"
@@ -14,20 +17,20 @@
 
 namespace app {
 
-Session::Session(const Options& options, std::uint64_t seed) {
+Session::Session(const Options& options, std::uint64_t seed) : options_(options) {
     scene_.MakeActive();
     engine::Trace::Instance().SetClock([this] { return scene_.time().time(); });
     engine::Trace::Instance().Emit(
         "app_start", {{"version", HOOPRUN_VERSION}, {"seed", seed}, {"cohort", options.cohort}});
+    if (options.now) hoop::LocalClock::StartAt(*options.now, [this] { return scene_.time().time(); });
     hoop::Main::AppStart();
     // What the tuning panel's level field and the skins screen would store.
     if (options.startLevel) hoop::Main::SetLevel(*options.startLevel);
     if (options.skin) hoop::Main::SetSkin(*options.skin);
     hoop::BuildGameScene(scene_);
-    if (options.dev) hoop::AddTuningPanel(scene_, options.show == "dev");
+    if (options.dev) hoop::AddTuningPanel(scene_);
     problem_ = CheckTunings(engine::DevPanel::Find(scene_), options.tunings);
     if (problem_.empty()) tunings_ = options.tunings;
-    reopenPanel_ = options.show == "dev";
     // The desktop provider's adverts and store show on the sponsor card; offline ignores it.
     if (hoop::SponsorCard::Instance) hoop::SponsorCard::Instance->Attach();
 
@@ -42,7 +45,9 @@ Session::Session(const Options& options, std::uint64_t seed) {
 
 Session::~Session() {
     engine::PreferenceStore::Instance().Save();
+    engine::ServiceStore().Save();
     engine::Trace::Instance().SetClock({});
+    hoop::LocalClock::UseDevice();
 }
 
 void Session::Frame(float seconds) {
@@ -56,8 +61,8 @@ void Session::Frame(float seconds) {
         if (engine::DevPanel* panel = engine::DevPanel::Find(scene_)) {
             ApplyTunings(*panel, tunings_);
             panel->Close();
-            if (reopenPanel_) panel->PressOpener();
         }
+    if (frames_ == 1 && !options_.show.empty()) ShowScreen(scene_, options_);
 }
 
 RunSummary Session::Summary(double wallSeconds) const {

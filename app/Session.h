@@ -33,8 +33,8 @@ class Session {
     std::unique_ptr<Autopilot> autopilot_;
     std::unique_ptr<RunDriver> driver_;
     std::int64_t frames_ = 0;
+    Options options_;  // --show opens its screen once the first frame has shown the menu
     std::vector<std::pair<std::string, std::string>> tunings_;  // set after the first frame
-    bool reopenPanel_ = false;
     std::string problem_;
 };
 

@@ -169,7 +169,7 @@ void Main::LoadChallenges() {
 }
 
 void Main::DeleteProgress() {
-    Store().DeleteGameKeys();
+    Store().DeleteAll();
     Store().Save();
     Instance().LoadChallenges();
 }
@@ -184,6 +184,11 @@ void Main::ChallengeWin(std::int32_t toSet) {
     won.push_back(toSet);
     nlohmann::json wrapper = {{"ToWrap", won}};
     Store().SetString("challengesWon", wrapper.dump());
+    Store().Save();
+}
+
+void Main::DeleteAllKeys() {
+    Store().DeleteAll();
     Store().Save();
 }
 

@@ -44,7 +44,6 @@ class TESTING : public engine::Component {
     const PublisherSettings* publisherSettings = nullptr;  // its running A/B tests fill the dropdown
     TESTING_ThumbTracking* thumbTracking = nullptr;
     engine::Camera* mainCamera = nullptr;
-    bool openAtStart = false;  // shown once its first frame is done (screenshots of the panel)
 
     // The panel's controls (made when the panel is created).
     engine::DevPanel* testingButton = nullptr;  // the panel's opening button and the panel itself

@@ -23,7 +23,11 @@
 #include "services/PublisherSettings.h"
 #include "snake/Layers.h"
 #include "snake/SnakeTemplates.h"
+#include "ui/EndGameUI.h"
 #include "ui/GameScreens.h"
+#include "ui/InApp.h"
+#include "ui/LivesBar.h"
+#include "ui/ReviveButton.h"
 #include "ui/UI.h"
 
 namespace hoop {
@@ -114,11 +118,15 @@ void BuildGameScene(engine::Scene& scene) {
     game->obstacleNormalColor = kObstacleColor;
     game->feverColor = kFeverColor;
 
+    auto* inApp = scene.CreateObject("InApp")->AddComponent<InApp>();
+    inApp->livesBar = screens.lives;
+    inApp->reviveButton = screens.endGame->reviveButton;
+
     auto* ui = scene.CreateObject("UI")->AddComponent<UI>();
     WireScreens(*ui, screens);
 }
 
-void AddTuningPanel(engine::Scene& scene, bool openAtStart) {
+void AddTuningPanel(engine::Scene& scene) {
     engine::Camera* camera = GamePlay::Instance ? GamePlay::Instance->mainCamera : nullptr;
     engine::GameObject* tracker = scene.CreateObject("ThumbTracking");
     auto* thumb = tracker->AddComponent<TESTING_ThumbTracking>();
@@ -136,7 +144,6 @@ void AddTuningPanel(engine::Scene& scene, bool openAtStart) {
     auto* panel = scene.CreateObject("TESTING")->AddComponent<TESTING>();
     panel->thumbTracking = thumb;
     panel->mainCamera = camera;
-    panel->openAtStart = openAtStart;
     static const PublisherSettings publisherSettings;
     panel->publisherSettings = &publisherSettings;
 }

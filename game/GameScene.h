@@ -18,6 +18,6 @@ void RegisterGameTemplates(engine::Scene& scene);
 void BuildGameScene(engine::Scene& scene);
 
 // Developer runs only: the tuning panel and its finger marker, added after the game scene.
-void AddTuningPanel(engine::Scene& scene, bool openAtStart = false);
+void AddTuningPanel(engine::Scene& scene);
 
 }  // namespace hoop

@@ -51,7 +51,6 @@ void TESTING::Start() {
     ABTestsStrings = publisherSettings ? publisherSettings->abTests : std::vector<std::string>{};
     ABTestsStrings.insert(ABTestsStrings.begin(), "None");
     if (ABTest_dropdown) ABTest_dropdown->SetOptions(ABTestsStrings);
-    if (openAtStart) Show();
 }
 
 // The colour fields start from the ball colours the controller chose on its first frame.

@@ -16,7 +16,8 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/Leaderboards.h"
-#include "engine/services/OfflinePublisher.h"
+#include "engine/services/PublisherProvider.h"
+#include "engine/services/ServiceStore.h"
 #include "level/Platform.h"
 
 namespace {
@@ -236,9 +237,10 @@ TEST_F(TuningPanel, ResetProgressionForgetsTheGameButKeepsTheServicesKeys) {
     Main::SetDiamonds(120);
     Main::SetSkin(2);
     Main::ChallengeWin(4);
-    store.SetInt(engine::OfflinePublisher::premiumKey, 1);
-    store.SetInt(engine::Leaderboards::StoreKey(Main::levelBoard), 9);
-    store.Save();
+    // What the services keep: premium bought, a leaderboard best.
+    engine::MakePublisherProvider("offline")->EnablePremium();
+    engine::Leaderboards::Instance().Authenticate({});
+    engine::Leaderboards::Instance().ReportScore(9, Main::levelBoard);
 
     Control("Reset progression").Press();
     EXPECT_EQ(Main::level(), 1);
@@ -247,8 +249,8 @@ TEST_F(TuningPanel, ResetProgressionForgetsTheGameButKeepsTheServicesKeys) {
     EXPECT_EQ(Main::skin(), 0);
     EXPECT_TRUE(Main::challengesWon().empty());
     for (const char* key : {"diamonds", "skin", "challengesWon"}) EXPECT_FALSE(store.HasKey(key)) << key;
-    EXPECT_EQ(store.GetInt(engine::OfflinePublisher::premiumKey), 1);
-    EXPECT_EQ(store.GetInt(engine::Leaderboards::StoreKey(Main::levelBoard)), 9);
+    EXPECT_TRUE(engine::MakePublisherProvider("offline")->premium()) << "premium is the services' to keep";
+    EXPECT_EQ(engine::ServiceStore().GetInt(engine::Leaderboards::StoreKey(Main::levelBoard)), 9);
     EXPECT_TRUE(hoop::UI::Instance->menu->activeSelf());
     EXPECT_EQ(hoop::ProgressBar::Instance->levelFromLabel, "1");
 }

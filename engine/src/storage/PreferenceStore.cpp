@@ -5,7 +5,6 @@
 #include <chrono>
 #include <filesystem>
 #include <limits>
-#include <string_view>
 #include <system_error>
 
 #include "engine/trace/Quote.h"
@@ -215,6 +214,24 @@ void PreferenceStore::SetString(const std::string& key, const std::string& value
     pending_[key] = Value(value);
 }
 
+std::vector<std::string> PreferenceStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& entry : values_) keys.push_back(entry.first);
+    return keys;
+}
+
+std::optional<PreferenceStore::Value> PreferenceStore::Get(const std::string& key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
+void PreferenceStore::Set(const std::string& key, const Value& value) {
+    values_[key] = value;
+    pending_[key] = value;
+}
+
 void PreferenceStore::DeleteKey(const std::string& key) {
     values_.erase(key);
     pending_[key] = std::nullopt;
@@ -224,17 +241,6 @@ void PreferenceStore::DeleteAll() {
     values_.clear();
     pending_.clear();
     clearPending_ = true;
-}
-
-void PreferenceStore::DeleteGameKeys() {
-    static const std::string_view kServicePrefixes[] = {"publisher-", "leaderboard:"};
-    std::vector<std::string> doomed;
-    for (const auto& [key, value] : values_) {
-        bool service = false;
-        for (std::string_view prefix : kServicePrefixes) service = service || key.starts_with(prefix);
-        if (!service) doomed.push_back(key);
-    }
-    for (const std::string& key : doomed) DeleteKey(key);
 }
 
 void PreferenceStore::AppendEvent(const std::string& name, const std::string& jsonFields, double gameTime) {

@@ -92,28 +92,6 @@ TEST(PreferenceStore, DeleteAllClearsTheFileOnSave) {
     EXPECT_EQ(again.GetInt("b"), 2);
 }
 
-TEST(PreferenceStore, DeletingTheGameKeysKeepsTheServicesKeysInTheFile) {
-    TempDir dir;
-    const std::string file = dir.File("prefs.sqlite");
-    PreferenceStore store;
-    ASSERT_TRUE(store.Open(file));
-    store.SetInt("level", 4);
-    store.SetString("challengesWon", R"({"ToWrap":[1]})");
-    store.SetInt("publisher-premium", 1);
-    store.SetInt("leaderboard:games.hooprun.app.score", 300);
-    store.SetInt("my-publisher-note", 2);  // a game key that only mentions the word
-    store.Save();
-    store.SetInt("unsaved", 5);
-    store.DeleteGameKeys();
-    store.Save();
-    PreferenceStore again;
-    ASSERT_TRUE(again.Open(file));
-    for (const char* gone : {"level", "challengesWon", "my-publisher-note", "unsaved"})
-        EXPECT_FALSE(again.HasKey(gone)) << gone;
-    EXPECT_EQ(again.GetInt("publisher-premium"), 1);
-    EXPECT_EQ(again.GetInt("leaderboard:games.hooprun.app.score"), 300);
-}
-
 TEST(PreferenceStore, DamagedFilesAreMovedAsideAndTheStoreStartsEmpty) {
     struct Case {
         const char* name;
