@@ -254,9 +254,13 @@ std::string UsageText() {
                "  --services NAME         publisher services: offline or desktop (default: desktop in a\n"
                "                          window, offline headless)\n"
                "  --screenshot FILE       write a PNG of the last frame (windowed or offscreen)\n"
+               "  --dev                   the developers' tuning panel (its button at the top left)\n"
+               "  --tune LABEL=VALUE      set a tuning panel control at start, then rebuild the level\n"
+               "                          (on/off, a number or a text; with --dev; repeatable)\n"
                "  --show NAME             open a screen over the menu at start: ") +
            ShownScreenNames() +
            "\n"
+           "                          (dev, the tuning panel, needs --dev)\n"
            "  --help, --version\n";
 }
 

@@ -89,6 +89,8 @@ TEST(CommandLine, TheTuningPanelOpensAtStartOnlyForDevelopers) {
     EXPECT_EQ(dev.options.show, "dev");
     EXPECT_FALSE(app::ParseCommandLine({}).options.dev) << "a plain run has no panel";
     EXPECT_NE(app::ParseCommandLine({"--show=dev"}).error.find("--dev"), std::string::npos);
+    for (const char* option : {"--dev ", "--tune LABEL=VALUE", "dev, the tuning panel, needs --dev"})
+        EXPECT_NE(app::UsageText().find(option), std::string::npos) << option << " is in --help";
 }
 
 TEST(CommandLine, ATuningThePanelCannotTakeStopsTheRunWithStatusTwo) {
