@@ -2,7 +2,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "core/DateTime.h"
 
 namespace app {
 
@@ -21,6 +24,12 @@ struct Options {
     std::optional<int> challenge;  // 0..15
     std::optional<int> skin;
     std::string screenshotPath;
+    std::optional<hoop::DateTime> now;  // local; default: the device's clock
+    std::string services;               // "offline" or "desktop"; empty: by the kind of run
+    std::string show;                   // a screen to open over the menu at start (ShownScreens)
+    bool dev = false;                   // the developers' tuning panel and its opening button
+    // Tuning panel controls set at start, as "label" and "value" (needs --dev).
+    std::vector<std::pair<std::string, std::string>> tunings;
 };
 
 struct ParseResult {

@@ -168,6 +168,12 @@ void Main::LoadChallenges() {
     challengesWon_ = ParseChallenges(Store().GetString("challengesWon", kEmptyChallenges));
 }
 
+void Main::DeleteProgress() {
+    Store().DeleteAll();
+    Store().Save();
+    Instance().LoadChallenges();
+}
+
 const std::vector<std::int32_t>& Main::challengesWon() {
     return Instance().challengesWon_;
 }
@@ -178,6 +184,11 @@ void Main::ChallengeWin(std::int32_t toSet) {
     won.push_back(toSet);
     nlohmann::json wrapper = {{"ToWrap", won}};
     Store().SetString("challengesWon", wrapper.dump());
+    Store().Save();
+}
+
+void Main::DeleteAllKeys() {
+    Store().DeleteAll();
     Store().Save();
 }
 

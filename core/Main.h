@@ -46,8 +46,16 @@ class Main : public engine::Component {
     static DateTime dailyRewardsTimestamp();  // DateTime::MinValue() = never claimed
     static void SetDailyRewardsTimestamp(const DateTime& moment);
 
+    // Forgets the player's whole progress (every key the game keeps; the services keep theirs),
+    // saved at once; the won challenges are read again, as none.
+    static void DeleteProgress();
+
     static const std::vector<std::int32_t>& challengesWon();
     static void ChallengeWin(std::int32_t toSet);
+
+    // Deletes every key the game stores (progress, switches, the calendar, unlocks) and saves.
+    // The services' values (premium, leaderboards) live in a store of their own and stay.
+    static void DeleteAllKeys();
 
     static void AuthenticateSocial();
     static void ReportScore();

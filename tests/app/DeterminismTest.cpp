@@ -33,11 +33,13 @@ std::string Hex(std::uint64_t value) {
 // put the value this test prints into kPinnedTrace in the same change, and say in a comment line
 // beside it why the game plays differently now. A change that was not meant to alter play must
 // leave the value alone: a failure here is a change of behaviour to explain, not to re-pin.
+// The menu now offers the first day's reward, which the bot claims, and the bot looks at the
+// settings once before it plays; the screens write `screen` events as they open.
 // Re-pinned when particles stopped drawing from the shared generator (the platforms after the first
 // effect are laid out from other draws), balls met box floors through the sphere-box test and a
 // chain's balls became kinematic, placed at their rolling height; the bot's wins, scores and balls
 // into the boss ring over many seeded levels stayed within noise.
-constexpr const char* kPinnedTrace = "5a362c35a9ae4d8c";
+constexpr const char* kPinnedTrace = "9761cd635521b2c0";
 
 TEST(Determinism, TheSeededFirstLevelLeavesThePinnedTrace) {
     testing_support::TempDir dir;
