@@ -9,12 +9,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "ui/CameraFix.h"
+#include "ui/ChallengesUI.h"
 #include "ui/EndGameUI.h"
 #include "ui/LivesBar.h"
 #include "ui/MenuUI.h"
 #include "ui/MidGameUI.h"
 #include "ui/ScreenLayouts.h"
 #include "ui/ScreenSprites.h"
+#include "ui/SkinsUI.h"
 #include "ui/SponsorCard.h"
 #include "ui/Tutorial.h"
 
@@ -55,8 +57,8 @@ GameScreens BuildScreens(engine::Scene& scene, engine::Camera& camera) {
 
     screens.hud = BuildHud(root, camera);
     screens.bossBar = BuildBossBar(root, *screens.hud);
-    screens.skins = ScreenObject(root, "Skins");
-    screens.challenges = ScreenObject(root, "Challenges");
+    screens.skins = &BuildSkins(root)->gameObject();
+    screens.challenges = &BuildChallenges(root)->gameObject();
     screens.menu = BuildMenu(root);
     screens.midGame = BuildMidGame(root);
     screens.endGame = BuildEndGame(root);

@@ -10,11 +10,13 @@ class Transform;
 namespace hoop {
 
 class BossBar;
+class ChallengesUI;
 class EndGameUI;
 class LivesBar;
 class MenuUI;
 class MidGameUI;
 class ProgressBar;
+class SkinsUI;
 
 ProgressBar* BuildHud(engine::Transform& canvas, engine::Camera& camera);
 BossBar* BuildBossBar(engine::Transform& canvas, ProgressBar& hud);
@@ -23,6 +25,9 @@ MenuUI* BuildMenu(engine::Transform& canvas);
 LivesBar* BuildLivesPanel(engine::Transform& canvas);
 MidGameUI* BuildMidGame(engine::Transform& canvas);
 EndGameUI* BuildEndGame(engine::Transform& canvas);
+// The balls of the skins screen take their skins from the controller when the screen opens.
+SkinsUI* BuildSkins(engine::Transform& canvas);
+ChallengesUI* BuildChallenges(engine::Transform& canvas);
 
 // A screen object stretched over the canvas, inactive until the switcher shows it.
 engine::GameObject* ScreenObject(engine::Transform& canvas, const char* name);
