@@ -4,6 +4,9 @@
 #include <functional>
 #include <map>
 
+#include <algorithm>
+
+#include "app/ShowScreen.h"
 #include "core/GameLook.h"
 
 namespace app {
@@ -122,6 +125,18 @@ const std::map<std::string, OptionSpec>& Specs() {
         {"--skin",
          {Value::Required,
           [](Options& o, const std::string& v) { return WholeIn(v, 0, kSkinCount - 1, "--skin", o.skin); }}},
+        {"--show",
+         {Value::Required,
+          [](Options& o, const std::string& v) {
+              const auto& names = ShowableScreens();
+              if (std::find(names.begin(), names.end(), v) == names.end()) {
+                  std::string list;
+                  for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
+                  return "--show takes one of " + list + ", got '" + v + "'";
+              }
+              o.show = v;
+              return std::string();
+          }}},
     };
     return specs;
 }
@@ -171,6 +186,10 @@ std::string UsageText() {
            "  --start-level L         store L as the level to play next\n"
            "  --challenge I           play challenge I (0 to 15) instead of the levels\n"
            "  --skin K                store K as the chosen ball skin\n"
+           "  --show NAME             open skins, backgrounds or challenges over the menu at start\n"
+           "                          (challenges with --challenge I: that challenge's pop-up)\n"
+           "  --show NAME             open skins, backgrounds or challenges over the menu at start\n"
+           "                          (with --challenge I, the pop-up of challenge I)\n"
            "  --frames N              stop after N frames\n"
            "  --trace FILE            write a JSON Lines trace of the run\n"
            "  --cohort NAME           A/B cohort\n"

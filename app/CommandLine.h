@@ -20,6 +20,7 @@ struct Options {
     std::optional<int> startLevel;
     std::optional<int> challenge;  // 0..15
     std::optional<int> skin;
+    std::string show;  // a screen to open over the menu at start; empty: none
     std::string screenshotPath;
 };
 

@@ -1,5 +1,7 @@
 #include "app/Session.h"
 
+#include "app/ShowScreen.h"
+
 #include "core/GameScene.h"
 #include "core/Main.h"
 #include "engine/storage/PreferenceStore.h"
@@ -12,7 +14,8 @@
 
 namespace app {
 
-Session::Session(const Options& options, std::uint64_t seed) {
+Session::Session(const Options& options, std::uint64_t seed)
+    : show_(options.show), showChallenge_(options.challenge) {
     scene_.MakeActive();
     engine::Trace::Instance().SetClock([this] { return scene_.time().time(); });
     engine::Trace::Instance().Emit(
@@ -29,8 +32,8 @@ Session::Session(const Options& options, std::uint64_t seed) {
     if (options.headless || !options.autopilot.empty()) {
         const auto mode = options.autopilot == "random" ? Autopilot::Mode::Random : Autopilot::Mode::Smart;
         autopilot_ = std::make_unique<Autopilot>(mode, seed);
-        driver_ =
-            std::make_unique<RunDriver>(RunDriver::Settings{options.levels.value_or(0), options.challenge});
+        driver_ = std::make_unique<RunDriver>(
+            RunDriver::Settings{options.levels.value_or(0), options.challenge, !options.skin});
     }
 }
 
@@ -44,6 +47,8 @@ void Session::Frame(float seconds) {
     if (autopilot_) autopilot_->Drive(scene_);
     scene_.Frame(seconds);
     ++frames_;
+    // The screen switcher shows the menu on its first frame; the chosen screen opens over it.
+    if (frames_ == 1 && !show_.empty()) ShowScreen(show_, showChallenge_);
 }
 
 RunSummary Session::Summary(double wallSeconds) const {

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/Autopilot.h"
 #include "app/CommandLine.h"
@@ -28,6 +30,8 @@ class Session {
     std::unique_ptr<Autopilot> autopilot_;
     std::unique_ptr<RunDriver> driver_;
     std::int64_t frames_ = 0;
+    std::string show_;  // the screen to open once the menu is up
+    std::optional<int> showChallenge_;
 };
 
 }  // namespace app

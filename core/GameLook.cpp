@@ -33,7 +33,7 @@ const std::vector<BallSkin>& BallSkins() {
          Pattern::Bands,
          {1.00f, 0.40f, 0.62f, 1.0f}},
         // Polished metal: deep gold, a sharp highlight and a bright edge.
-        {"Gold", {0.95f, 0.70f, 0.20f, 1.0f}, 1.00f, 0.70f, {0.06f, 0.03f, 0.0f}},
+        {"Gold", {0.78f, 0.50f, 0.10f, 1.0f}, 1.00f, 0.85f, {0.10f, 0.06f, 0.0f}},
         // Dark rock with glowing cracks.
         {"Lava",
          {1.0f, 1.0f, 1.0f, 1.0f},

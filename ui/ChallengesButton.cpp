@@ -14,7 +14,9 @@ namespace hoop {
 void ChallengesButton::Set(std::int32_t indexToSet, bool isDone) {
     index = indexToSet;
     if (title) title->SetText(std::to_string(indexToSet + 1));
-    if (isDone && background) background->SetColor(colorDone);
+    if (!isDone) return;
+    if (background) background->SetColor(colorDone);
+    if (doneMark) doneMark->SetActive(true);
 }
 
 void ChallengesButton::AnimateWin() {
@@ -25,6 +27,7 @@ void ChallengesButton::AnimateWin() {
     tweens.PunchScale(plate, glm::vec3(kWinPunch), kWinSeconds, kWinVibrato, kWinElasticity);
     if (title) title->SetText(std::to_string(index + 1));
     engine::UITween::ColorTo(*background, colorDone, kWinSeconds);
+    if (doneMark) doneMark->SetActive(true);
 }
 
 }  // namespace hoop

@@ -10,6 +10,7 @@
 #include "ui/ChallengeTable.h"
 #include "ui/ChallengesButton.h"
 #include "ui/ChallengesUI.h"
+#include "ui/ChoiceSprites.h"
 #include "ui/ScreenKit.h"
 #include "ui/ScreenLayouts.h"
 
@@ -48,6 +49,13 @@ void ChallengeCell(ChallengesUI& screen, engine::Transform& grid, int i) {
     button->title = kit::Label(button->background->transform(), "Number", kit::kCenter, {0.0f, 4.0f},
                                glm::vec2(kCell), std::to_string(i + 1), 96.0f, Colors::white, false);
     button->title->SetShadow({0.0f, -5.0f}, glm::vec4(0.0f, 0.0f, 0.0f, 0.22f));
+    // The tick rides on the plate, so it punches with it.
+    engine::UIImage* badge = kit::Box(button->background->transform(), "Done", {1.0f, 1.0f}, {14.0f, 14.0f},
+                                      glm::vec2(72.0f), Colors::white, 36.0f);
+    kit::Box(badge->transform(), "Tick", kit::kCenter, glm::vec2(0.0f), glm::vec2(52.0f), kDone)
+        ->SetSprite(ChoiceSprites::Tick());
+    button->doneMark = &badge->gameObject();
+    button->doneMark->SetActive(false);
     button->index = i;
     screen.buttons.push_back(button);
     ChallengesUI* owner = &screen;
@@ -58,14 +66,14 @@ void ChallengeCell(ChallengesUI& screen, engine::Transform& grid, int i) {
 }
 
 void Popup(ChallengesUI& screen, engine::Transform& s) {
-    screen.shadow = kit::Shade(s, "PopupShadow", {0.02f, 0.03f, 0.10f, 0.72f});
+    screen.shadow = kit::Shade(s, "PopupShadow", {0.02f, 0.03f, 0.10f, 0.8f});
     engine::RectTransform* body = kit::Element(s, "Popup", kit::kCenter, {0.0f, 40.0f}, {820.0f, 760.0f});
     screen.popup = &body->gameObject();
     engine::Transform& b = body->transform();
     kit::Fill(b, "Panel")->gameObject().AddComponent<engine::UIImage>(Colors::panel)->SetCornerRadius(60.0f);
     engine::UIImage* ribbon =
-        kit::Box(b, "Ribbon", kit::kTop, {0.0f, 60.0f}, {660.0f, 150.0f}, Colors::gold, 75.0f);
-    screen.title = kit::Label(ribbon->transform(), "Title", kit::kCenter, {0.0f, 4.0f}, {640.0f, 150.0f},
+        kit::Box(b, "Ribbon", kit::kTop, {-20.0f, 60.0f}, {600.0f, 150.0f}, Colors::gold, 75.0f);
+    screen.title = kit::Label(ribbon->transform(), "Title", kit::kCenter, {0.0f, 4.0f}, {580.0f, 150.0f},
                               "challenge 1", 76.0f, Colors::white);
     screen.description =
         kit::Label(b, "Goal", kit::kCenter, {0.0f, 90.0f}, {700.0f, 220.0f}, "", 72.0f, Colors::ink, false);
@@ -93,7 +101,7 @@ ChallengesUI* BuildChallenges(engine::Transform& canvas) {
     engine::GameObject* object = ScreenObject(canvas, "Challenges");
     auto* screen = object->AddComponent<ChallengesUI>();
     engine::Transform& s = object->transform();
-    kit::Shade(s, "Shade", {0.06f, 0.07f, 0.20f, 0.78f});
+    kit::Shade(s, "Shade", {0.06f, 0.07f, 0.20f, 0.88f});
     kit::Phrase(s, "Title", kit::kTop, {0.0f, -280.0f}, {1000.0f, 130.0f}, "Challenges", 96.0f, Colors::gold);
 
     const float gridHeight = kColumns * kCell + (kColumns - 1) * kGap;

@@ -63,12 +63,16 @@ void ChoiceParts(SkinsUI& screen, ChoiceButton& choice, engine::Transform& cell,
                  const Unlock& unlock) {
     choice.levelUnlocked = unlock.levelUnlocked;
     choice.diamonds = unlock.diamonds;
-    choice.padlock = &kit::Box(cell, "Padlock", kit::kCenter, {0.0f, 34.0f}, glm::vec2(104.0f), Colors::white)
+    // A diamonds offer takes the bottom of the cell: padlock and condition move up for it.
+    const bool priced = unlock.levelUnlocked < 0 && unlock.diamonds > 0;
+    choice.padlock = &kit::Box(cell, "Padlock", kit::kCenter, {0.0f, priced ? 52.0f : 34.0f},
+                               glm::vec2(100.0f), Colors::white)
                           ->gameObject();
     choice.padlock->GetComponent<engine::UIImage>()->SetSprite(ChoiceSprites::Padlock());
-    choice.title = kit::Label(cell, "Title", kit::kCenter, {0.0f, -46.0f}, {size.x, 60.0f}, "", 40.0f);
-    if (unlock.levelUnlocked >= 0 || unlock.diamonds <= 0) return;
-    engine::UIButton* price = kit::Button(cell, "Price" + choice.UnlockKey(), kit::kBottom, {0.0f, 16.0f},
+    choice.title =
+        kit::Label(cell, "Title", kit::kCenter, {0.0f, priced ? -20.0f : -62.0f}, {size.x, 60.0f}, "", 40.0f);
+    if (!priced) return;
+    engine::UIButton* price = kit::Button(cell, "Price" + choice.UnlockKey(), kit::kBottom, {0.0f, 14.0f},
                                           {170.0f, 62.0f}, kPrice, "", 34.0f);
     choice.priceLabel = DiamondCount(price->transform(), kit::kCenter, {-4.0f, 2.0f}, 50.0f);
     choice.priceButton = &price->gameObject();
@@ -123,7 +127,7 @@ void BackdropCell(SkinsUI& screen, engine::Transform& grid, int i) {
     button->background =
         kit::Box(c, "Preview", kit::kCenter, glm::vec2(0.0f), kBackdropCell, Colors::white, kCellRadius);
     ChoiceParts(screen, *button, c, kBackdropCell, BackdropUnlocks()[static_cast<std::size_t>(i)]);
-    kit::Label(c, "Name", kit::kBottom, {0.0f, 92.0f}, {kBackdropCell.x, 56.0f},
+    kit::Label(c, "Name", kit::kTop, {0.0f, -26.0f}, {kBackdropCell.x, 56.0f},
                Backdrops()[static_cast<std::size_t>(i)].name, 40.0f);
     screen.bgButtons.push_back(button);
     SkinsUI* owner = &screen;
@@ -149,7 +153,7 @@ SkinsUI* BuildSkins(engine::Transform& canvas) {
     engine::GameObject* object = ScreenObject(canvas, "Skins");
     auto* screen = object->AddComponent<SkinsUI>();
     engine::Transform& s = object->transform();
-    kit::Shade(s, "Shadow", {0.06f, 0.07f, 0.20f, 0.78f});
+    kit::Shade(s, "Shadow", {0.06f, 0.07f, 0.20f, 0.88f});
     screen->activeColor = kTabActive;
     screen->disabledColor = kTabDisabled;
 
