@@ -3,9 +3,12 @@
 #include <string>
 
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIBall.h"
 #include "engine/canvas/UIButton.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "ui/ChallengeTable.h"
 #include "ui/ChallengesButton.h"
@@ -27,6 +30,8 @@ const glm::vec4 kRowColors[] = {{0.30f, 0.56f, 1.00f, 1.0f},
                                 {0.12f, 0.72f, 0.80f, 1.0f}};
 const glm::vec4 kDone{0.22f, 0.80f, 0.42f, 1.0f};
 const glm::vec4 kQuiet{0.55f, 0.58f, 0.68f, 1.0f};
+const glm::vec4 kBlock{1.00f, 0.62f, 0.36f, 1.0f};  // the pictures' obstacles
+const glm::vec4 kBlockSide{0.80f, 0.44f, 0.24f, 1.0f};
 
 constexpr int kColumns = 4;
 constexpr float kCell = 200.0f;
@@ -65,9 +70,55 @@ void ChallengeCell(ChallengesUI& screen, engine::Transform& grid, int i) {
     });
 }
 
+// A small lit ball for the pictures, in the look of the balls of the game.
+void PictureBall(engine::Transform& parent, glm::vec2 at, float size,
+                 const std::shared_ptr<engine::Material>& look) {
+    kit::Element(parent, "Ball", kit::kCenter, at, glm::vec2(size))
+        ->gameObject()
+        .AddComponent<engine::UIBall>(look);
+}
+
+// Under the goal: a ring to pass, balls to gather, a block to break, a chain to grow.
+void KindPictures(ChallengesUI& screen, engine::Transform& popup) {
+    const auto ball = [] {
+        auto m = engine::Material::Create("Picture Ball", glm::vec4(0.30f, 0.56f, 1.0f, 1.0f));
+        m->SetGlossiness(0.8f);
+        m->SetRim(0.35f);
+        return m;
+    }();
+    screen.kindPictures.assign(5, nullptr);
+    auto picture = [&](hoop::GameType kind) {
+        engine::RectTransform* p =
+            kit::Element(popup, "Goal Picture", kit::kCenter, {0.0f, -10.0f}, {660.0f, 150.0f});
+        screen.kindPictures[static_cast<std::size_t>(kind)] = &p->gameObject();
+        p->gameObject().SetActive(false);
+        return &p->transform();
+    };
+    engine::Transform* holes = picture(GameType::ChallengeFnish);
+    kit::Box(*holes, "Ring", kit::kCenter, glm::vec2(0.0f), glm::vec2(150.0f), Colors::play)
+        ->SetSprite(engine::Texture::Ring(128, 0.22f));
+    PictureBall(*holes, {-26.0f, 44.0f}, 60.0f, ball);
+    engine::Transform* collect = picture(GameType::ChallengeCollectBalls);
+    for (int i = 0; i < 5; ++i)
+        PictureBall(*collect,
+                    {(static_cast<float>(i) - 2.0f) * 110.0f, static_cast<float>(i % 2) * 30.0f - 15.0f},
+                    84.0f, ball);
+    engine::Transform* destroy = picture(GameType::ChallengeDestroyObstacles);
+    for (int i = 0; i < 3; ++i) {
+        const glm::vec2 at((static_cast<float>(i) - 0.6f) * 150.0f, 0.0f);
+        kit::Box(*destroy, "Block Side", kit::kCenter, at + glm::vec2(0.0f, -10.0f), glm::vec2(112.0f),
+                 kBlockSide, 20.0f);
+        kit::Box(*destroy, "Block", kit::kCenter, at, glm::vec2(112.0f), kBlock, 20.0f);
+    }
+    PictureBall(*destroy, {-250.0f, 0.0f}, 84.0f, ball);
+    engine::Transform* snake = picture(GameType::ChallengeSnakeSize);
+    for (int i = 0; i < 7; ++i)
+        PictureBall(*snake, {(static_cast<float>(i) - 3.0f) * 74.0f, 0.0f}, 80.0f, ball);
+}
+
 void Popup(ChallengesUI& screen, engine::Transform& s) {
     screen.shadow = kit::Shade(s, "PopupShadow", {0.02f, 0.03f, 0.10f, 0.8f});
-    engine::RectTransform* body = kit::Element(s, "Popup", kit::kCenter, {0.0f, 40.0f}, {820.0f, 760.0f});
+    engine::RectTransform* body = kit::Element(s, "Popup", kit::kCenter, {0.0f, 40.0f}, {820.0f, 860.0f});
     screen.popup = &body->gameObject();
     engine::Transform& b = body->transform();
     kit::Fill(b, "Panel")->gameObject().AddComponent<engine::UIImage>(Colors::panel)->SetCornerRadius(60.0f);
@@ -76,9 +127,10 @@ void Popup(ChallengesUI& screen, engine::Transform& s) {
     screen.title = kit::Label(ribbon->transform(), "Title", kit::kCenter, {0.0f, 4.0f}, {580.0f, 150.0f},
                               "challenge 1", 76.0f, Colors::white);
     screen.description =
-        kit::Label(b, "Goal", kit::kCenter, {0.0f, 90.0f}, {700.0f, 220.0f}, "", 72.0f, Colors::ink, false);
+        kit::Label(b, "Goal", kit::kCenter, {0.0f, 170.0f}, {700.0f, 170.0f}, "", 70.0f, Colors::ink, false);
     screen.description->SetWordWrap(true);
-    kit::Button(b, "ChallengePlay", kit::kBottom, {0.0f, 70.0f}, {520.0f, 170.0f}, Colors::play, "Play",
+    KindPictures(screen, b);
+    kit::Button(b, "ChallengePlay", kit::kBottom, {0.0f, 60.0f}, {520.0f, 170.0f}, Colors::play, "Play",
                 90.0f)
         ->AddOnClick([owner = &screen] {
             kit::ClickFeedback();

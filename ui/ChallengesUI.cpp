@@ -54,6 +54,8 @@ void ChallengesUI::Set(ChallengesButton* button) {
         GameStats::challengeToScore = challenge->target;
         GameStats::type = challenge->type;
         if (description) description->SetText(challenge->description);
+        for (std::size_t k = 0; k < kindPictures.size(); ++k)
+            Activate(kindPictures[k], static_cast<int>(k) == static_cast<int>(challenge->type));
     }
     engine::Trace::Instance().Emit("challenge_chosen", {{"index", button->index}});
     ShowPopup();

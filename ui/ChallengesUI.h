@@ -30,6 +30,9 @@ class ChallengesUI : public engine::Component {
     engine::UIImage* shadow = nullptr;
     engine::UIText* title = nullptr;
     engine::UIText* description = nullptr;
+    // A picture of the goal in the pop-up, one per kind of challenge by its GameType number
+    // (the level game's entry unused); the chosen kind's is shown.
+    std::vector<engine::GameObject*> kindPictures;
 
     void OnEnable() override;
 

@@ -70,6 +70,8 @@ TEST(ChallengesScreen, SixteenNumberedButtonsOpenTheirPopupWithTitleAndGoal) {
     EXPECT_EQ(screen.title->text(), "challenge 7");
     EXPECT_EQ(screen.description->text(), "collect 24 balls");
     EXPECT_TRUE(screen.popupShown());
+    for (std::size_t kind = 1; kind < screen.kindPictures.size(); ++kind)
+        EXPECT_EQ(screen.kindPictures[kind]->activeSelf(), kind == 2) << "only the balls to collect";
     std::ifstream trace(dir.File("trace.jsonl"));
     std::string line;
     ASSERT_TRUE(std::getline(trace, line));
