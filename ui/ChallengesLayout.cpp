@@ -64,10 +64,8 @@ void ChallengeCell(ChallengesUI& screen, engine::Transform& grid, int i) {
     button->index = i;
     screen.buttons.push_back(button);
     ChallengesUI* owner = &screen;
-    cell->AddOnClick([owner, button] {
-        owner->Set(button);
-        kit::ClickFeedback();
-    });
+    // Silent, as every control of this screen but back: the pop-up's animation is the answer.
+    cell->AddOnClick([owner, button] { owner->Set(button); });
 }
 
 // A small lit ball for the pictures, in the look of the balls of the game.
@@ -132,18 +130,12 @@ void Popup(ChallengesUI& screen, engine::Transform& s) {
     KindPictures(screen, b);
     kit::Button(b, "ChallengePlay", kit::kBottom, {0.0f, 60.0f}, {520.0f, 170.0f}, Colors::play, "Play",
                 90.0f)
-        ->AddOnClick([owner = &screen] {
-            kit::ClickFeedback();
-            owner->Play();
-        });
+        ->AddOnClick([owner = &screen] { owner->Play(); });
     engine::UIButton* close =
         kit::Button(b, "ChallengeClose", {1.0f, 1.0f}, {40.0f, 40.0f}, glm::vec2(120.0f), kQuiet, "", 60.0f);
     kit::Label(close->transform(), "X", kit::kCenter, {0.0f, 4.0f}, glm::vec2(120.0f), "X", 64.0f,
                Colors::white, false);
-    close->AddOnClick([owner = &screen] {
-        owner->HidePopup();
-        kit::ClickFeedback();
-    });
+    close->AddOnClick([owner = &screen] { owner->HidePopup(); });
     screen.HidePopup();
 }
 
