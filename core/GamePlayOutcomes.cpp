@@ -19,6 +19,7 @@
 #include "snake/Sphere.h"
 #include "ui/ChallengesUI.h"
 #include "ui/ProgressBar.h"
+#include "ui/SkinsUI.h"
 
 namespace hoop {
 
@@ -101,6 +102,7 @@ void GamePlay::WinGame() {
     engine::Trace::Instance().Emit("game_finished",
                                    {{"complete", true}, {"score", GameStats::score}, {"level", wonLevel}});
     Main::SetLevel(wonLevel + 1);
+    SkinsUI::TraceUnlocksAt(wonLevel + 1);
     if (GameStats::score > Main::scoreBest()) Main::SetScoreBest(GameStats::score);
     Main::ReportScore();
     Main::ReportLevel();

@@ -12,6 +12,7 @@
 #include "ui/ScreenKit.h"
 #include "ui/SkinsButton.h"
 #include "ui/StringExtension.h"
+#include "ui/UnlockTable.h"
 
 namespace hoop {
 
@@ -27,7 +28,6 @@ void TraceUnlocked(const ChoiceButton& button, const char* by) {
 template <class Button>
 void SkinsUI::Refresh(Button* button, int chosen, Button*& selected) {
     if (!button) return;
-    const bool wasLocked = button->isLocked;
     if (Main::level() >= button->levelUnlocked) {
         if (chosen == button->index) {
             button->Set();
@@ -40,7 +40,17 @@ void SkinsUI::Refresh(Button* button, int chosen, Button*& selected) {
     } else {
         button->Locked();
     }
-    if (wasLocked && !button->isLocked && button->levelUnlocked >= 0) TraceUnlocked(*button, "level");
+}
+
+void SkinsUI::TraceUnlocksAt(int level) {
+    auto trace = [level](const std::vector<Unlock>& table, const char* kind) {
+        for (std::size_t i = 0; i < table.size(); ++i)
+            if (level > 0 && table[i].levelUnlocked == level)
+                engine::Trace::Instance().Emit(
+                    "unlocked", {{"kind", kind}, {"index", static_cast<int>(i)}, {"by", "level"}});
+    };
+    trace(SkinUnlocks(), "skin");
+    trace(BackdropUnlocks(), "background");
 }
 
 void SkinsUI::OnEnable() {

@@ -40,6 +40,10 @@ class SkinsUI : public engine::Component {
     BackgroundButton* bgSet = nullptr;
     bool skinsActive = true;
 
+    // Traces the looks that reaching `level` unlocks, as the level is reached (the screen shows
+    // them at its next opening).
+    static void TraceUnlocksAt(int level);
+
     void OnEnable() override;
 
     void UpdateButtons();
@@ -54,7 +58,6 @@ class SkinsUI : public engine::Component {
     void Back();
 
   private:
-    // Refreshes one choice; a choice shown locked before and available now was won by level.
     template <class Button>
     void Refresh(Button* button, int chosen, Button*& selected);
     void ShowDiamonds();

@@ -15,6 +15,7 @@
 #include "engine/trace/Trace.h"
 #include "support/TempDir.h"
 #include "ui/BackgroundButton.h"
+#include "ui/BossBar.h"
 #include "ui/ScreenWorld.h"
 #include "ui/SkinsButton.h"
 #include "ui/SkinsUI.h"
@@ -219,8 +220,6 @@ TEST(SkinsScreen, ABackdropShownLockedIsUntintedWithoutPadlockOrFrameWhenItOpens
     WorldOptions options;
     options.level = 6;
     ScreenWorld world(options);
-    TempDir dir;
-    ASSERT_TRUE(engine::Trace::Instance().Open(dir.File("trace.jsonl")));
     ASSERT_TRUE(world.Tap("SkinsButton"));
     BackgroundButton& lagoon = Backdrop(world, kLagoon);
     ASSERT_EQ(lagoon.levelUnlocked, 7);
@@ -234,8 +233,20 @@ TEST(SkinsScreen, ABackdropShownLockedIsUntintedWithoutPadlockOrFrameWhenItOpens
     EXPECT_FALSE(Shown(lagoon.padlock));
     EXPECT_FALSE(Shown(lagoon.setter)) << "the frame marks the selected backdrop only";
     EXPECT_EQ(lagoon.background->sprite(), world.game().backgrounds[kLagoon]);
+}
+
+TEST(SkinsScreen, WinningALevelTracesWhatItsNextLevelUnlocks) {
+    WorldOptions options;
+    options.level = 6;
+    ScreenWorld world(options);
+    TempDir dir;
+    ASSERT_TRUE(engine::Trace::Instance().Open(dir.File("trace.jsonl")));
+    world.ReachBoss();
+    while (!hoop::BossBar::Instance->isDone()) hoop::BossBar::Instance->UpdateProgress(true);
+    world.FinishPlatform(1);
+    ASSERT_EQ(Main::level(), 7);
     const auto unlocked = TraceLines(dir.File("trace.jsonl"), "unlocked");
-    ASSERT_EQ(unlocked.size(), 1u);
+    ASSERT_EQ(unlocked.size(), 1u) << "level 7 brings one backdrop and no skin";
     EXPECT_EQ(unlocked[0]["kind"], "background");
     EXPECT_EQ(unlocked[0]["index"], kLagoon);
     EXPECT_EQ(unlocked[0]["by"], "level");
