@@ -1,11 +1,10 @@
 #include "app/Session.h"
 
 #include "app/ShowScreen.h"
-
-#include "core/GameScene.h"
 #include "core/Main.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
+#include "game/GameScene.h"
 #include "ui/SponsorCard.h"
 
 #ifndef HOOPRUN_VERSION

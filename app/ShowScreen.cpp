@@ -1,9 +1,9 @@
 #include "app/ShowScreen.h"
 
-#include "core/UI.h"
 #include "engine/scene/GameObject.h"
 #include "ui/ChallengesUI.h"
 #include "ui/SkinsUI.h"
+#include "ui/UI.h"
 
 namespace app {
 

@@ -1,13 +1,13 @@
 #include "ui/BackgroundButton.h"
 
-#include "core/GamePlay.h"
+#include "core/RunControl.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/scene/GameObject.h"
 
 namespace hoop {
 
 void BackgroundButton::Preview() {
-    const GamePlay* game = GamePlay::Instance;
+    const RunControl* game = RunControl::Instance;
     if (!background || !game || index < 0 || index >= static_cast<int>(game->backgrounds.size())) return;
     background->SetSprite(game->backgrounds[static_cast<std::size_t>(index)]);
 }

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "core/GamePlay.h"
 #include "core/GameStats.h"
 #include "core/Main.h"
-#include "core/UI.h"
+#include "core/RunControl.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/canvas/UITween.h"
@@ -17,6 +16,7 @@
 #include "ui/ChallengesButton.h"
 #include "ui/ProgressBar.h"
 #include "ui/ScreenKit.h"
+#include "ui/UI.h"
 
 namespace hoop {
 
@@ -86,16 +86,16 @@ void ChallengesUI::HidePopup() {
 }
 
 void ChallengesUI::Play() {
-    if (GamePlay::Instance) GamePlay::Instance->Reset();
+    if (RunControl::Instance) RunControl::Instance->Reset();
     if (ProgressBar::Instance) ProgressBar::Instance->PrepareForChallenge();
     if (UI::Instance) UI::Instance->PlayChallenge();
-    if (GamePlay::Instance) GamePlay::Instance->PlayChallenge();
+    if (RunControl::Instance) RunControl::Instance->PlayChallenge();
 }
 
 void ChallengesUI::Back() {
     if (GameStats::type != GameType::Normal) {
         GameStats::type = GameType::Normal;
-        if (GamePlay::Instance) GamePlay::Instance->Reset();
+        if (RunControl::Instance) RunControl::Instance->Reset();
     }
     if (UI::Instance) UI::Instance->HideChallenges();
     kit::ClickFeedback();

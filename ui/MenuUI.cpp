@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "core/GamePlay.h"
 #include "core/GameStats.h"
 #include "core/Main.h"
-#include "core/UI.h"
+#include "core/RunControl.h"
 #include "engine/canvas/InputReceiver.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIBall.h"
@@ -20,6 +19,7 @@
 #include "ui/LocalizedText.h"
 #include "ui/ScreenKit.h"
 #include "ui/StringExtension.h"
+#include "ui/UI.h"
 
 namespace hoop {
 
@@ -63,7 +63,7 @@ void MenuUI::OnEnable() {
 }
 
 void MenuUI::ShowChosenSkin() {
-    const GamePlay* game = GamePlay::Instance;
+    const RunControl* game = RunControl::Instance;
     if (!skinsIcon || !game || game->skins.empty()) return;
     const int last = static_cast<int>(game->skins.size()) - 1;
     skinsIcon->SetMaterial(game->skins[static_cast<std::size_t>(std::clamp(Main::skin(), 0, last))]);

@@ -1,6 +1,6 @@
 #include "ui/SkinsButton.h"
 
-#include "core/GamePlay.h"
+#include "core/RunControl.h"
 #include "engine/canvas/UIBall.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/scene/GameObject.h"
@@ -8,7 +8,7 @@
 namespace hoop {
 
 void SkinsButton::Preview() {
-    const GamePlay* game = GamePlay::Instance;
+    const RunControl* game = RunControl::Instance;
     if (!sphere || !game || index < 0 || index >= static_cast<int>(game->skins.size())) return;
     sphere->SetMaterial(game->skins[static_cast<std::size_t>(index)]);
 }

@@ -1,8 +1,7 @@
 #include "ui/SkinsUI.h"
 
-#include "core/GamePlay.h"
 #include "core/Main.h"
-#include "core/UI.h"
+#include "core/RunControl.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
@@ -12,6 +11,7 @@
 #include "ui/ScreenKit.h"
 #include "ui/SkinsButton.h"
 #include "ui/StringExtension.h"
+#include "ui/UI.h"
 #include "ui/UnlockTable.h"
 
 namespace hoop {
@@ -147,7 +147,7 @@ void SkinsUI::BuyWithDiamonds(ChoiceButton* button) {
 
 void SkinsUI::Back() {
     if (UI::Instance) UI::Instance->HideSkins();
-    if (GamePlay* game = GamePlay::Instance) {
+    if (RunControl* game = RunControl::Instance) {
         game->UpdateSkin();
         game->UpdateBackground();
     }

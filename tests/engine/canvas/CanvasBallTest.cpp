@@ -10,7 +10,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIBall.h"
 #include "engine/canvas/UIButton.h"
-#include "engine/platform/Renderer.h"
+#include "engine/gl/Renderer.h"
 #include "engine/render/Color.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/Material.h"
