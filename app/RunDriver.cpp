@@ -66,7 +66,7 @@ int RunDriver::NextChallenge() const {
         const int i = (from + step) % hoop::kChallengeCount;
         if (std::find(won.begin(), won.end(), i) == won.end()) return i;
     }
-    return (from + 1) % hoop::kChallengeCount;  // all won: on round the table again
+    return (from + 1) % hoop::kChallengeCount;  // all won: round the table again
 }
 
 void RunDriver::TapChallengesScreen(engine::Scene& scene) {

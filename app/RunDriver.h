@@ -15,9 +15,9 @@ namespace app {
 // video while it is offered), else the skip where it is offered, else retry; continue on the
 // mid-level screen (the video's five balls when a video can be shown); and on a sponsor card its
 // close button once it may be closed, or cancel for a purchase. Once a run of the game (unless
-// told the skin) it opens the skins screen, selects the newest skin it may and goes back. With a challenge to
-// play it goes through the challenges screen: the given challenge first, then the next one not won yet. It
-// also counts the attempts and their outcomes.
+// told the skin) it opens the skins screen, selects the newest skin it may and goes back. With a
+// challenge to play it goes through the challenges screen: the given challenge first, then the
+// next one not won yet. It also counts the attempts and their outcomes.
 class RunDriver {
   public:
     struct Settings {

@@ -72,7 +72,8 @@ vec4 Ball() {
     float gloss = vFill.x;
     float spec = pow(max(dot(N, H), 0.0), mix(6.0, 90.0, gloss)) * gloss * 0.7 * step(0.0, dot(N, L));
     float rim = pow(1.0 - max(dot(N, V), 0.0), 3.0) * vFill.y;
-    vec3 rgb = base.rgb * (ambient + diffuse) + uBallLightColor * spec + rim * (uBallSky * 0.5 + 0.5) + vOutline.rgb;
+    vec3 rgb = base.rgb * (ambient + diffuse) + uBallLightColor * spec + rim * (uBallSky * 0.5 + 0.5);
+    rgb += vOutline.rgb;  // emission
     return vec4(rgb, base.a * coverage);
 }
 
