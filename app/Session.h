@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "app/Autopilot.h"
@@ -30,8 +29,7 @@ class Session {
     std::unique_ptr<Autopilot> autopilot_;
     std::unique_ptr<RunDriver> driver_;
     std::int64_t frames_ = 0;
-    std::string show_;  // the screen to open once the menu is up
-    std::optional<int> showChallenge_;
+    Options options_;  // --show opens its screen once the first frame has shown the menu
 };
 
 }  // namespace app

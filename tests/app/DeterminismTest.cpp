@@ -33,9 +33,10 @@ std::string Hex(std::uint64_t value) {
 // put the value this test prints into kPinnedTrace in the same change, and say in a comment line
 // beside it why the game plays differently now. A change that was not meant to alter play must
 // leave the value alone: a failure here is a change of behaviour to explain, not to re-pin.
-// Re-pinned: the bot now visits the skins screen before its first run, so the level starts
-// later and the frames spent on the menu move the shared generator on.
-constexpr const char* kPinnedTrace = "8088c6d2316f604c";
+// The menu now offers the first day's reward, which the bot claims, and the bot looks at the
+// settings once before it plays; the screens write `screen` events as they open.
+// The bot also visits the skins screen once before its first run, so the level starts later.
+constexpr const char* kPinnedTrace = "7496026df33d605b";
 
 TEST(Determinism, TheSeededFirstLevelLeavesThePinnedTrace) {
     testing_support::TempDir dir;
