@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/CommandLine.h"
+#include "engine/dev/DevPanel.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "ui/ChallengesUI.h"
@@ -57,6 +58,11 @@ const std::vector<ShownScreen>& ShownScreens() {
              const auto i = options.challenge;
              if (screen && i && *i >= 0 && *i < static_cast<int>(screen->buttons.size()))
                  screen->Set(screen->buttons[static_cast<std::size_t>(*i)]);
+         }},
+        // The developers' tuning panel, as its opening button opens it (runs with --dev only).
+        {"dev",
+         [](engine::Scene& scene, const Options&) {
+             if (engine::DevPanel* panel = engine::DevPanel::Find(scene)) panel->PressOpener();
          }},
         {"daily", Opens(&hoop::DailyRewards::Offer)},
         {"lives", Opens(&hoop::LivesBar::Show)},
