@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "ui/CameraFix.h"
+#include "ui/ChallengesUI.h"
 #include "ui/DailyRewards.h"
 #include "ui/EndGameUI.h"
 #include "ui/LivesBar.h"
@@ -19,6 +20,7 @@
 #include "ui/ScreenSprites.h"
 #include "ui/ScreenTrace.h"
 #include "ui/SettingsBar.h"
+#include "ui/SkinsUI.h"
 #include "ui/SponsorCard.h"
 #include "ui/Tutorial.h"
 #include "ui/UI.h"
@@ -60,8 +62,8 @@ GameScreens BuildScreens(engine::Scene& scene, engine::Camera& camera) {
 
     screens.hud = BuildHud(root, camera);
     screens.bossBar = BuildBossBar(root, *screens.hud);
-    screens.skins = ScreenObject(root, "Skins");
-    screens.challenges = ScreenObject(root, "Challenges");
+    screens.skins = &BuildSkins(root)->gameObject();
+    screens.challenges = &BuildChallenges(root)->gameObject();
     screens.menu = BuildMenu(root);
     screens.midGame = BuildMidGame(root);
     screens.endGame = BuildEndGame(root);

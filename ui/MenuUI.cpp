@@ -1,9 +1,13 @@
 #include "ui/MenuUI.h"
 
+#include <algorithm>
+
 #include "core/GameStats.h"
 #include "core/Main.h"
+#include "core/RunControl.h"
 #include "engine/canvas/InputReceiver.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIBall.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -30,11 +34,11 @@ void MenuUI::Start() {
 }
 
 void MenuUI::OnEnable() {
-    Show(challengesButton, false);
     if (raycaster) raycaster->SetEnabled(true);
     if (scoreBestLabel) scoreBestLabel->SetText(StringExtension::ToCurrency(Main::scoreBest()));
     Show(playButton, true);
     Show(swipeToStart, false);
+    ShowChosenSkin();
 
     const bool countdown = PublisherServices::GetPlayerCohort() == Cohort::levelsCountdown;
     if (GameStats::state != State::Won) {
@@ -56,6 +60,13 @@ void MenuUI::OnEnable() {
         const engine::GameObject* menu = world->FindById(id);
         if (!menu || !menu->activeInHierarchy()) PublisherServices::HideCrossPromo();
     });
+}
+
+void MenuUI::ShowChosenSkin() {
+    const RunControl* game = RunControl::Instance;
+    if (!skinsIcon || !game || game->skins.empty()) return;
+    const int last = static_cast<int>(game->skins.size()) - 1;
+    skinsIcon->SetMaterial(game->skins[static_cast<std::size_t>(std::clamp(Main::skin(), 0, last))]);
 }
 
 void MenuUI::OnDisable() {

@@ -39,7 +39,7 @@ std::string Hex(std::uint64_t value) {
 // effect are laid out from other draws), balls met box floors through the sphere-box test and a
 // chain's balls became kinematic, placed at their rolling height; the bot's wins, scores and balls
 // into the boss ring over many seeded levels stayed within noise.
-constexpr const char* kPinnedTrace = "9761cd635521b2c0";
+constexpr const char* kPinnedTrace = "1129155140e9ce24";
 
 TEST(Determinism, TheSeededFirstLevelLeavesThePinnedTrace) {
     testing_support::TempDir dir;
