@@ -1,6 +1,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "app/Runs.h"
 #include "app/Session.h"
@@ -32,7 +33,11 @@ int RunWindowed(const Options& options, std::uint64_t seed) {
         std::fprintf(stderr, "hooprun: cannot open a window: %s (try --headless)\n", error.c_str());
         return 1;
     }
-    auto renderer = engine::Renderer::Create({}, &error);
+    engine::RendererConfig look;
+    // Baked glyphs live beside the player's store, so the next start draws text at once.
+    if (const auto& store = engine::PreferenceStore::Instance(); store.isOpen())
+        look.glyphFolder = (std::filesystem::path(store.path()).parent_path() / "glyphs").string();
+    auto renderer = engine::Renderer::Create(look, &error);
     if (!renderer) {
         std::fprintf(stderr, "hooprun: cannot start the renderer: %s\n", error.c_str());
         return 1;
