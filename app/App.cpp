@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/QuitSignals.h"
 #include "app/Runs.h"
 #include "engine/random/Random.h"
 #include "engine/storage/DataFolder.h"
@@ -63,6 +64,7 @@ int RunApp(int argc, char** argv) {
         std::fprintf(stderr, "hooprun: cannot write the trace file '%s'\n", options.tracePath.c_str());
         return 2;
     }
+    InstallQuitSignals();
     const std::uint64_t seed = options.seed.value_or(ClockSeed());
     engine::Random::Shared().Seed(seed);
     OpenStore(options.dataDir);

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "services/PublisherServices.h"
 #include "ui/ChallengeTable.h"
+#include "ui/PauseUI.h"
 #include "ui/ProgressBar.h"
 #include "ui/SponsorCard.h"
 
@@ -42,8 +43,10 @@ RunDriver::View RunDriver::Look() {
         for (int i = 0; i < 4; ++i)
             if (Visible(screens[i])) view.overlays |= 1 << i;
     }
+    if (const hoop::PauseUI* pause = hoop::PauseUI::Instance; pause && pause->showing())
+        view.overlays |= 1 << 4;
     if (const hoop::SponsorCard* card = hoop::SponsorCard::Instance)
-        view.overlays |= static_cast<int>(card->showing()) << 4;
+        view.overlays |= static_cast<int>(card->showing()) << 5;
     return view;
 }
 
@@ -122,6 +125,11 @@ void RunDriver::BeforeFrame(engine::Scene& scene) {
     const hoop::SponsorCard* card = hoop::SponsorCard::Instance;
     if (card && card->showing() != hoop::SponsorCard::Kind::None) {
         if (looked) TapSponsorCard(scene);
+        return;
+    }
+    if (const hoop::PauseUI* pause = hoop::PauseUI::Instance; pause && pause->showing()) {
+        // Back from another window: the player looks, then plays on.
+        if (looked) Tap(scene, "ResumeButton");
         return;
     }
     if (Visible(ui.midGame)) {

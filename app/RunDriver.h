@@ -13,9 +13,10 @@ namespace app {
 // Taps what a player taps between runs, on the screens' real buttons and after a short look:
 // play on the menu; on the end screen a revive (with a life while there are lives, else by the
 // video while it is offered), else the skip where it is offered, else retry; continue on the
-// mid-level screen (the video's five balls when a video can be shown); and on a sponsor card its
-// close button once it may be closed, or cancel for a purchase. A challenge run starts as the
-// challenges screen would start it. It also counts the attempts and their outcomes.
+// mid-level screen (the video's five balls when a video can be shown); resume on the pause
+// screen; and on a sponsor card its close button once it may be closed, or cancel for a purchase.
+// A challenge run starts as the challenges screen would start it. It also counts the attempts
+// and their outcomes.
 class RunDriver {
   public:
     struct Settings {
@@ -42,7 +43,7 @@ class RunDriver {
     // What the player is looking at; a change restarts the look before the next tap.
     struct View {
         hoop::State state = hoop::State::Initial;
-        int overlays = 0;  // bit set of the visible overlays and the sponsor card's kind
+        int overlays = 0;  // bit set of the visible overlays, the pause screen and the sponsor card's kind
         bool operator==(const View&) const = default;
     };
     static View Look();

@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/DesktopIdentity.h"
+#include "app/FramePacer.h"
+#include "app/QuitSignals.h"
 #include "app/Runs.h"
 #include "app/Session.h"
 #include "engine/audio/AudioOutput.h"
@@ -12,6 +15,8 @@
 #include "engine/platform/Window.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
+#include "ui/BackNavigation.h"
+#include "ui/PauseUI.h"
 
 namespace app {
 
@@ -28,7 +33,10 @@ void ChooseVideoDriverForScreenshots(const Options& options) {
 int RunWindowed(const Options& options, std::uint64_t seed) {
     ChooseVideoDriverForScreenshots(options);
     std::string error;
-    auto window = engine::Window::Create({}, &error);
+    engine::WindowConfig shape;
+    shape.appId = kAppId;
+    shape.iconPath = FindWindowIcon();
+    auto window = engine::Window::Create(shape, &error);
     if (!window) {
         std::fprintf(stderr, "hooprun: cannot open a window: %s (try --headless)\n", error.c_str());
         return 1;
@@ -55,11 +63,16 @@ int RunWindowed(const Options& options, std::uint64_t seed) {
         // Runs that must repeat (screenshots, frame counts) step at exactly 60 frames a second.
         const bool fixedStep = options.frames.has_value();
         auto last = std::chrono::steady_clock::now();
+        FramePacer pacer;
         for (std::int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
             const engine::WindowEvents events = window->PumpEvents(scene.input());
-            if (events.quit) break;
-            if (events.focusLost) scene.time().SetPaused(true);
-            if (events.focusGained) scene.time().SetPaused(false);
+            if (events.quit || QuitRequested()) break;
+            hoop::PauseUI* pause = hoop::PauseUI::Instance;
+            if (events.focusLost && pause) pause->OnFocusLost();
+            if (events.focusGained && pause) pause->OnFocusGained();
+            if (events.back && hoop::BackNavigation::Instance &&
+                hoop::BackNavigation::Instance->Back() == hoop::BackNavigation::Outcome::Quit)
+                break;
             const auto now = std::chrono::steady_clock::now();
             const float elapsed = std::chrono::duration<float>(now - last).count();
             last = now;
@@ -68,6 +81,8 @@ int RunWindowed(const Options& options, std::uint64_t seed) {
             renderer->Present(window->drawableSize(), window->viewport());
             window->SwapBuffers();
             if (session.done()) break;
+            const bool idle = scene.time().paused() || !window->focused() || window->minimized();
+            if (!fixedStep) pacer.Pace(*window, idle);
         }
         if (!options.screenshotPath.empty() && !renderer->Screenshot(options.screenshotPath)) {
             std::fprintf(stderr, "hooprun: cannot write the screenshot '%s'\n",

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "ui/BackNavigation.h"
 #include "ui/CameraFix.h"
 #include "ui/EndGameUI.h"
 #include "ui/LivesBar.h"
@@ -66,6 +67,10 @@ GameScreens BuildScreens(engine::Scene& scene, engine::Camera& camera) {
         LivesBar* lives = screens.lives;
         open->AddOnClick([lives] { lives->Show(); });
     }
+    screens.pause = BuildPause(root);
+    screens.back = screens.canvas->gameObject().AddComponent<BackNavigation>();
+    screens.back->lives = screens.lives;
+    screens.back->pause = screens.pause;
 
     screens.sponsorCard = SponsorCard::Create(scene);
     screens.tutorial = BuildTutorial(scene, camera);

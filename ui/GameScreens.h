@@ -10,19 +10,21 @@ class Scene;
 
 namespace hoop {
 
+class BackNavigation;
 class BossBar;
 class CameraFix;
 class EndGameUI;
 class LivesBar;
 class MenuUI;
 class MidGameUI;
+class PauseUI;
 class ProgressBar;
 class SponsorCard;
 class Tutorial;
 class UI;
 
 // Everything the player sees over the world: one screen canvas with the HUD, the boss bar and
-// the overlays (menu, mid-game offer, end screen, lives panel), the sponsor card's own canvas,
+// the overlays (menu, mid-game offer, end screen, lives panel, pause screen), the sponsor card's own canvas,
 // the swipe hint in the world, and the camera fit.
 struct GameScreens {
     engine::Canvas* canvas = nullptr;
@@ -37,6 +39,8 @@ struct GameScreens {
     EndGameUI* endGame = nullptr;
     LivesBar* lives = nullptr;
     SponsorCard* sponsorCard = nullptr;
+    PauseUI* pause = nullptr;
+    BackNavigation* back = nullptr;  // what the back key does
     Tutorial* tutorial = nullptr;
     CameraFix* cameraFix = nullptr;
 };

@@ -14,6 +14,7 @@ class EndGameUI;
 class LivesBar;
 class MenuUI;
 class MidGameUI;
+class PauseUI;
 class ProgressBar;
 
 ProgressBar* BuildHud(engine::Transform& canvas, engine::Camera& camera);
@@ -23,6 +24,7 @@ MenuUI* BuildMenu(engine::Transform& canvas);
 LivesBar* BuildLivesPanel(engine::Transform& canvas);
 MidGameUI* BuildMidGame(engine::Transform& canvas);
 EndGameUI* BuildEndGame(engine::Transform& canvas);
+PauseUI* BuildPause(engine::Transform& canvas);
 
 // A screen object stretched over the canvas, inactive until the switcher shows it.
 engine::GameObject* ScreenObject(engine::Transform& canvas, const char* name);

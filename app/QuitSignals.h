@@ -1,0 +1,13 @@
+#pragma once
+
+namespace app {
+
+// SIGINT, SIGTERM and SIGHUP (a closed terminal, a logout) end a run the orderly way: the loop
+// sees the request, leaves, and the store is saved as on any other exit. A second signal while
+// the first is being handled ends the process at once.
+void InstallQuitSignals();
+bool QuitRequested();
+// The signal that asked, 0 when none has; for tests and the exit line.
+int QuitSignal();
+
+}  // namespace app

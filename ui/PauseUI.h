@@ -1,0 +1,44 @@
+#pragma once
+#include "engine/scene/Component.h"
+
+namespace engine {
+class InputReceiver;
+}
+
+namespace hoop {
+
+// The pause screen over a run in play: the run's clock stands still behind it until the player
+// resumes or leaves for the menu. Losing the window's focus pauses a run this way too, so the
+// player comes back to this screen; anywhere else a lost focus only stops the clock, and the
+// clock starts again when the focus returns.
+class PauseUI : public engine::Component {
+  public:
+    static inline PauseUI* Instance = nullptr;
+
+    // Settings.
+    engine::InputReceiver* raycaster = nullptr;  // on while the screen is shown
+
+    void Awake() override;
+    void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // A run is being played with nothing over it: state Starting or Playing, no other screen
+    // or advert showing.
+    static bool CanPause();
+    bool showing() const;
+
+    // Shows the screen and stops the clock when a run can be paused; true if it did.
+    bool Pause();
+    void Resume();
+    // Gives up the run and shows the menu over a fresh first platform of the stored level.
+    void ToMenu();
+
+    void OnFocusLost();
+    void OnFocusGained();
+
+  private:
+    bool clockStoppedByFocus_ = false;
+};
+
+}  // namespace hoop
