@@ -60,11 +60,11 @@ int RunApp(int argc, char** argv) {
         std::printf("hooprun %s\n", HOOPRUN_VERSION);
         return 0;
     }
+    InstallQuitSignals();
     if (!options.tracePath.empty() && !engine::Trace::Instance().Open(options.tracePath)) {
         std::fprintf(stderr, "hooprun: cannot write the trace file '%s'\n", options.tracePath.c_str());
         return 2;
     }
-    InstallQuitSignals();
     const std::uint64_t seed = options.seed.value_or(ClockSeed());
     engine::Random::Shared().Seed(seed);
     OpenStore(options.dataDir);

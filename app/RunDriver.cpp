@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "services/PublisherServices.h"
+#include "ui/BackNavigation.h"
 #include "ui/ChallengeTable.h"
 #include "ui/PauseUI.h"
 #include "ui/ProgressBar.h"
@@ -22,6 +23,11 @@ using hoop::State;
 namespace {
 bool Visible(const engine::GameObject* screen) {
     return screen && screen->activeInHierarchy();
+}
+
+bool Paused() {
+    const hoop::BackNavigation* back = hoop::BackNavigation::Instance;
+    return back && back->pause && back->pause->showing();
 }
 
 // A run may already be played by the frame after the tap that started it.
@@ -43,8 +49,7 @@ RunDriver::View RunDriver::Look() {
         for (int i = 0; i < 4; ++i)
             if (Visible(screens[i])) view.overlays |= 1 << i;
     }
-    if (const hoop::PauseUI* pause = hoop::PauseUI::Instance; pause && pause->showing())
-        view.overlays |= 1 << 4;
+    if (Paused()) view.overlays |= 1 << 4;
     if (const hoop::SponsorCard* card = hoop::SponsorCard::Instance)
         view.overlays |= static_cast<int>(card->showing()) << 5;
     return view;
@@ -127,7 +132,7 @@ void RunDriver::BeforeFrame(engine::Scene& scene) {
         if (looked) TapSponsorCard(scene);
         return;
     }
-    if (const hoop::PauseUI* pause = hoop::PauseUI::Instance; pause && pause->showing()) {
+    if (Paused()) {
         // Back from another window: the player looks, then plays on.
         if (looked) Tap(scene, "ResumeButton");
         return;

@@ -67,12 +67,11 @@ int RunWindowed(const Options& options, std::uint64_t seed) {
         for (std::int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
             const engine::WindowEvents events = window->PumpEvents(scene.input());
             if (events.quit || QuitRequested()) break;
-            hoop::PauseUI* pause = hoop::PauseUI::Instance;
+            hoop::BackNavigation* back = hoop::BackNavigation::Instance;
+            hoop::PauseUI* pause = back ? back->pause : nullptr;
             if (events.focusLost && pause) pause->OnFocusLost();
             if (events.focusGained && pause) pause->OnFocusGained();
-            if (events.back && hoop::BackNavigation::Instance &&
-                hoop::BackNavigation::Instance->Back() == hoop::BackNavigation::Outcome::Quit)
-                break;
+            if (events.back && back && back->Back() == hoop::BackNavigation::Outcome::Quit) break;
             const auto now = std::chrono::steady_clock::now();
             const float elapsed = std::chrono::duration<float>(now - last).count();
             last = now;

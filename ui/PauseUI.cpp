@@ -20,14 +20,6 @@ bool Visible(const engine::GameObject* screen) {
 
 }  // namespace
 
-void PauseUI::Awake() {
-    Instance = this;
-}
-
-void PauseUI::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void PauseUI::OnEnable() {
     if (raycaster) raycaster->SetEnabled(true);
 }
@@ -40,9 +32,9 @@ bool PauseUI::showing() const {
     return gameObject().activeSelf();
 }
 
-bool PauseUI::CanPause() {
+bool PauseUI::CanPause() const {
     if (GameStats::state != State::Starting && GameStats::state != State::Playing) return false;
-    if (Instance && Instance->showing()) return false;
+    if (showing()) return false;
     if (SponsorCard::Instance && SponsorCard::Instance->showing() != SponsorCard::Kind::None) return false;
     const UI* ui = UI::Instance;
     return ui && !Visible(ui->midGame) && !Visible(ui->endGame) && !Visible(ui->menu);

@@ -11,21 +11,18 @@ namespace hoop {
 // resumes or leaves for the menu. Losing the window's focus pauses a run this way too, so the
 // player comes back to this screen; anywhere else a lost focus only stops the clock, and the
 // clock starts again when the focus returns.
+// The screen's object is inactive while hidden; BackNavigation::Instance->pause finds it.
 class PauseUI : public engine::Component {
   public:
-    static inline PauseUI* Instance = nullptr;
-
     // Settings.
     engine::InputReceiver* raycaster = nullptr;  // on while the screen is shown
 
-    void Awake() override;
-    void OnDestroy() override;
     void OnEnable() override;
     void OnDisable() override;
 
     // A run is being played with nothing over it: state Starting or Playing, no other screen
     // or advert showing.
-    static bool CanPause();
+    bool CanPause() const;
     bool showing() const;
 
     // Shows the screen and stops the clock when a run can be paused; true if it did.
