@@ -23,7 +23,7 @@ PauseUI* BuildPause(engine::Transform& canvas) {
         kit::Box(s, "Panel", kit::kCenter, {0.0f, 40.0f}, {800.0f, 760.0f}, Colors::panel, 56.0f);
     engine::Transform& p = panel->transform();
     kit::Phrase(p, "Title", kit::kTop, {0.0f, -70.0f}, {720.0f, 120.0f}, "Paused", 96.0f, Colors::ink, false);
-    engine::UIButton* resume = kit::Button(p, "ResumeButton", kit::kCenter, {0.0f, -10.0f}, {560.0f, 170.0f},
+    engine::UIButton* resume = kit::Button(p, "ResumeButton", kit::kCenter, {0.0f, -10.0f}, {620.0f, 170.0f},
                                            Colors::play, "Resume", 76.0f);
     resume->AddOnClick([pause] {
         kit::ClickFeedback();
