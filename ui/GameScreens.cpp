@@ -14,6 +14,7 @@
 #include "ui/LivesBar.h"
 #include "ui/MenuUI.h"
 #include "ui/MidGameUI.h"
+#include "ui/PauseUI.h"
 #include "ui/ScreenLayouts.h"
 #include "ui/ScreenSprites.h"
 #include "ui/SponsorCard.h"
@@ -74,6 +75,7 @@ GameScreens BuildScreens(engine::Scene& scene, engine::Camera& camera) {
 
     screens.sponsorCard = SponsorCard::Create(scene);
     screens.tutorial = BuildTutorial(scene, camera);
+    screens.pause->tutorial = screens.tutorial;
     screens.cameraFix = camera.gameObject().AddComponent<CameraFix>();
     screens.cameraFix->main = &camera;
     screens.cameraFix->canvasScaler = screens.canvas;

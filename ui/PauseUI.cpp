@@ -61,10 +61,8 @@ void PauseUI::ToMenu() {
     SoundBase::StopBackgroundMusic();
     // A challenge given up is over too: the menu plays the levels.
     GameStats::type = GameType::Normal;
-    if (GamePlay* game = GamePlay::Instance) {
-        if (game->tutorial) game->tutorial->Hide();
-        game->Reset();
-    }
+    if (tutorial) tutorial->Hide();
+    if (GamePlay::Instance) GamePlay::Instance->Reset();
     if (UI::Instance) UI::Instance->ShowMenu();
 }
 

@@ -7,6 +7,8 @@ class InputReceiver;
 
 namespace hoop {
 
+class Tutorial;
+
 // The pause screen over a run in play: the run's clock stands still behind it until the player
 // resumes or leaves for the menu. Losing the window's focus pauses a run this way too, so the
 // player comes back to this screen; anywhere else a lost focus only stops the clock, and the
@@ -16,6 +18,7 @@ class PauseUI : public engine::Component {
   public:
     // Settings.
     engine::InputReceiver* raycaster = nullptr;  // on while the screen is shown
+    Tutorial* tutorial = nullptr;                // the swipe hint, put away with a given-up run
 
     void OnEnable() override;
     void OnDisable() override;

@@ -9,6 +9,7 @@
 #include "ui/PauseUI.h"
 #include "ui/ProgressBar.h"
 #include "ui/ScreenWorld.h"
+#include "ui/Tutorial.h"
 
 namespace {
 
@@ -99,6 +100,18 @@ TEST(Pause, ResumeGoesOnAndMenuGivesUpTheRunForAFreshStart) {
     world.StepSeconds(0.5f);
     EXPECT_EQ(GameStats::state, State::Starting);
     EXPECT_GT(RunZ(world), z);
+}
+
+TEST(Pause, TheFirstLevelsSwipeHintGoesWithAGivenUpRun) {
+    ScreenWorld world;  // level 1: the first run shows the swipe hint
+    ASSERT_TRUE(world.Tap("PlayButton"));
+    world.StepSeconds(0.5f);
+    hoop::Tutorial* hint = world.game().tutorial;
+    ASSERT_TRUE(hint && hint->gesture && hint->gesture->activeSelf());
+    ASSERT_EQ(Back(), Outcome::Handled);
+    ASSERT_TRUE(world.Tap("MenuButton"));
+    world.StepSeconds(1.0f);
+    EXPECT_FALSE(hint->gesture->activeSelf()) << "the hand faded out";
 }
 
 TEST(Pause, AChallengeGivenUpLeavesTheMenuPlayingTheLevels) {
