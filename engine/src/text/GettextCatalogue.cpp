@@ -91,15 +91,21 @@ GettextCatalogue::GettextCatalogue() : directory_(FindDirectory()) {
              bind_textdomain_codeset(kDomain, "UTF-8") != nullptr;
 }
 
-std::string GettextCatalogue::Translate(const std::string& language, const std::string& phrase) {
-    // The empty message id is the catalogue's header, never a phrase.
-    if (!ready_ || phrase.empty() || language == phrases::kLanguages[0]) return phrase;
+const GettextCatalogue::Texts& GettextCatalogue::Load(const std::string& language) {
+    if (auto it = languages_.find(language); it != languages_.end()) return it->second;
+    Texts& texts = languages_[language];
+    if (!ready_ || language == phrases::kLanguages[0]) return texts;
     const ScopedLanguage scoped(language);
-    if (language != lastLanguage_) {
-        ++_nl_msg_cat_cntr;
-        lastLanguage_ = language;
-    }
-    return dgettext(kDomain, phrase.c_str());
+    ++_nl_msg_cat_cntr;
+    for (const char* phrase : phrases::Table()) texts.emplace(phrase, dgettext(kDomain, phrase));
+    return texts;
+}
+
+std::string GettextCatalogue::Translate(const std::string& language, const std::string& phrase) {
+    const Texts& texts = Load(language);
+    const auto it = texts.find(phrase);
+    // Only the listed phrases are in the catalogues (a test holds them to it).
+    return it != texts.end() ? it->second : phrase;
 }
 
 }  // namespace engine::text

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <unordered_map>
 
 namespace engine::text {
 
@@ -8,6 +9,8 @@ namespace engine::text {
 //   the build tree and in a relocated install) and then in the configured install prefix.
 // - Lookups are in the language asked for, whatever the process locale says; numbers and
 //   other categories of the locale are left as they are ("C"), so traces stay the same.
+// - A language's phrases are read all at once, the first time it is asked for, and kept: the
+//   environment is touched then only, on the thread that asks, and never again for it.
 // - Without catalogues, or when the C library cannot honour a language, texts read as English.
 class GettextCatalogue {
   public:
@@ -21,9 +24,12 @@ class GettextCatalogue {
   private:
     GettextCatalogue();
 
+    using Texts = std::unordered_map<std::string, std::string>;  // phrase -> translation
+    const Texts& Load(const std::string& language);
+
     std::string directory_;
     bool ready_ = false;
-    std::string lastLanguage_;  // the language gettext's cache holds translations for
+    std::unordered_map<std::string, Texts> languages_;
 };
 
 }  // namespace engine::text
