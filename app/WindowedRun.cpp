@@ -80,7 +80,8 @@ int RunWindowed(const Options& options, std::uint64_t seed) {
             renderer->Present(window->drawableSize(), window->viewport());
             window->SwapBuffers();
             if (session.done()) break;
-            const bool idle = scene.time().paused() || !window->focused() || window->minimized();
+            // Only the pause screen and an unseen window idle: an advert's countdown still moves.
+            const bool idle = (pause && pause->showing()) || !window->focused() || window->minimized();
             if (!fixedStep) pacer.Pace(*window, idle);
         }
         if (!options.screenshotPath.empty() && !renderer->Screenshot(options.screenshotPath)) {
