@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <system_error>
+
+#include <unistd.h>
 
 namespace engine::gl::glyph_cache {
 
@@ -98,7 +101,8 @@ bool Write(const std::string& path, std::uint64_t key, const AtlasImage& image) 
                    static_cast<std::uint32_t>(rows)};
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    const std::string partial = path + ".part";
+    // One partial file per process: two games starting at once must not write into the same one.
+    const std::string partial = path + "." + std::to_string(getpid()) + ".part";
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(&h), sizeof h);
