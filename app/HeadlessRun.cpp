@@ -4,7 +4,6 @@
 #include "app/QuitSignals.h"
 #include "app/Runs.h"
 #include "app/Session.h"
-#include "engine/trace/Trace.h"
 
 namespace app {
 
@@ -27,7 +26,6 @@ int RunHeadless(const Options& options, std::uint64_t seed) {
         summary = session.Summary(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
     }
-    engine::Trace::Instance().Close();
     std::printf("%s\n", summary.ToJson().c_str());
     return 0;
 }

@@ -1,7 +1,6 @@
 #include "ui/BackNavigation.h"
 
 #include "core/GameStats.h"
-#include "core/UI.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/UIButton.h"
 #include "engine/scene/GameObject.h"
@@ -9,6 +8,7 @@
 #include "ui/LivesBar.h"
 #include "ui/PauseUI.h"
 #include "ui/SponsorCard.h"
+#include "ui/UI.h"
 
 namespace hoop {
 

@@ -1,14 +1,14 @@
 #include "ui/PauseUI.h"
 
 #include "audio/SoundBase.h"
-#include "core/GamePlay.h"
 #include "core/GameStats.h"
-#include "core/UI.h"
+#include "core/RunControl.h"
 #include "engine/canvas/InputReceiver.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "ui/SponsorCard.h"
 #include "ui/Tutorial.h"
+#include "ui/UI.h"
 
 namespace hoop {
 
@@ -62,7 +62,7 @@ void PauseUI::ToMenu() {
     // A challenge given up is over too: the menu plays the levels.
     GameStats::type = GameType::Normal;
     if (tutorial) tutorial->Hide();
-    if (GamePlay::Instance) GamePlay::Instance->Reset();
+    if (RunControl::Instance) RunControl::Instance->Reset();
     if (UI::Instance) UI::Instance->ShowMenu();
 }
 

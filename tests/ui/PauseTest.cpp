@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GamePlay.h"
+#include "game/GamePlay.h"
 #include "snake/Player.h"
 #include "ui/BackNavigation.h"
 #include "ui/PauseUI.h"
@@ -40,7 +40,7 @@ Outcome Back() {
 }
 
 float RunZ(ScreenWorld& world) {
-    return world.game().LivePlayer()->transform().position().z;
+    return world.game().player.get()->transform().position().z;
 }
 
 void StartRun(ScreenWorld& world) {
