@@ -7,7 +7,5 @@ namespace app {
 // the first is being handled ends the process at once.
 void InstallQuitSignals();
 bool QuitRequested();
-// The signal that asked, 0 when none has; for tests and the exit line.
-int QuitSignal();
 
 }  // namespace app

@@ -81,6 +81,7 @@ int RunWindowed(const Options& options, std::uint64_t seed) {
             if (session.done()) break;
             // Only the pause screen and an unseen window idle: an advert's countdown still moves.
             const bool idle = (pause && pause->showing()) || !window->focused() || window->minimized();
+            // Runs of a set number of frames (screenshots, tests) go as fast as they can.
             if (!fixedStep) pacer.Pace(*window, idle);
         }
         if (!options.screenshotPath.empty() && !renderer->Screenshot(options.screenshotPath)) {
