@@ -46,27 +46,34 @@ std::vector<GlyphQuad> FontAtlas::Layout(std::string_view richText, const glm::v
 }
 
 GLuint FontAtlas::texture() const {
-    if (!glyphs_) return 0;
-    const auto rows = glyphs_->TakeChangedRows();
-    const bool fresh = texture_ == 0;
-    if (!fresh && !rows) return texture_;
+    if (!glyphs_ || texture_) return texture_;
+    // Made empty; Upload fills it, the image read from the cache included.
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
     constexpr int size = GlyphAtlas::kSize;
-    if (fresh) glGenTextures(1, &texture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size, size, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    uploaded_ = false;
+    return texture_;
+}
+
+void FontAtlas::Upload() const {
+    if (!glyphs_ || !texture()) return;
+    auto rows = glyphs_->TakeChangedRows();
+    constexpr int size = GlyphAtlas::kSize;
+    // The first upload sends the whole image: rows taken before the texture was made count too.
+    if (!uploaded_) rows = std::pair<int, int>(0, size);
+    if (!rows) return;
+    uploaded_ = true;
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const unsigned char* pixels = glyphs_->pixels().data();
-    if (fresh) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size, size, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows->first, size, rows->second - rows->first, GL_RED,
-                        GL_UNSIGNED_BYTE, pixels + static_cast<std::size_t>(rows->first) * size);
-    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows->first, size, rows->second - rows->first, GL_RED,
+                    GL_UNSIGNED_BYTE,
+                    glyphs_->pixels().data() + static_cast<std::size_t>(rows->first) * size);
     glGenerateMipmap(GL_TEXTURE_2D);
-    return texture_;
 }
 
 }  // namespace engine::gl

@@ -14,7 +14,8 @@ namespace engine::gl {
 
 // The signed-distance glyphs of one TrueType font as a single-channel GL texture. Glyphs are
 // baked when text first asks for them (GlyphAtlas), and kept between runs in the cache folder
-// when one is given; the texture takes the new ones when it is next asked for.
+// when one is given. A pass lays out all its text, then calls Upload once before it draws, so
+// the texture (and its mipmaps) is brought up to date once a pass, not once a label.
 class FontAtlas {
   public:
     FontAtlas() = default;
@@ -25,8 +26,10 @@ class FontAtlas {
     // Loads `path`, or the first usable default font when it is empty. False when none loads.
     // `cacheFolder` empty: glyphs are baked anew in every run.
     bool Load(const std::string& path, std::string* error, const std::string& cacheFolder = {});
-    // The atlas texture, brought up to date with the glyphs laid out so far.
+    // The atlas texture; its name stays the same while glyphs are added.
     GLuint texture() const;
+    // Sends the glyphs laid out since the last call to the texture.
+    void Upload() const;
     // Distance-field units per line height, to turn an outline width into a threshold.
     float distancePerLine() const { return glyphs_ ? glyphs_->distancePerLine() : 1.0f; }
 
@@ -38,6 +41,7 @@ class FontAtlas {
   private:
     std::unique_ptr<GlyphAtlas> glyphs_;
     mutable GLuint texture_ = 0;
+    mutable bool uploaded_ = false;  // the texture holds the image up to the rows changed since
 };
 
 }  // namespace engine::gl
