@@ -10,6 +10,7 @@ packages=(
   libbullet-dev libglm-dev libimgui-dev libsqlite3-dev sqlite3 nlohmann-json3-dev libstb-dev
   gettext
   fonts-dejavu-core fonts-comfortaa
+  python3 clang libclang-rt-14-dev
 )
 
 missing=()

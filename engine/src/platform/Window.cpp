@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "engine/input/Input.h"
+#include "platform/DriverAllocations.h"
 #include "platform/WindowIcon.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ struct Window::Impl {
     }
 
     ~Impl() {
+        const DriverAllocations driver;
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -72,6 +74,7 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config, std::string* 
     SDL_SetHint(SDL_HINT_APP_NAME, config.title.c_str());
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    const DriverAllocations driver;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("SDL video");
     auto impl = std::make_unique<Impl>();
     impl->viewAspect = config.viewAspect > 0.0f ? config.viewAspect : 9.0f / 16.0f;
