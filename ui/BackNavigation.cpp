@@ -1,11 +1,12 @@
 #include "ui/BackNavigation.h"
 
+#include <initializer_list>
+
 #include "core/GameStats.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/UIButton.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "ui/LivesBar.h"
 #include "ui/PauseUI.h"
 #include "ui/SponsorCard.h"
 #include "ui/UI.h"
@@ -46,9 +47,10 @@ BackNavigation::Outcome BackNavigation::Back() {
         pause->Resume();
         return Outcome::Handled;
     }
-    if (Visible(lives ? &lives->gameObject() : nullptr)) {
-        lives->Hide();
-        return Outcome::Handled;
+    // The pop-ups over the menu close through their own close buttons.
+    for (const char* close : {"SettingsClose", "DailyClose", "LivesClose"}) {
+        engine::UIButton* button = engine::Canvas::FindButton(scene(), close);
+        if (button && button->gameObject().activeInHierarchy() && button->Click()) return Outcome::Handled;
     }
     UI* ui = UI::Instance;
     if (!ui) return Outcome::Handled;

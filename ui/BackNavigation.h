@@ -3,13 +3,12 @@
 
 namespace hoop {
 
-class LivesBar;
 class PauseUI;
 
 // What the back key (Escape on a desktop, the back button on a phone) does, by what is showing,
 // the topmost first: an advert or store card is closed once it may be, the pause screen resumes,
-// the lives pop-up closes, the skins and challenges screens go back to the menu, the mid-level
-// screen goes on without its offer, the end screen gives up the run for the menu, a run in play
+// the settings, daily reward or lives pop-up closes, the skins and challenges screens go back to the menu,
+// the mid-level screen goes on without its offer, the end screen gives up the run for the menu, a run in play
 // pauses, and the menu with nothing over it lets the app quit. Anything else ignores the key.
 class BackNavigation : public engine::Component {
   public:
@@ -18,7 +17,6 @@ class BackNavigation : public engine::Component {
     enum class Outcome { Handled, Quit };
 
     // Settings.
-    LivesBar* lives = nullptr;
     PauseUI* pause = nullptr;
 
     void Awake() override;

@@ -13,12 +13,14 @@ namespace hoop {
 class BackNavigation;
 class BossBar;
 class CameraFix;
+class DailyRewards;
 class EndGameUI;
 class LivesBar;
 class MenuUI;
 class MidGameUI;
 class PauseUI;
 class ProgressBar;
+class SettingsBar;
 class SponsorCard;
 class Tutorial;
 class UI;
@@ -38,6 +40,8 @@ struct GameScreens {
     MidGameUI* midGame = nullptr;
     EndGameUI* endGame = nullptr;
     LivesBar* lives = nullptr;
+    DailyRewards* dailyRewards = nullptr;
+    SettingsBar* settings = nullptr;
     SponsorCard* sponsorCard = nullptr;
     PauseUI* pause = nullptr;
     BackNavigation* back = nullptr;  // what the back key does

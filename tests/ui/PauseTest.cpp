@@ -196,6 +196,35 @@ TEST(Pause, TheBackKeyBacksOutOfWhatIsShowingAndQuitsOnlyFromTheMenu) {
     }
 }
 
+TEST(Pause, TheBackKeyClosesThePopUpsOverTheMenu) {
+    struct Case {
+        const char* popup;
+        bool dailyOffered;
+        const char* open;  // the button that opens it; none when it opens by itself
+        const char* close;
+    };
+    const Case cases[] = {
+        {"settings", false, "SettingsButton", "SettingsClose"},
+        {"daily rewards", true, nullptr, "DailyClose"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.popup);
+        WorldOptions options = SecondLevel();
+        options.dailyOffered = c.dailyOffered;
+        ScreenWorld world(options);
+        if (c.open) {
+            ASSERT_TRUE(world.Tap(c.open));
+        }
+        world.StepSeconds(0.6f);
+        ASSERT_TRUE(world.Tappable(c.close));
+        EXPECT_EQ(Back(), Outcome::Handled);
+        world.StepSeconds(0.6f);
+        EXPECT_FALSE(world.Tappable(c.close));
+        EXPECT_TRUE(Visible(world.ui().menu));
+        EXPECT_EQ(Back(), Outcome::Quit) << "then the menu is left";
+    }
+}
+
 TEST(Pause, LosingTheFocusPausesARunUntilThePlayerResumes) {
     ScreenWorld world(SecondLevel());
     StartRun(world);
