@@ -12,8 +12,10 @@
 #include "engine/scene/Scene.h"
 #include "game/GamePlay.h"
 #include "services/PublisherServices.h"
+#include "ui/BackNavigation.h"
 #include "ui/ChallengeTable.h"
 #include "ui/ChallengesUI.h"
+#include "ui/PauseUI.h"
 #include "ui/ProgressBar.h"
 #include "ui/SkinsButton.h"
 #include "ui/SkinsUI.h"
@@ -28,6 +30,11 @@ using hoop::State;
 namespace {
 bool Visible(const engine::GameObject* screen) {
     return screen && screen->activeInHierarchy();
+}
+
+bool Paused() {
+    const hoop::BackNavigation* back = hoop::BackNavigation::Instance;
+    return back && back->pause && back->pause->showing();
 }
 
 // A run may already be played by the frame after the tap that started it.
@@ -63,6 +70,7 @@ RunDriver::View RunDriver::Look(engine::Scene& scene) {
         view.overlays |= static_cast<int>(card->showing()) << 6;
     if (Shows(scene, "DailyClaim")) view.overlays |= 1 << 9;
     if (Shows(scene, "SettingsClose")) view.overlays |= 1 << 10;
+    if (Paused()) view.overlays |= 1 << 11;
     return view;
 }
 
@@ -183,6 +191,11 @@ void RunDriver::BeforeFrame(engine::Scene& scene) {
     const hoop::SponsorCard* card = hoop::SponsorCard::Instance;
     if (card && card->showing() != hoop::SponsorCard::Kind::None) {
         if (looked) TapSponsorCard(scene);
+        return;
+    }
+    if (Paused()) {
+        // Back from another window: the player looks, then plays on.
+        if (looked) Tap(scene, "ResumeButton");
         return;
     }
     if (Visible(ui.midGame)) {

@@ -15,11 +15,12 @@ namespace app {
 // settings (open, then close), then play; on the end screen a revive (with a life while there
 // are lives; with none, one try at buying lives through the offer; else by the video while it
 // is offered), else the skip where it is offered, else retry; continue on the mid-level screen
-// (the video's five balls when a video can be shown); and on a sponsor card its close button
-// once it may be closed, buy for the lives it asked for, or cancel for any other purchase. Once a
-// run of the game (unless told the skin) it opens the skins screen, selects the newest skin it
-// may and goes back. With a challenge to play it goes through the challenges screen: the given
-// challenge first, then the next one not won yet. It also counts the attempts and their outcomes.
+// (the video's five balls when a video can be shown); resume on the pause screen; and on a
+// sponsor card its close button once it may be closed, buy for the lives it asked for, or cancel
+// for any other purchase. Once a run of the game (unless told the skin) it opens the skins screen,
+// selects the newest skin it may and goes back. With a challenge to play it goes through the
+// challenges screen: the given challenge first, then the next one not won yet. It also counts the
+// attempts and their outcomes.
 class RunDriver {
   public:
     struct Settings {
@@ -47,7 +48,7 @@ class RunDriver {
     // What the player is looking at; a change restarts the look before the next tap.
     struct View {
         hoop::State state = hoop::State::Initial;
-        int overlays = 0;  // bit set of the visible overlays and the sponsor card's kind
+        int overlays = 0;  // bit set of the visible overlays and pop-ups and the sponsor card's kind
         bool operator==(const View&) const = default;
     };
     static View Look(engine::Scene& scene);

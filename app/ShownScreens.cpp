@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "app/CommandLine.h"
+#include "app/RunDriver.h"
 #include "engine/dev/DevPanel.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "ui/BackNavigation.h"
 #include "ui/ChallengesUI.h"
 #include "ui/DailyRewards.h"
 #include "ui/InApp.h"
 #include "ui/LivesBar.h"
+#include "ui/PauseUI.h"
 #include "ui/SettingsBar.h"
 #include "ui/SkinsUI.h"
 #include "ui/UI.h"
@@ -70,6 +73,12 @@ const std::vector<ShownScreen>& ShownScreens() {
         {"buy-lives",
          [](engine::Scene&, const Options&) {
              if (hoop::InApp::Instance) hoop::InApp::Instance->BuyLives();
+         }},
+        // A run set off from the menu and paused at once.
+        {"pause",
+         [](engine::Scene& scene, const Options&) {
+             hoop::BackNavigation* back = hoop::BackNavigation::Instance;
+             if (back && back->pause && RunDriver::Tap(scene, "PlayButton")) back->pause->Pause();
          }},
     };
     return screens;

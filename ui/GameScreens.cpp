@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "ui/BackNavigation.h"
 #include "ui/CameraFix.h"
 #include "ui/ChallengesUI.h"
 #include "ui/DailyRewards.h"
@@ -16,6 +17,7 @@
 #include "ui/LivesBar.h"
 #include "ui/MenuUI.h"
 #include "ui/MidGameUI.h"
+#include "ui/PauseUI.h"
 #include "ui/ScreenLayouts.h"
 #include "ui/ScreenSprites.h"
 #include "ui/ScreenTrace.h"
@@ -73,6 +75,9 @@ GameScreens BuildScreens(engine::Scene& scene, engine::Camera& camera) {
         LivesBar* lives = screens.lives;
         open->AddOnClick([lives] { lives->Show(); });
     }
+    screens.pause = BuildPause(root);
+    screens.back = screens.canvas->gameObject().AddComponent<BackNavigation>();
+    screens.back->pause = screens.pause;
 
     screens.settings = BuildSettingsBar(root);
     engine::Transform& menu = screens.menu->transform();
@@ -94,6 +99,7 @@ GameScreens BuildScreens(engine::Scene& scene, engine::Camera& camera) {
 
     screens.sponsorCard = SponsorCard::Create(scene);
     screens.tutorial = BuildTutorial(scene, camera);
+    screens.pause->tutorial = screens.tutorial;
     screens.cameraFix = camera.gameObject().AddComponent<CameraFix>();
     screens.cameraFix->main = &camera;
     screens.cameraFix->canvasScaler = screens.canvas;

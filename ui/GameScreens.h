@@ -10,6 +10,7 @@ class Scene;
 
 namespace hoop {
 
+class BackNavigation;
 class BossBar;
 class CameraFix;
 class DailyRewards;
@@ -17,6 +18,7 @@ class EndGameUI;
 class LivesBar;
 class MenuUI;
 class MidGameUI;
+class PauseUI;
 class ProgressBar;
 class SettingsBar;
 class SponsorCard;
@@ -24,8 +26,8 @@ class Tutorial;
 class UI;
 
 // Everything the player sees over the world: one screen canvas with the HUD, the boss bar and
-// the overlays (menu, skins, challenges, mid-game offer, end screen, lives panel), the sponsor
-// card's own canvas,
+// the overlays (menu, skins, challenges, mid-game offer, end screen, lives panel, pause screen),
+// the sponsor card's own canvas,
 // the swipe hint in the world, and the camera fit.
 struct GameScreens {
     engine::Canvas* canvas = nullptr;
@@ -42,6 +44,8 @@ struct GameScreens {
     DailyRewards* dailyRewards = nullptr;
     SettingsBar* settings = nullptr;
     SponsorCard* sponsorCard = nullptr;
+    PauseUI* pause = nullptr;
+    BackNavigation* back = nullptr;  // what the back key does
     Tutorial* tutorial = nullptr;
     CameraFix* cameraFix = nullptr;
 };

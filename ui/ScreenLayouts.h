@@ -18,6 +18,7 @@ class EndGameUI;
 class LivesBar;
 class MenuUI;
 class MidGameUI;
+class PauseUI;
 class ProgressBar;
 class SkinsUI;
 class SettingsBar;
@@ -39,6 +40,7 @@ EndGameUI* BuildEndGame(engine::Transform& canvas);
 // The balls of the skins screen take their skins from the controller when the screen opens.
 SkinsUI* BuildSkins(engine::Transform& canvas);
 ChallengesUI* BuildChallenges(engine::Transform& canvas);
+PauseUI* BuildPause(engine::Transform& canvas);
 
 // A screen object stretched over the canvas, inactive until the switcher shows it.
 engine::GameObject* ScreenObject(engine::Transform& canvas, const char* name);

@@ -16,9 +16,11 @@
 #include "engine/services/ServiceStore.h"
 #include "engine/storage/PreferenceStore.h"
 #include "services/PublisherServices.h"
+#include "ui/BackNavigation.h"
 #include "ui/ChallengesUI.h"
 #include "ui/DailyRewards.h"
 #include "ui/LivesBar.h"
+#include "ui/PauseUI.h"
 #include "ui/SettingsBar.h"
 #include "ui/SkinsUI.h"
 #include "ui/SponsorCard.h"
@@ -61,6 +63,11 @@ TEST(ShownScreens, EachNameOpensItsScreenOverTheMenuAfterTheFirstFrame) {
         {"buy-lives",
          [](engine::Scene&) {
              return hoop::SponsorCard::Instance->showing() == hoop::SponsorCard::Kind::Purchase;
+         }},
+        {"pause",
+         [](engine::Scene& s) {
+             return hoop::BackNavigation::Instance->pause->showing() && s.time().paused() &&
+                    hoop::GameStats::state == hoop::State::Starting;
          }},
         {"dev",
          [](engine::Scene& s) {

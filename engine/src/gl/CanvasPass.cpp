@@ -238,6 +238,7 @@ int CanvasPass::Draw(const Scene& scene, glm::ivec2 size, const FontAtlas* font,
                 AddBall(item, cache, white);
         }
     if (vertices_.empty()) return 0;
+    if (font) font->Upload();
 
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_DEPTH_TEST);
