@@ -9,7 +9,6 @@
 
 #include "app/CommandLine.h"
 #include "app/Runs.h"
-#include "engine/random/Random.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
@@ -64,7 +63,6 @@ int RunApp(int argc, char** argv) {
         return 2;
     }
     const std::uint64_t seed = options.seed.value_or(ClockSeed());
-    engine::Random::Shared().Seed(seed);
     OpenStore(options.dataDir);
     // Tests and bots get the offline services; a person playing gets the desktop stand-ins.
     hoop::PublisherServices::UseProvider(options.headless ? "offline" : "desktop");

@@ -113,8 +113,9 @@ void RunDriver::TapEndScreen(engine::Scene& scene) {
 
 void RunDriver::BeforeFrame(engine::Scene& scene) {
     Observe(Look());
-    waited_ += scene.time().smoothDeltaTime();
-    screenWaited_ += scene.time().smoothDeltaTime();
+    // Real time: a sponsor card pauses the game, and the look at it must still come to an end.
+    waited_ += scene.time().unscaledDeltaTime();
+    screenWaited_ += scene.time().unscaledDeltaTime();
     if (done() || !hoop::UI::Instance || !hoop::GamePlay::Instance) return;
     const hoop::UI& ui = *hoop::UI::Instance;
     const State state = GameStats::state;

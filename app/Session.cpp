@@ -1,7 +1,9 @@
 #include "app/Session.h"
 
+#include "audio/SoundBase.h"
 #include "core/GameScene.h"
 #include "core/Main.h"
+#include "engine/random/Random.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
 #include "ui/SponsorCard.h"
@@ -13,6 +15,8 @@
 namespace app {
 
 Session::Session(const Options& options, std::uint64_t seed) {
+    engine::Random::Shared().Seed(seed);
+    hoop::SoundBase::SeedVariants(seed);
     scene_.MakeActive();
     engine::Trace::Instance().SetClock([this] { return scene_.time().time(); });
     engine::Trace::Instance().Emit(

@@ -1,10 +1,15 @@
 #pragma once
+#include <cstdint>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Component.h"
+
+namespace engine {
+class Random;
+}
 
 namespace hoop {
 
@@ -45,6 +50,10 @@ class SoundBase : public engine::Component {
     bool hasMusic() const { return _hasMusic; }
     void SetHasMusic(bool on);
 
+    // Clip variants are drawn from sound's own generator, never the shared one, so switching sound
+    // off or on leaves the levels and the trace of a seed as they are. The run seeds it.
+    static void SeedVariants(std::uint64_t seed);
+
     static bool IsSoundEnabled();
     static bool IsMusicEnabled();
     static void PlayBackgroundMusic();
@@ -63,6 +72,7 @@ class SoundBase : public engine::Component {
     void TimeUnlock(float time, const void* item);
     void Play(const engine::AudioClipRef& clip, float volume) const;
     static const engine::AudioClipRef* Pick(const ClipArray& array);
+    static engine::Random& Variants();
 
     static inline SoundBase* instance_ = nullptr;
     bool _hasSound = true;

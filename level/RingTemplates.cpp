@@ -36,7 +36,7 @@ T& RegularBase(engine::GameObject& root, int index, bool ringRotation, const Rin
     T& rings = BeginRing<T>(root, index, ringRotation);
     AddPlate(rings, plate);
     AddHoleBodies(rings, plate.holeRadius, kWhite);
-    AddChecker(rings, plate.holeRadius);
+    AddChecker(rings, plate);
     AddLayerChanger(rings, plate.holeRadius);
     AddAttractor(rings, 2.0f, 12.0f, true);
     AddInParticles(rings);
@@ -89,7 +89,7 @@ void BuildFunnel(engine::GameObject& root) {
     plate.rise = 2.4f;
     AddPlate(rings, plate);
     AddHoleBodies(rings, plate.holeRadius, kGold);
-    AddChecker(rings, plate.holeRadius);
+    AddChecker(rings, plate);
     AddLayerChanger(rings, plate.holeRadius);
     AddAttractor(rings, 3.0f, 10.0f, true);
     AddInParticles(rings);
@@ -101,9 +101,10 @@ void BuildFunnel(engine::GameObject& root) {
 void BuildBoss(engine::GameObject& root) {
     RingsBoss& rings = BeginRing<RingsBoss>(root, 0, true);
     const float holeRadius = 0.95f;
-    AddPlate(rings, Plate(CircleOutline(3.2f), holeRadius));
+    const RingPlate plate = Plate(CircleOutline(3.2f), holeRadius);
+    AddPlate(rings, plate);
     AddHoleBodies(rings, holeRadius, kBossRed);
-    AddChecker(rings, holeRadius);
+    AddChecker(rings, plate);
     AddLayerChanger(rings, holeRadius);
     // A small pull: a ball landing just beside the hole is drawn in, one steered wide still misses.
     AddAttractor(rings, 1.6f, 12.0f, true);

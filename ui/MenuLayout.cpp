@@ -56,9 +56,12 @@ MenuUI* BuildMenu(engine::Transform& canvas) {
     auto* menu = screen->AddComponent<MenuUI>();
     engine::Transform& m = screen->transform();
 
-    // Under everything else: a slide of the finger anywhere starts the run.
+    // Under everything else: a slide of the finger anywhere starts the run. The touch stays the
+    // steering's too, so the finger that starts the run goes on steering it.
     engine::RectTransform* area = kit::Fill(m, "SwipeArea");
-    area->gameObject().AddComponent<engine::UIButton>()->SetFeedback(engine::UIButton::Feedback::None);
+    auto* areaButton = area->gameObject().AddComponent<engine::UIButton>();
+    areaButton->SetFeedback(engine::UIButton::Feedback::None);
+    areaButton->SetSharesTouch(true);
     area->gameObject().AddComponent<SwipeArea>()->onSwipe = [] {
         if (UI::Instance) UI::Instance->PlaySwipe();
     };

@@ -32,10 +32,10 @@ TEST(Autopilot, TheSmartBotWinsMostFirstLevelsAndTheRandomOneDoesNot) {
     int randomWins = 0;
     for (std::uint64_t seed = 1; seed <= 10; ++seed) {
         smartWins += PlayOneLevel(1, seed, "smart");
-        if (seed <= 3) randomWins += PlayOneLevel(1, seed, "random");
+        randomWins += PlayOneLevel(1, seed, "random");
     }
-    EXPECT_GE(smartWins, 8);
-    EXPECT_EQ(randomWins, 0) << "a careless snake loses its balls";
+    EXPECT_GE(smartWins, 9);
+    EXPECT_LE(randomWins, 2) << "a careless snake loses its balls in at least four levels of five";
 }
 
 }  // namespace

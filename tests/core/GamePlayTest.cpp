@@ -2,9 +2,12 @@
 
 #include "GameWorld.h"
 #include "core/LevelColor.h"
+#include "engine/physics/SphereCollider.h"
+#include "level/RingCollider.h"
 #include "level/Rings.h"
 #include "level/RingsBoss.h"
 #include "level/RingsFunnel.h"
+#include "snake/Sphere.h"
 
 namespace {
 
@@ -139,6 +142,29 @@ TEST_F(Level, TheBossWithoutEnoughHitsLosesTheRun) {
     FinishPlatform(3);
     StepSeconds(0.3f);
     EXPECT_EQ(GameStats::state, State::Ended);
+}
+
+TEST_F(Level, TheBallThatFillsTheBossBarWinsTheLevel) {
+    hoop::UI::Instance->Play();
+    while (GameStats::spawnCounter < 10) {
+        FinishPlatform(2);
+        StepSeconds(0.6f);
+    }
+    std::vector<hoop::RingCollider*> judges;
+    game().LiveRings()->gameObject().GetComponentsInChildren(judges);
+    ASSERT_FALSE(judges.empty());
+    const std::vector<hoop::Sphere*> balls = game().LivePlayer()->snake1->spheres;
+    ASSERT_EQ(balls.size(), 2u);
+    ASSERT_EQ(hoop::BossBar::Instance->maxAmount, 2);
+    for (hoop::Sphere* ball : balls) {
+        ball->transform().SetPosition(game().LiveRings()->ring->position());
+        judges.front()->OnTriggerEnter(*ball->coll);
+    }
+    EXPECT_TRUE(hoop::BossBar::Instance->isDone());
+    EXPECT_EQ(GameStats::state, State::Won)
+        << "the last ball's hit is counted before the platform is decided";
+    StepSeconds(0.3f);
+    EXPECT_EQ(GameStats::state, State::Won);
 }
 
 TEST(BossGoal, GrowsWithTheLevel) {
