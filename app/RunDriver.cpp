@@ -57,6 +57,8 @@ void RunDriver::StartChallenge() {
     GameStats::type = challenge->type;
     if (hoop::GamePlay::Instance) hoop::GamePlay::Instance->Reset();
     if (hoop::ProgressBar::Instance) hoop::ProgressBar::Instance->PrepareForChallenge();
+    // The way a player goes: from the menu to the challenges screen, which the run then hides.
+    if (hoop::UI::Instance) hoop::UI::Instance->ShowChallenges();
     if (hoop::UI::Instance) hoop::UI::Instance->PlayChallenge();
     if (hoop::GamePlay::Instance) hoop::GamePlay::Instance->PlayChallenge();
 }
@@ -122,10 +124,11 @@ void RunDriver::BeforeFrame(engine::Scene& scene) {
     const bool looked = screenWaited_ >= kThinkTime;
     const hoop::SponsorCard* card = hoop::SponsorCard::Instance;
     if (card && card->showing() != hoop::SponsorCard::Kind::None) {
-        if (looked) TapSponsorCard(scene);
+        if (looked && settings_.taps) TapSponsorCard(scene);
         return;
     }
     if (Visible(ui.midGame)) {
+        if (!settings_.taps) return;
         if (!looked) return;
         if (!hoop::PublisherServices::IsRewardedVideoAvailable() || !Tap(scene, "WatchButton"))
             Tap(scene, "ContinueButton");
@@ -133,6 +136,15 @@ void RunDriver::BeforeFrame(engine::Scene& scene) {
     }
     if (waited_ < kThinkTime) return;
 
+    if (!settings_.taps) {
+        if (settings_.challenge && !challengeOpened_ && state == State::Initial) {
+            StartChallenge();
+            ++attempts_;
+            awaitingOutcome_ = true;
+            challengeOpened_ = true;
+        }
+        return;
+    }
     if (settings_.challenge) {
         const bool atStart = state == State::Initial || (state == State::Ended && Visible(ui.challenges));
         if (!atStart || awaitingOutcome_) return;

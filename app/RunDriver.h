@@ -16,11 +16,14 @@ namespace app {
 // mid-level screen (the video's five balls when a video can be shown); and on a sponsor card its
 // close button once it may be closed, or cancel for a purchase. A challenge run starts as the
 // challenges screen would start it. It also counts the attempts and their outcomes.
+// For a person at the window it taps nothing: it only opens the challenge asked for, once, and
+// counts the attempts, so that --challenge and --levels mean the same as for the bot.
 class RunDriver {
   public:
     struct Settings {
         int levels = 0;                // stop after this many finished attempts; 0: never
         std::optional<int> challenge;  // play this challenge instead of the level game
+        bool taps = true;              // false: a person plays and taps the screens
     };
 
     explicit RunDriver(Settings settings) : settings_(settings) {}
@@ -61,6 +64,7 @@ class RunDriver {
     bool reviving_ = false;  // a revive was tapped: the lost attempt goes on
     int skipTries_ = 0;
     bool stuck_ = false;
+    bool challengeOpened_ = false;
     int attempts_ = 0;
     int wins_ = 0;
     int losses_ = 0;

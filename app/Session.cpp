@@ -29,13 +29,16 @@ Session::Session(const Options& options, std::uint64_t seed) {
     // The desktop provider's adverts and store show on the sponsor card; offline ignores it.
     if (hoop::SponsorCard::Instance) hoop::SponsorCard::Instance->Attach();
 
-    // Headless runs are played by the bot; in a window only when asked for.
-    if (options.headless || !options.autopilot.empty()) {
+    // Headless runs are played by the bot; in a window only when asked for. A person at the
+    // window still gets the challenge and the number of attempts asked for.
+    const bool bot = options.headless || !options.autopilot.empty();
+    if (bot) {
         const auto mode = options.autopilot == "random" ? Autopilot::Mode::Random : Autopilot::Mode::Smart;
         autopilot_ = std::make_unique<Autopilot>(mode, seed);
-        driver_ =
-            std::make_unique<RunDriver>(RunDriver::Settings{options.levels.value_or(0), options.challenge});
     }
+    if (bot || options.challenge || options.levels)
+        driver_ = std::make_unique<RunDriver>(
+            RunDriver::Settings{options.levels.value_or(0), options.challenge, bot});
 }
 
 Session::~Session() {

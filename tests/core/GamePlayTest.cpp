@@ -3,6 +3,7 @@
 #include "GameWorld.h"
 #include "core/LevelColor.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/services/RecordingHaptics.h"
 #include "level/RingCollider.h"
 #include "level/Rings.h"
 #include "level/RingsBoss.h"
@@ -165,6 +166,22 @@ TEST_F(Level, TheBallThatFillsTheBossBarWinsTheLevel) {
         << "the last ball's hit is counted before the platform is decided";
     StepSeconds(0.3f);
     EXPECT_EQ(GameStats::state, State::Won);
+}
+
+TEST_F(Level, ALossVibratesTheDeviceOnlyWhileVibrationIsOn) {
+    for (const bool vibrate : {true, false}) {
+        SCOPED_TRACE(vibrate);
+        hoop::Main::SetVibrate(vibrate);
+        game().Reset();
+        hoop::UI::Instance->Play();
+        testing_support::RecordingHaptics haptics;
+        engine::Haptics::Install(&haptics);
+        FinishPlatform(0, 1);
+        StepSeconds(0.3f);
+        engine::Haptics::Install(nullptr);
+        ASSERT_EQ(GameStats::state, State::Ended);
+        EXPECT_EQ(haptics.impacts, vibrate ? "V" : "") << "the device's vibration, not an impact";
+    }
 }
 
 TEST(BossGoal, GrowsWithTheLevel) {
