@@ -118,6 +118,7 @@ void GamePlay::UpdateBackground() {
 }
 
 void GamePlay::DestroyAll() {
+    DropRingView();
     if (Platform* p = LivePlatform()) scene().Destroy(&p->gameObject());
     if (Player* pl = LivePlayer()) scene().Destroy(&pl->gameObject());
     if (Rings* r = LiveRings()) scene().Destroy(&r->gameObject());
