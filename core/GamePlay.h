@@ -42,7 +42,7 @@ class GamePlay : public engine::Component {
     static inline const glm::vec3 kCameraStart{0.0f, 2.5f, -5.5f};
     // Where the camera watches the flight from, from the ring's root: high and back, so the
     // ring and the balls' arc sit in the middle of the screen with the ramp's top at the bottom.
-    static inline const glm::vec3 kRingViewFromRing{0.0f, 5.3f, -14.3f};
+    static inline const glm::vec3 kRingViewFromRing{0.0f, 3.9f, -14.3f};
     static constexpr float kRingViewSeconds = 0.8f;
 
     // Settings, given by the game scene.

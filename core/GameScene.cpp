@@ -26,7 +26,7 @@ namespace hoop {
 
 namespace {
 
-constexpr float kCameraTilt = 17.0f;  // degrees down towards the track
+constexpr float kCameraTilt = 12.0f;  // degrees down towards the track; the far ring sits under the HUD
 
 void BuildFeverLabel(engine::GameObject& root) {
     auto* label = root.AddComponent<engine::TextLabel>("FEVER!");
@@ -79,7 +79,6 @@ void BuildGameScene(engine::Scene& scene) {
     engine::GameObject* cameraObject = scene.CreateObject("Main Camera");
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetFieldOfView(60.0f);
-    camera->SetPixelSize(scene.input().screenSize());
     cameraObject->transform().SetPositionAndRotation(GamePlay::kCameraStart,
                                                      engine::Transform::FromEuler({kCameraTilt, 0.0f, 0.0f}));
     engine::GameObject* speed = scene.CreateObject("Speed Lines", &cameraObject->transform());

@@ -51,18 +51,19 @@ RingPlate Plate(std::vector<glm::vec2> outline, float holeRadius = kHoleRadius) 
     return plate;
 }
 
-// A round disc that spins or turns, with three spikes riding round it.
+// A round disc that spins or turns, with six spikes riding round it: a ball that comes down
+// anywhere but near the hole risks one.
 void BuildRing0(engine::GameObject& root) {
     Rings& rings = RegularBase<Rings>(root, 0, true, Plate(CircleOutline(2.9f)));
-    for (float degrees : {30.0f, 150.0f, 270.0f}) AddSpike(rings, Polar(1.95f, degrees));
+    for (float degrees = 30.0f; degrees < 360.0f; degrees += 60.0f) AddSpike(rings, Polar(1.95f, degrees));
     AddBeads(rings, 2.5f, 6, kPlateTop, kBeadDark);
 }
 
-// A plank that sways round the hole; spikes near its ends catch balls that roll down beside it.
+// A plank that sways round the hole; spikes along it catch balls that come down beside the hole.
 void BuildRing1(engine::GameObject& root) {
     Rings& rings = RegularBase<Rings>(root, 1, true, Plate(StadiumOutline(3.3f, 1.55f)));
     for (const glm::vec2 at : {glm::vec2(2.45f, 0.85f), glm::vec2(2.45f, -0.85f), glm::vec2(-2.45f, 0.85f),
-                               glm::vec2(-2.45f, -0.85f)})
+                               glm::vec2(-2.45f, -0.85f), glm::vec2(1.7f, 0.0f), glm::vec2(-1.7f, 0.0f)})
         AddSpike(rings, at);
 }
 
@@ -72,12 +73,16 @@ void BuildRing2(engine::GameObject& root) {
     AddEdgeRim(rings, 3.0f, 0.0f, kBeadDark);
     AddBeads(rings, 2.4f, 8, kPlateTop, kBeadDark);
     AddGems(rings, {{-1.35f, 0.9f, -0.2f}, {1.35f, 0.9f, -0.2f}});
+    // Out past the gems: a ball steered wide for a gem still lands clear of them.
+    for (const glm::vec2 at : {glm::vec2(2.15f, 0.4f), glm::vec2(-2.15f, 0.4f), glm::vec2(0.0f, 2.05f)})
+        AddSpike(rings, at);
 }
 
 // A rounded triangle that sways, spikes in its corners and a gem over the hole.
 void BuildRing3(engine::GameObject& root) {
     Rings& rings = RegularBase<Rings>(root, 3, true, Plate(RoundedPolygonOutline(3, 3.4f, 0.5f)));
     for (float degrees : {90.0f, 210.0f, 330.0f}) AddSpike(rings, Polar(2.45f, degrees));
+    for (float degrees : {30.0f, 150.0f, 270.0f}) AddSpike(rings, Polar(1.5f, degrees));
     AddGems(rings, {{0.0f, 1.3f, -0.3f}});
 }
 

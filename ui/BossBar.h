@@ -29,6 +29,7 @@ class BossBar : public engine::Component {
     void OnDestroy() override;
     void Reset();
     void Show();
+    void Hide();  // fades out over half a second
     void UpdateProgress(bool animated);
 
   private:

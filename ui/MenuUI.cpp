@@ -14,6 +14,7 @@
 #include "services/PublisherServices.h"
 #include "services/PublisherSettings.h"
 #include "ui/LocalizedText.h"
+#include "ui/ProgressBar.h"
 #include "ui/ScreenKit.h"
 #include "ui/StringExtension.h"
 
@@ -30,6 +31,7 @@ void MenuUI::Start() {
 }
 
 void MenuUI::OnEnable() {
+    if (ProgressBar::Instance) ProgressBar::Instance->CoverScore(true);
     Show(challengesButton, false);
     if (raycaster) raycaster->SetEnabled(true);
     if (scoreBestLabel) scoreBestLabel->SetText(StringExtension::ToCurrency(Main::scoreBest()));
@@ -59,6 +61,7 @@ void MenuUI::OnEnable() {
 }
 
 void MenuUI::OnDisable() {
+    if (ProgressBar::Instance) ProgressBar::Instance->CoverScore(false);
     if (raycaster) raycaster->SetEnabled(false);
     PublisherServices::HideCrossPromo();
 }

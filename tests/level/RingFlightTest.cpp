@@ -61,9 +61,10 @@ TEST_F(RingFlight, OnAStillRingSteeringDecides) {
         float x;
         bool in;
     };
-    // Wherever the ball comes down on the disc within the hit radius it is in, hole or not.
-    const Case cases[] = {{0.0f, true},  {0.6f, true},   {-1.0f, true},  {1.25f, true},
-                          {1.75f, true}, {-1.75f, true}, {2.75f, false}, {-2.75f, false}};
+    // Wherever the ball comes down on the disc within the hit radius, clear of the spikes, it is
+    // in, hole or not; wide of the disc it misses.
+    const Case cases[] = {{0.0f, true},  {0.6f, true},   {-0.6f, true},   {-1.0f, true},
+                          {1.25f, true}, {2.75f, false}, {-2.75f, false}, {3.5f, false}};
     for (const char* shape : kRegularShapes) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << shape << " x " << c.x);
