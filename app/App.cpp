@@ -11,7 +11,7 @@
 #include "app/Runs.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
-#include "engine/trace/Trace.h"
+#include "engine/trace/TraceFile.h"
 #include "services/PublisherServices.h"
 
 #ifndef HOOPRUN_VERSION
@@ -58,7 +58,8 @@ int RunApp(int argc, char** argv) {
         std::printf("hooprun %s\n", HOOPRUN_VERSION);
         return 0;
     }
-    if (!options.tracePath.empty() && !engine::Trace::Instance().Open(options.tracePath)) {
+    const engine::TraceFile trace(options.tracePath);
+    if (!options.tracePath.empty() && !trace.opened()) {
         std::fprintf(stderr, "hooprun: cannot write the trace file '%s'\n", options.tracePath.c_str());
         return 2;
     }

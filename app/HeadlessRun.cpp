@@ -3,7 +3,6 @@
 
 #include "app/Runs.h"
 #include "app/Session.h"
-#include "engine/trace/Trace.h"
 
 namespace app {
 
@@ -26,7 +25,6 @@ int RunHeadless(const Options& options, std::uint64_t seed) {
         summary = session.Summary(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
     }
-    engine::Trace::Instance().Close();
     std::printf("%s\n", summary.ToJson().c_str());
     return 0;
 }

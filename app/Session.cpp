@@ -1,11 +1,11 @@
 #include "app/Session.h"
 
 #include "audio/SoundBase.h"
-#include "core/GameScene.h"
 #include "core/Main.h"
 #include "engine/random/Random.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
+#include "game/GameScene.h"
 #include "ui/SponsorCard.h"
 
 #ifndef HOOPRUN_VERSION

@@ -1,6 +1,6 @@
 #include "ui/MidGameUI.h"
 
-#include "core/GamePlay.h"
+#include "core/RunControl.h"
 #include "engine/canvas/InputReceiver.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/render/Material.h"
@@ -11,7 +11,7 @@ namespace hoop {
 
 void MidGameUI::OnEnable() {
     if (raycaster) raycaster->SetEnabled(true);
-    const GamePlay* game = GamePlay::Instance;
+    const RunControl* game = RunControl::Instance;
     if (!game || !game->sphereColorMaterial) return;
     for (engine::UIImage* ball : balls)
         if (ball) ball->SetColor(game->sphereColorMaterial->color());
@@ -23,18 +23,18 @@ void MidGameUI::OnDisable() {
 
 void MidGameUI::Continue() {
     PublisherServices::ShowInterstitial([] {
-        if (GamePlay::Instance) GamePlay::Instance->ContinuePlaying();
+        if (RunControl::Instance) RunControl::Instance->ContinuePlaying();
     });
     gameObject().SetActive(false);
 }
 
 void MidGameUI::WatchRV() {
     PublisherServices::ShowRewardedVideo([](bool success) {
-        if (!GamePlay::Instance) return;
+        if (!RunControl::Instance) return;
         if (success)
-            GamePlay::Instance->ContinuePlayingAdd5Balls();
+            RunControl::Instance->ContinuePlayingAdd5Balls();
         else
-            GamePlay::Instance->ContinuePlaying();
+            RunControl::Instance->ContinuePlaying();
     });
     gameObject().SetActive(false);
 }

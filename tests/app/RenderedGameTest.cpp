@@ -4,17 +4,17 @@
 
 #include "app/Session.h"
 #include "core/GameLook.h"
-#include "core/GamePlay.h"
 #include "core/GameStats.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIText.h"
-#include "engine/platform/Renderer.h"
+#include "engine/gl/Renderer.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Color.h"
-#include "engine/storage/PreferenceStore.h"
+#include "game/GamePlay.h"
 #include "services/PublisherServices.h"
+#include "support/RunWorld.h"
 #include "ui/ProgressBar.h"
 #include "ui/SafeArea.h"
 
@@ -33,8 +33,7 @@ float HueDistance(float a, float b) {
 class RenderedGame : public testing::Test {
   protected:
     void SetUp() override {
-        engine::PreferenceStore::Instance().ResetInMemory();
-        hoop::GameStats::ResetToStart();
+        testing_support::RunWorld::ResetRunGlobals();
         hoop::PublisherServices::UseProvider("offline");
         std::string error;
         window = engine::Window::Create({}, &error);
@@ -94,8 +93,7 @@ TEST_F(RenderedGame, FeverTurnsTheBallsToTheFeverColour) {
 }
 
 TEST(TallWindow, IsFilledTheCameraFitsItAndTheTopRowClearsTheNotch) {
-    engine::PreferenceStore::Instance().ResetInMemory();
-    hoop::GameStats::ResetToStart();
+    testing_support::RunWorld::ResetRunGlobals();
     hoop::PublisherServices::UseProvider("offline");
     engine::WindowConfig config;
     config.width = 540;

@@ -2,12 +2,12 @@
 
 #include "app/RunDriver.h"
 #include "app/Session.h"
-#include "core/GamePlay.h"
 #include "core/GameStats.h"
 #include "core/TESTING.h"
-#include "core/UI.h"
-#include "engine/storage/PreferenceStore.h"
+#include "game/GamePlay.h"
 #include "services/PublisherServices.h"
+#include "support/RunWorld.h"
+#include "ui/UI.h"
 
 namespace {
 
@@ -15,9 +15,7 @@ using hoop::GameStats;
 using hoop::State;
 
 void FreshStart() {
-    engine::PreferenceStore::Instance().ResetInMemory();
-    GameStats::ResetToStart();
-    hoop::TESTING::ResetSwitches();
+    testing_support::RunWorld::ResetRunGlobals();
     hoop::PublisherServices::UseProvider("offline");
 }
 
