@@ -11,6 +11,7 @@
 #include "level/RingParts.h"
 #include "level/RingsBoss.h"
 #include "level/RingsFunnel.h"
+#include "level/TemplateKit.h"
 
 namespace hoop {
 
@@ -122,6 +123,7 @@ void BuildBoss(engine::GameObject& root) {
 void BuildHitLabel(engine::GameObject& root) {
     auto* label = root.AddComponent<engine::TextLabel>("+1");
     label->SetFontSize(0.8f);
+    label->SetMaxScreenHeight(kit::kPlusLabelPixels);
     label->SetBillboard(true);
     label->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
     label->SetOutline(0.1f, {0.1f, 0.1f, 0.2f, 0.45f});

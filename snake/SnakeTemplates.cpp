@@ -82,8 +82,9 @@ void BuildSphere(engine::GameObject& root) {
 
     auto* trail = root.AddComponent<engine::TrailRenderer>();
     trail->SetTime(0.18f);
-    trail->SetWidth(0.32f, 0.0f);
-    trail->SetColor({1.0f, 1.0f, 1.0f, 0.45f});
+    // Thin at the ball, so the ribbon the camera sees from behind does not lie across the ball.
+    trail->SetWidth(0.12f, 0.3f);
+    trail->SetColor({1.0f, 1.0f, 1.0f, 0.4f});
     sphere->trail = trail;
 
     engine::GameObject* burst = scene.CreateObject("Burst", &root.transform());
@@ -123,6 +124,7 @@ void BuildPlayer(engine::GameObject& root) {
 void BuildPlusLabel(engine::GameObject& root) {
     auto* label = root.AddComponent<engine::TextLabel>("+1");
     label->SetFontSize(0.5f);
+    label->SetMaxScreenHeight(64.0f);  // pixels: near the camera it stops growing
     label->SetBillboard(true);
     label->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
     label->SetOutline(0.08f, {0.0f, 0.0f, 0.0f, 0.3f});
