@@ -32,7 +32,7 @@ constexpr float kCameraTilt = 12.0f;  // degrees down towards the track; the far
 // so during the swoop's tilt it passes through the middle of the screen, not over the score.
 void BuildFeverLabel(engine::GameObject& root) {
     engine::GameObject* text = root.scene().CreateObject("Text", &root.transform());
-    text->transform().SetLocalPosition({0.0f, -1.0f, 0.0f});
+    text->transform().SetLocalPosition({0.0f, -1.5f, 0.0f});
     auto* label = text->AddComponent<engine::TextLabel>("FEVER!");
     label->SetFontSize(0.32f);
     label->SetBillboard(true);

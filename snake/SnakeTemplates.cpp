@@ -121,8 +121,11 @@ void BuildPlayer(engine::GameObject& root) {
     player->initialSpeed = 0.0f;
 }
 
+// The text sits beside the label's point, so it rises clear of the snake's count over the lead ball.
 void BuildPlusLabel(engine::GameObject& root) {
-    auto* label = root.AddComponent<engine::TextLabel>("+1");
+    engine::GameObject* text = root.scene().CreateObject("Text", &root.transform());
+    text->transform().SetLocalPosition({0.55f, 0.15f, 0.0f});
+    auto* label = text->AddComponent<engine::TextLabel>("+1");
     label->SetFontSize(0.5f);
     label->SetMaxScreenHeight(64.0f);  // pixels: near the camera it stops growing
     label->SetBillboard(true);
