@@ -9,8 +9,10 @@
 
 #include "app/CommandLine.h"
 #include "app/Runs.h"
+#include "engine/services/ServiceStore.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/trace/Quote.h"
 #include "engine/trace/TraceFile.h"
 #include "services/PublisherServices.h"
 
@@ -26,15 +28,50 @@ std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-void OpenStore(const std::string& dataDir) {
+// Opens the game's store and says what was wrong with it, if anything.
+void OpenStore(engine::PreferenceStore& store, const std::filesystem::path& path) {
+    store.SetWarningSink(SayOnStderr);
+    store.Open(path.string());
+    if (!store.problem().empty()) SayOnStderr(store.problem());
+}
+
+// The game's preferences and, in a file of their own, the services' values; false when another
+// game holds the data folder.
+bool OpenStores(const std::string& dataDir, engine::DataFolderLock& lock) {
     const std::string folder = dataDir.empty() ? engine::DefaultDataFolder() : dataDir;
-    auto& store = engine::PreferenceStore::Instance();
-    if (!store.Open((std::filesystem::path(folder) / "prefs.sqlite").string()))
-        std::fprintf(stderr, "hooprun: %s; starting from defaults (the old file is kept beside it)\n",
-                     store.problem().c_str());
+    std::string error;
+    if (!engine::MakeDataFolder(folder, error)) {
+        SayOnStderr(error + "; progress is kept in memory only");
+        return true;
+    }
+    switch (lock.Acquire(folder, error)) {
+        case engine::DataFolderLock::Result::InUse:
+            SayOnStderr(error);
+            return false;
+        // A folder that cannot even hold the lock file cannot take the stores' writes either: the
+        // stores say so themselves.
+        case engine::DataFolderLock::Result::Failed:
+        case engine::DataFolderLock::Result::Held:
+            break;
+    }
+    auto& game = engine::PreferenceStore::Instance();
+    OpenStore(game, std::filesystem::path(folder) / "prefs.sqlite");
+    // The services' file shares the folder: what is wrong with both is said once, for the game's.
+    auto& services = engine::ServiceStore();
+    services.SetWarningSink([&game](const std::string& message) {
+        if (game.writable()) SayOnStderr(message);
+    });
+    services.Open((std::filesystem::path(folder) / engine::serviceStoreFile).string());
+    if (!services.problem().empty() && game.problem().empty()) SayOnStderr(services.problem());
+    engine::MoveServiceKeys(engine::PreferenceStore::Instance(), engine::ServiceStore());
+    return true;
 }
 
 }  // namespace
+
+void SayOnStderr(const std::string& message) {
+    std::fprintf(stderr, "hooprun: %s\n", message.c_str());
+}
 
 int RunApp(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -60,13 +97,18 @@ int RunApp(int argc, char** argv) {
     }
     const engine::TraceFile trace(options.tracePath);
     if (!options.tracePath.empty() && !trace.opened()) {
-        std::fprintf(stderr, "hooprun: cannot write the trace file '%s'\n", options.tracePath.c_str());
+        std::fprintf(stderr, "hooprun: cannot write the trace file %s\n",
+                     engine::Quote(options.tracePath).c_str());
         return 2;
     }
     const std::uint64_t seed = options.seed.value_or(ClockSeed());
-    OpenStore(options.dataDir);
-    // Tests and bots get the offline services; a person playing gets the desktop stand-ins.
-    hoop::PublisherServices::UseProvider(options.headless ? "offline" : "desktop");
+    engine::DataFolderLock folderLock;
+    if (!OpenStores(options.dataDir, folderLock)) return 1;
+    // Tests and bots get the offline services unless they ask; a person playing gets the
+    // desktop stand-ins.
+    hoop::PublisherServices::UseProvider(!options.services.empty() ? options.services
+                                         : options.headless        ? "offline"
+                                                                   : "desktop");
     hoop::PublisherServices::SetCohort(options.cohort);
     return options.headless ? RunHeadless(options, seed) : RunWindowed(options, seed);
 }

@@ -1,8 +1,11 @@
 #include "app/Session.h"
 
+#include "app/ShownScreens.h"
 #include "audio/SoundBase.h"
+#include "core/LocalClock.h"
 #include "core/Main.h"
 #include "engine/random/Random.h"
+#include "engine/services/ServiceStore.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
 #include "game/GameScene.h"
@@ -14,13 +17,14 @@
 
 namespace app {
 
-Session::Session(const Options& options, std::uint64_t seed) {
+Session::Session(const Options& options, std::uint64_t seed) : options_(options) {
     engine::Random::Shared().Seed(seed);
     hoop::SoundBase::SeedVariants(seed);
     scene_.MakeActive();
     engine::Trace::Instance().SetClock([this] { return scene_.time().time(); });
     engine::Trace::Instance().Emit(
         "app_start", {{"version", HOOPRUN_VERSION}, {"seed", seed}, {"cohort", options.cohort}});
+    if (options.now) hoop::LocalClock::StartAt(*options.now, [this] { return scene_.time().time(); });
     hoop::Main::AppStart();
     // What the tuning panel's level field and the skins screen would store.
     if (options.startLevel) hoop::Main::SetLevel(*options.startLevel);
@@ -43,7 +47,9 @@ Session::Session(const Options& options, std::uint64_t seed) {
 
 Session::~Session() {
     engine::PreferenceStore::Instance().Save();
+    engine::ServiceStore().Save();
     engine::Trace::Instance().SetClock({});
+    hoop::LocalClock::UseDevice();
 }
 
 void Session::Frame(float seconds) {
@@ -51,6 +57,7 @@ void Session::Frame(float seconds) {
     if (autopilot_) autopilot_->Drive(scene_);
     scene_.Frame(seconds);
     ++frames_;
+    if (frames_ == 1 && !options_.show.empty()) ShowScreen(scene_, options_);
 }
 
 RunSummary Session::Summary(double wallSeconds) const {

@@ -8,7 +8,6 @@
 #include "ui/EndGameUI.h"
 #include "ui/MidGameUI.h"
 #include "ui/ReviveButton.h"
-#include "ui/SafeArea.h"
 #include "ui/ScreenKit.h"
 #include "ui/ScreenLayouts.h"
 #include "ui/ScreenSprites.h"
@@ -112,7 +111,6 @@ MidGameUI* BuildMidGame(engine::Transform& canvas) {
 
 EndGameUI* BuildEndGame(engine::Transform& canvas) {
     engine::GameObject* screen = ScreenObject(canvas, "EndGame");
-    screen->AddComponent<SafeArea>();
     auto* end = screen->AddComponent<EndGameUI>();
     engine::Transform& s = screen->transform();
     // A light cool veil: the lost world stays clear behind the offers instead of turning muddy.

@@ -54,7 +54,6 @@ engine::GameObject* ScreenObject(engine::Transform& canvas, const char* name) {
 
 MenuUI* BuildMenu(engine::Transform& canvas) {
     engine::GameObject* screen = ScreenObject(canvas, "Menu");
-    screen->AddComponent<SafeArea>();
     auto* menu = screen->AddComponent<MenuUI>();
     engine::Transform& m = screen->transform();
 
@@ -106,7 +105,10 @@ MenuUI* BuildMenu(engine::Transform& canvas) {
     menu->leaderboardsButton = RoundButton(m, "LeaderboardsButton", 300.0f, "Leaderboards");
     menu->leaderboardsButton->GetComponent<engine::UIButton>()->AddOnClick([menu] { menu->Leaderboards(); });
 
-    LivesPill(m);
+    // The top row keeps clear of a notch; the rest of the menu (and the pop-ups' shadows over
+    // it) still spans the whole screen.
+    LivesPill(m)->gameObject().AddComponent<SafeArea>();
+    title->gameObject().AddComponent<SafeArea>();
     return menu;
 }
 

@@ -33,10 +33,11 @@ std::string Hex(std::uint64_t value) {
 // put the value this test prints into kPinnedTrace in the same change, and say in a comment line
 // beside it why the game plays differently now. A change that was not meant to alter play must
 // leave the value alone: a failure here is a change of behaviour to explain, not to re-pin.
-// Re-pinned: a ball is now judged where it comes down on a ring (by its distance from the disc's
-// centre), rings carry spikes beside their holes, and the last boss ball counts before the boss
-// platform is decided.
-constexpr const char* kPinnedTrace = "86d5e0940cbb9a58";
+// The menu now offers the first day's reward, which the bot claims, and the bot looks at the
+// settings once before it plays; the screens write `screen` events as they open. A ball is now
+// judged where it comes down on a ring (by its distance from the disc's centre), rings carry
+// spikes beside their holes, and the last boss ball counts before the boss platform is decided.
+constexpr const char* kPinnedTrace = "35952faf2b6b8e03";
 
 TEST(Determinism, TheSeededFirstLevelLeavesThePinnedTrace) {
     testing_support::TempDir dir;

@@ -4,6 +4,7 @@
 
 #include "core/Main.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/ServiceStore.h"
 #include "engine/storage/PreferenceStore.h"
 #include "support/TempDir.h"
 
@@ -80,7 +81,9 @@ TEST_F(MainTest, ChallengesAreKeptOnceInWinningOrderAsJson) {
 }
 
 TEST_F(MainTest, UnreadableChallengeTextReadsAsNoneAndIsReplacedAtTheNextWin) {
-    for (const char* text : {"not json", R"({"ToWrap":"x"})", R"([1,2])", R"({"ToWrap":[1,"a"]})", ""}) {
+    for (const char* text :
+         {"not json", R"({"ToWrap":"x"})", R"([1,2])", R"({"ToWrap":[1,"a"]})", "",
+          R"({"ToWrap":[18446744073709551615]})", R"({"ToWrap":[2147483648]})", R"({"ToWrap":[1e400]})"}) {
         SCOPED_TRACE(text);
         engine::Scene fresh;  // Main loads its list when it is made
         store().SetString("challengesWon", text);
@@ -88,6 +91,33 @@ TEST_F(MainTest, UnreadableChallengeTextReadsAsNoneAndIsReplacedAtTheNextWin) {
         Main::ChallengeWin(9);
         EXPECT_EQ(store().GetString("challengesWon"), R"({"ToWrap":[9]})");
     }
+}
+
+TEST_F(MainTest, AHugeStoredListOfRepeatsLoadsAsEachIndexOnce) {
+    // 150,000 distinct numbers, then all of them again: loading stays linear in the list's length.
+    std::string text = R"({"ToWrap":[)";
+    std::vector<std::int32_t> expected;
+    for (int i = 0; i < 150000; ++i) {
+        text += std::to_string(i * 7) + ",";
+        expected.push_back(i * 7);
+    }
+    for (int i = 150000; i-- > 0;) text += std::to_string(i * 7) + ",";
+    text += "-7]}";
+    expected.push_back(-7);
+    store().SetString("challengesWon", text);
+    engine::Scene fresh;
+    EXPECT_EQ(Main::challengesWon(), expected);
+}
+
+TEST_F(MainTest, StoredLevelsStayInRange) {
+    for (const int stored : {INT32_MAX, Main::maxLevel + 1, -5, 0}) {
+        StoreGuarded("level", stored, engine::CheckHash(std::to_string(stored)));
+        const int level = Main::level();
+        EXPECT_GE(level, 1) << stored;
+        EXPECT_LE(level, Main::maxLevel) << stored;
+    }
+    Main::SetLevel(INT32_MAX);
+    EXPECT_EQ(Main::level(), Main::maxLevel);
 }
 
 TEST_F(MainTest, RewardTimestampRoundTripsAndFallsBackToNeverClaimed) {
@@ -121,6 +151,30 @@ TEST_F(MainTest, AHandEditWithAValidCheckIsHonouredOnTheNextStart) {
 
     ASSERT_TRUE(store().Open(file));
     EXPECT_EQ(Main::level(), 42);
+}
+
+TEST_F(MainTest, DeletingAllKeysResetsProgressOnDiskAndSparesTheServices) {
+    testing_support::TempDir dir;
+    const std::string file = dir.File("prefs.sqlite");
+    ASSERT_TRUE(store().Open(file));
+    ASSERT_TRUE(engine::ServiceStore().Open(dir.File(engine::serviceStoreFile)));
+    Main::SetLevel(9);
+    Main::SetDiamonds(150);
+    Main::SetVibrate(false);
+    Main::SetDailyRewardsDay(3);
+    engine::ServiceStore().SetInt("publisher-premium", 1);
+    engine::ServiceStore().Save();
+
+    Main::DeleteAllKeys();
+    store().Close();
+    ASSERT_TRUE(store().Open(file));
+    EXPECT_TRUE(store().Keys().empty()) << "saved at once";
+    EXPECT_EQ(Main::level(), 1);
+    EXPECT_EQ(Main::diamonds(), 0);
+    EXPECT_TRUE(Main::vibrate());
+    EXPECT_EQ(Main::dailyRewardsDay(), 1);
+    EXPECT_EQ(engine::ServiceStore().GetInt("publisher-premium"), 1);
+    engine::ServiceStore().ResetInMemory();
 }
 
 }  // namespace

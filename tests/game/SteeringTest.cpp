@@ -14,7 +14,12 @@ using testing_support::GameWorld;
 
 class Steering : public GameWorld {
   protected:
-    Steering() : GameWorld(2) {}  // level 2: the snake sets off at once, no tutorial
+    // Level 2: the snake sets off at once, no tutorial. The day's reward, offered over the menu
+    // of a fresh install, is closed first, so that the menu itself takes the finger.
+    Steering() : GameWorld(2) {
+        if (engine::UIButton* close = engine::Canvas::FindButton(scene, "DailyClose")) close->Click();
+        StepSeconds(0.5f);
+    }
 
     float PlayerX() { return game().player.get()->transform().position().x; }
     // Screen x whose world point at the steering depth lies `dx` to the right of the centre.
