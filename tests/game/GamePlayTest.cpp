@@ -3,6 +3,7 @@
 #include "GameWorld.h"
 #include "core/LevelColor.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/services/RecordingHaptics.h"
 #include "level/RingCollider.h"
 #include "level/Rings.h"
@@ -182,6 +183,28 @@ TEST_F(Level, ALossVibratesTheDeviceOnlyWhileVibrationIsOn) {
         ASSERT_EQ(GameStats::state, State::Ended);
         EXPECT_EQ(haptics.impacts, vibrate ? "V" : "") << "the device's vibration, not an impact";
     }
+}
+
+TEST_F(Level, TheCameraRisesToWatchTheFlightAndComesDownWithTheSwoop) {
+    hoop::UI::Instance->Play();
+    StepSeconds(1.0f);
+    engine::Transform& camera = game().mainCamera->transform();
+    EXPECT_NEAR(camera.position().y, 2.5f, 1e-3f) << "following the snake";
+    const float followZ = camera.position().z;
+    game().player.get()->followCam = false;  // what the lead ball does when it reaches the ramp
+    StepSeconds(1.0f);
+    const glm::vec3 ring = game().rings.get()->transform().position();
+    EXPECT_NEAR(camera.position().y, ring.y + hoop::GamePlay::kRingViewFromRing.y, 1e-3f);
+    EXPECT_NEAR(camera.position().z, ring.z + hoop::GamePlay::kRingViewFromRing.z, 1e-3f);
+
+    FinishPlatform(1);
+    EXPECT_EQ(GameStats::spawnCounter, 2);
+    // Up to the frame the new snake sets off (1.5 s on, as the swoop ends), before the camera
+    // follows it again.
+    for (int i = 0; i < 120 && !game().player.get()->isMoving; ++i) Step();
+    ASSERT_TRUE(game().player.get()->isMoving);
+    EXPECT_NEAR(camera.position().y, 2.5f, 1e-3f) << "the swoop ends at the following height";
+    EXPECT_NEAR(camera.position().z, followZ + 9.45f, 1e-3f) << "and as far on as the swoop alone goes";
 }
 
 TEST(BossGoal, GrowsWithTheLevel) {
