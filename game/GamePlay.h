@@ -89,6 +89,8 @@ class GamePlay : public RunControl {
     void UpdateABTest() {}
     void Play() override;
     void PlayChallenge();
+    // Whether the challenge attempt under way (or just ended) was won.
+    bool challengeWonThisAttempt() const { return challengeWonThisAttempt_; }
 
     // Steering and platform advance.
     void CheckEnd() override;
@@ -120,7 +122,8 @@ class GamePlay : public RunControl {
     void BackToChallengesSoon();
     void ExplodeAllSpheres();
     bool platformTracePending_ = false;
-    bool feverTraced_ = false;  // the trace has fever on
+    bool feverTraced_ = false;              // the trace has fever on
+    bool challengeWonThisAttempt_ = false;  // reported once a challenge attempt, to the trace and the bots
     engine::Tween ringView_;
     glm::vec3 ringViewOffset_{0.0f};  // the lift now applied to the camera
     std::uint32_t ringViewFor_ = 0;   // the player whose flight it watches
