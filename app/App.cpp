@@ -10,7 +10,6 @@
 #include "app/CommandLine.h"
 #include "app/QuitSignals.h"
 #include "app/Runs.h"
-#include "engine/random/Random.h"
 #include "engine/services/ServiceStore.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
@@ -113,7 +112,6 @@ int RunApp(int argc, char** argv) {
         return 2;
     }
     const std::uint64_t seed = options.seed.value_or(ClockSeed());
-    engine::Random::Shared().Seed(seed);
     engine::DataFolderLock folderLock;
     if (!OpenStores(options.dataDir, folderLock)) return 1;
     // Tests and bots get the offline services unless they ask; a person playing gets the

@@ -2,9 +2,11 @@
 
 #include "app/PanelTunings.h"
 #include "app/ShownScreens.h"
+#include "audio/SoundBase.h"
 #include "core/LocalClock.h"
 #include "core/Main.h"
 #include "engine/dev/DevPanel.h"
+#include "engine/random/Random.h"
 #include "engine/services/ServiceStore.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
@@ -18,6 +20,8 @@
 namespace app {
 
 Session::Session(const Options& options, std::uint64_t seed) : options_(options) {
+    engine::Random::Shared().Seed(seed);
+    hoop::SoundBase::SeedVariants(seed);
     scene_.MakeActive();
     engine::Trace::Instance().SetClock([this] { return scene_.time().time(); });
     engine::Trace::Instance().Emit(
@@ -34,13 +38,16 @@ Session::Session(const Options& options, std::uint64_t seed) : options_(options)
     // The desktop provider's adverts and store show on the sponsor card; offline ignores it.
     if (hoop::SponsorCard::Instance) hoop::SponsorCard::Instance->Attach();
 
-    // Headless runs are played by the bot; in a window only when asked for.
-    if (options.headless || !options.autopilot.empty()) {
+    // Headless runs are played by the bot; in a window only when asked for. A person at the
+    // window still gets the challenge and the number of attempts asked for.
+    const bool bot = options.headless || !options.autopilot.empty();
+    if (bot) {
         const auto mode = options.autopilot == "random" ? Autopilot::Mode::Random : Autopilot::Mode::Smart;
         autopilot_ = std::make_unique<Autopilot>(mode, seed);
-        driver_ = std::make_unique<RunDriver>(
-            RunDriver::Settings{options.levels.value_or(0), options.challenge, !options.skin});
     }
+    if (bot || options.challenge || options.levels)
+        driver_ = std::make_unique<RunDriver>(
+            RunDriver::Settings{options.levels.value_or(0), options.challenge, !options.skin, bot});
 }
 
 Session::~Session() {

@@ -13,8 +13,9 @@
 
 namespace app {
 
-// One run of the game, windowed or headless: the scene with the game in it, the trace's clock,
-// and the bot and button presser when a bot plays.
+// One run of the game, windowed or headless, from its seed (the shared and the sound generators):
+// the scene with the game in it, the trace's clock, and the bot and button presser when a bot
+// plays.
 class Session {
   public:
     Session(const Options& options, std::uint64_t seed);

@@ -36,7 +36,10 @@ std::string Hex(std::uint64_t value) {
 // The menu now offers the first day's reward, which the bot claims, and the bot looks at the
 // settings once before it plays; the screens write `screen` events as they open.
 // The bot also visits the skins screen once before its first run, so the level starts later.
-constexpr const char* kPinnedTrace = "7496026df33d605b";
+// A ball is now judged where it comes down on a ring (by its distance from the disc's centre),
+// rings carry spikes beside their holes, and the last boss ball counts before the boss platform
+// is decided.
+constexpr const char* kPinnedTrace = "5fce713062f058a0";
 
 TEST(Determinism, TheSeededFirstLevelLeavesThePinnedTrace) {
     testing_support::TempDir dir;
