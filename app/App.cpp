@@ -4,11 +4,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/Runs.h"
+#include "app/TemporaryFolder.h"
+#include "app/VideoDriver.h"
 #include "engine/random/Random.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
@@ -27,8 +30,7 @@ std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-void OpenStore(const std::string& dataDir) {
-    const std::string folder = dataDir.empty() ? engine::DefaultDataFolder() : dataDir;
+void OpenStore(const std::string& folder) {
     auto& store = engine::PreferenceStore::Instance();
     if (!store.Open((std::filesystem::path(folder) / "prefs.sqlite").string()))
         std::fprintf(stderr, "hooprun: %s; starting from defaults (the old file is kept beside it)\n",
@@ -45,12 +47,6 @@ int RunApp(int argc, char** argv) {
         return 2;
     }
     const Options& options = parsed.options;
-    if (options.headless && !options.screenshotPath.empty()) {
-        std::fprintf(stderr,
-                     "hooprun: --screenshot needs the renderer; leave out --headless (SDL's offscreen driver "
-                     "works without a display)\n");
-        return 2;
-    }
     if (options.help) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
@@ -63,13 +59,36 @@ int RunApp(int argc, char** argv) {
         std::fprintf(stderr, "hooprun: cannot write the trace file '%s'\n", options.tracePath.c_str());
         return 2;
     }
+    if (!options.headless && !PrepareVideoDriver(options)) {
+        std::fputs("hooprun: no display: run it in a desktop session, or use --headless\n", stderr);
+        return 1;
+    }
+    // A bot's progress is not the player's: without --data-dir it plays on a store of its own.
+    std::unique_ptr<TemporaryFolder> scratch;
+    std::string folder = options.dataDir;
+    if (folder.empty() && (options.headless || !options.autopilot.empty())) {
+        std::string error;
+        scratch = TemporaryFolder::Create(&error);
+        if (!scratch) {
+            std::fprintf(stderr, "hooprun: %s; give the store a folder with --data-dir\n", error.c_str());
+            return 1;
+        }
+        folder = scratch->path();
+        if (!options.headless)
+            std::fputs("hooprun: the autopilot plays on a temporary store (--data-dir DIR keeps it)\n",
+                       stderr);
+    }
     const std::uint64_t seed = options.seed.value_or(ClockSeed());
     engine::Random::Shared().Seed(seed);
-    OpenStore(options.dataDir);
+    OpenStore(folder.empty() ? engine::DefaultDataFolder() : folder);
     // Tests and bots get the offline services; a person playing gets the desktop stand-ins.
     hoop::PublisherServices::UseProvider(options.headless ? "offline" : "desktop");
     hoop::PublisherServices::SetCohort(options.cohort);
-    return options.headless ? RunHeadless(options, seed) : RunWindowed(options, seed);
+    const int status =
+        options.headless ? RunHeadless(options, seed, scratch != nullptr) : RunWindowed(options, seed);
+    // The temporary folder goes with its store file, so the file is closed first.
+    engine::PreferenceStore::Instance().Close();
+    return status;
 }
 
 }  // namespace app

@@ -126,18 +126,61 @@ const std::map<std::string, OptionSpec>& Specs() {
     return specs;
 }
 
+// Short forms of the options that have one.
+std::string LongName(const std::string& arg) {
+    if (arg == "-h") return "--help";
+    if (arg == "-V") return "--version";
+    return arg;
+}
+
+// The error for an argument that is not an option; a bare word right after --autopilot is most
+// likely its mode, given the way other options take their values.
+std::string UnexpectedArgument(const std::vector<std::string>& args, std::size_t i) {
+    std::string error = "unexpected argument '" + args[i] + "'";
+    if (i > 0 && args[i - 1] == "--autopilot")
+        error += " (--autopilot takes its value only as --autopilot=" + args[i] + ")";
+    return error + " (try --help)";
+}
+
+// Options that make no sense together are refused rather than quietly ignored.
+std::string CheckCombination(const Options& o) {
+    if (o.headless && !o.screenshotPath.empty())
+        return "--screenshot needs the renderer; leave out --headless (SDL's offscreen driver works without "
+               "a "
+               "display)";
+    if (!o.headless && o.autopilot.empty() && (o.levels || o.challenge))
+        return std::string(o.levels ? "--levels" : "--challenge") +
+               " is for the bot's runs: add --autopilot, or --headless";
+    return {};
+}
+
 }  // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    // Every argument is read, so that --help anywhere wins over an earlier mistake; otherwise the
+    // first mistake is the one reported.
     ParseResult result;
+    std::string firstError;
+    const auto fail = [&firstError](std::string error) {
+        if (firstError.empty()) firstError = std::move(error);
+    };
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const auto eq = arg.find('=');
-        const std::string name = arg.substr(0, eq);
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            fail(UnexpectedArgument(args, i));
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const auto eq = arg.rfind("--", 0) == 0 ? arg.find('=') : std::string::npos;
+        const std::string name = LongName(arg.substr(0, eq));
         auto it = Specs().find(name);
         if (it == Specs().end()) {
-            result.error = "unknown option '" + arg + "' (try --help)";
-            return result;
+            fail("unknown option '" + arg + "' (try --help)");
+            continue;
         }
         std::string value;
         if (it->second.value == Value::Optional) {
@@ -148,25 +191,27 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             } else if (i + 1 < args.size()) {
                 value = args[++i];
             } else {
-                result.error = name + " needs a value";
-                return result;
+                fail(name + " needs a value");
+                continue;
             }
         } else if (eq != std::string::npos) {
-            result.error = name + " takes no value";
-            return result;
+            fail(name + " takes no value");
+            continue;
         }
-        result.error = it->second.apply(result.options, value);
-        if (!result.error.empty()) return result;
+        fail(it->second.apply(result.options, value));
     }
+    if (result.options.help) return result;
+    result.error = firstError.empty() ? CheckCombination(result.options) : firstError;
     return result;
 }
 
 std::string UsageText() {
-    return "Usage: hooprun [options]\n"
+    return "Usage: hooprun [OPTION]...\n"
            "  (no options)            play in a window\n"
            "  --headless              no window, no GL, no audio device\n"
            "  --seed N                seed of the shared generator (default: the clock)\n"
-           "  --autopilot[=smart|random]  a bot finger plays and presses the screens' buttons\n"
+           "  --autopilot[=smart|random]  a bot finger plays and presses the screens' buttons;\n"
+           "                          its mode comes only after '=' (default: smart)\n"
            "  --levels N              stop after N level attempts (won or lost)\n"
            "  --start-level L         store L as the level to play next\n"
            "  --challenge I           play challenge I (0 to 15) instead of the levels\n"
@@ -176,7 +221,9 @@ std::string UsageText() {
            "  --cohort NAME           A/B cohort\n"
            "  --data-dir DIR          where the preference store lives\n"
            "  --screenshot FILE       write a PNG of the last frame (windowed or offscreen)\n"
-           "  --help, --version\n";
+           "  -h, --help              show this help and exit\n"
+           "  -V, --version           show the version and exit\n"
+           "  --                      end of the options (hooprun takes no other arguments)\n";
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 
 #include "app/Runs.h"
 #include "app/Session.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
 
 namespace app {
@@ -14,7 +15,7 @@ constexpr std::int64_t kDefaultFrames = 600;
 constexpr std::int64_t kFramesPerAttemptCap = 36000;
 }  // namespace
 
-int RunHeadless(const Options& options, std::uint64_t seed) {
+int RunHeadless(const Options& options, std::uint64_t seed, bool temporaryStore) {
     const auto wallStart = std::chrono::steady_clock::now();
     RunSummary summary;
     {
@@ -26,6 +27,8 @@ int RunHeadless(const Options& options, std::uint64_t seed) {
         summary = session.Summary(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
     }
+    const auto& store = engine::PreferenceStore::Instance();
+    summary.store = temporaryStore ? "temporary" : store.isOpen() ? store.path() : "memory";
     engine::Trace::Instance().Close();
     std::printf("%s\n", summary.ToJson().c_str());
     return 0;

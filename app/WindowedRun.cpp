@@ -1,6 +1,5 @@
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 
 #include "app/Runs.h"
 #include "app/Session.h"
@@ -14,18 +13,7 @@
 
 namespace app {
 
-namespace {
-
-// Without a display a screenshot still works, through SDL's offscreen driver.
-void ChooseVideoDriverForScreenshots(const Options& options) {
-    if (options.screenshotPath.empty() || std::getenv("SDL_VIDEODRIVER")) return;
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-}
-
-}  // namespace
-
 int RunWindowed(const Options& options, std::uint64_t seed) {
-    ChooseVideoDriverForScreenshots(options);
     std::string error;
     auto window = engine::Window::Create({}, &error);
     if (!window) {
@@ -37,6 +25,8 @@ int RunWindowed(const Options& options, std::uint64_t seed) {
         std::fprintf(stderr, "hooprun: cannot start the renderer: %s\n", error.c_str());
         return 1;
     }
+    if (!renderer->fontProblem().empty())
+        std::fprintf(stderr, "hooprun: %s\n", renderer->fontProblem().c_str());
     // No sound device is not a reason to stop playing: the game stays silent.
     if (auto device = engine::SdlAudioOutput::Open(1024, &error))
         engine::AudioOutput::Install(std::move(device));

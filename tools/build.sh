@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Configures and builds one configuration: tools/build.sh [release|sanitize]
+# Configures and builds one configuration, all of it or the named targets only:
+#   tools/build.sh [release|sanitize] [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 config=${1:-release}
+shift $(($# > 0 ? 1 : 0))
 case "$config" in
   release)  dir=build;      flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
   sanitize) dir=build-asan; flags=(-DCMAKE_BUILD_TYPE=Debug -DHOOPRUN_SANITIZE=ON -DHOOPRUN_BENCH=OFF) ;;
   *) echo "build.sh: unknown configuration '$config' (release or sanitize)" >&2; exit 2 ;;
 esac
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
-cmake --build "$dir"
+targets=()
+[ $# -gt 0 ] && targets=(--target "$@")
+cmake --build "$dir" "${targets[@]}"

@@ -29,12 +29,6 @@ constexpr unsigned char kOnEdge = 128;
 constexpr float kDistanceScale = 128.0f / kPadding;  // distance units per pixel
 constexpr int kAtlasSize = 1024;
 
-const char* const kDefaultFonts[] = {
-    "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-};
-
 std::vector<std::uint32_t> Codepoints() {
     std::vector<std::uint32_t> cps;
     for (std::uint32_t c = 32; c < 127; ++c) cps.push_back(c);
@@ -65,16 +59,17 @@ FontAtlas::~FontAtlas() {
     if (texture_) glDeleteTextures(1, &texture_);
 }
 
-bool FontAtlas::Load(const std::string& path, std::string* error) {
-    std::vector<std::string> candidates;
-    if (!path.empty()) candidates.push_back(path);
-    for (const char* p : kDefaultFonts) candidates.emplace_back(p);
+bool FontAtlas::Load(const std::vector<std::string>& candidates, std::string* error) {
+    loadedPath_.clear();
     for (const std::string& p : candidates) {
         std::ifstream in(p, std::ios::binary);
         if (!in) continue;
         std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(in)),
                                        std::istreambuf_iterator<char>());
-        if (Build(ttf, error)) return true;
+        if (Build(ttf, error)) {
+            loadedPath_ = p;
+            return true;
+        }
     }
     if (error && error->empty()) *error = "no usable font";
     return false;

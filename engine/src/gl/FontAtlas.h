@@ -29,8 +29,10 @@ class FontAtlas {
     FontAtlas(const FontAtlas&) = delete;
     FontAtlas& operator=(const FontAtlas&) = delete;
 
-    // Loads `path`, or the first usable default font when it is empty. False when none loads.
-    bool Load(const std::string& path, std::string* error);
+    // Loads the first of `candidates` that is a usable font. False when none is.
+    bool Load(const std::vector<std::string>& candidates, std::string* error);
+    // The file loaded; empty before a Load that worked.
+    const std::string& loadedPath() const { return loadedPath_; }
     GLuint texture() const { return texture_; }
     // Distance-field units per line height, to turn an outline width into a threshold.
     float distancePerLine() const { return distancePerLine_; }
@@ -50,6 +52,7 @@ class FontAtlas {
     bool Build(const std::vector<unsigned char>& ttf, std::string* error);
 
     GLuint texture_ = 0;
+    std::string loadedPath_;
     std::unordered_map<std::uint32_t, Glyph> glyphs_;
     float ascent_ = 0.0f;      // pixels above the baseline
     float lineHeight_ = 1.0f;  // pixels

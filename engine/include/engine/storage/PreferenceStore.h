@@ -15,7 +15,7 @@ namespace engine {
 // - Nothing the file holds can crash the game: a damaged or unreadable file is moved aside
 //   (kept, never deleted) and the store starts empty, i.e. every key reads as its default.
 // - Statements are parameterised; keys and values never become SQL text.
-// - Without Open() the store lives in memory only (tests, headless runs without --data-dir).
+// - Without Open() the store lives in memory only (tests).
 class PreferenceStore {
   public:
     using Value = std::variant<std::int32_t, std::string>;
