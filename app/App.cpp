@@ -55,13 +55,13 @@ int RunApp(int argc, char** argv) {
         std::printf("hooprun %s\n", HOOPRUN_VERSION);
         return 0;
     }
-    if (!options.tracePath.empty() && !engine::Trace::Instance().Open(options.tracePath)) {
-        std::fprintf(stderr, "hooprun: cannot write the trace file '%s'\n", options.tracePath.c_str());
-        return 2;
-    }
     if (!options.headless && !PrepareVideoDriver(options)) {
         std::fputs("hooprun: no display: run it in a desktop session, or use --headless\n", stderr);
         return 1;
+    }
+    if (!options.tracePath.empty() && !engine::Trace::Instance().Open(options.tracePath)) {
+        std::fprintf(stderr, "hooprun: cannot write the trace file '%s'\n", options.tracePath.c_str());
+        return 2;
     }
     // A bot's progress is not the player's: without --data-dir it plays on a store of its own.
     std::unique_ptr<TemporaryFolder> scratch;

@@ -164,11 +164,13 @@ TEST(WindowedRun, WithoutADisplayItSaysSoAndStopsBeforeTouchingTheStore) {
         "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER HOME=" + home + " XDG_DATA_HOME=" + home + "/data";
     for (const char* environment : {"", "DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER="}) {
         SCOPED_TRACE(environment);
-        const ProcessRun run = RunHooprun("--seed 1", dir, noDisplay + " " + environment);
+        const ProcessRun run =
+            RunHooprun("--seed 1 --trace " + dir.File("trace.jsonl"), dir, noDisplay + " " + environment);
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err, "hooprun: no display: run it in a desktop session, or use --headless\n");
         EXPECT_TRUE(run.out.empty());
         EXPECT_FALSE(std::filesystem::exists(home + "/data")) << "nothing was stored";
+        EXPECT_FALSE(std::filesystem::exists(dir.File("trace.jsonl"))) << "nothing was traced";
     }
 }
 
