@@ -136,9 +136,9 @@ std::string LongName(const std::string& arg) {
 // The error for an argument that is not an option; a bare word right after --autopilot is most
 // likely its mode, given the way other options take their values.
 std::string UnexpectedArgument(const std::vector<std::string>& args, std::size_t i) {
-    std::string error = "unexpected argument '" + args[i] + "'";
+    const std::string error = "unexpected argument '" + args[i] + "'";
     if (i > 0 && args[i - 1] == "--autopilot")
-        error += " (--autopilot takes its value only as --autopilot=" + args[i] + ")";
+        return error + ": --autopilot takes its value only as --autopilot=" + args[i];
     return error + " (try --help)";
 }
 
@@ -212,14 +212,15 @@ std::string UsageText() {
            "  --seed N                seed of the shared generator (default: the clock)\n"
            "  --autopilot[=smart|random]  a bot finger plays and presses the screens' buttons;\n"
            "                          its mode comes only after '=' (default: smart)\n"
-           "  --levels N              stop after N level attempts (won or lost)\n"
+           "  --levels N              stop after N level attempts, won or lost (the bot's runs)\n"
            "  --start-level L         store L as the level to play next\n"
-           "  --challenge I           play challenge I (0 to 15) instead of the levels\n"
+           "  --challenge I           the bot plays challenge I (0 to 15) instead of the levels\n"
            "  --skin K                store K as the chosen ball skin\n"
            "  --frames N              stop after N frames\n"
            "  --trace FILE            write a JSON Lines trace of the run\n"
            "  --cohort NAME           A/B cohort\n"
-           "  --data-dir DIR          where the preference store lives\n"
+           "  --data-dir DIR          where the preference store lives (without it, headless and\n"
+           "                          autopilot runs use a temporary one)\n"
            "  --screenshot FILE       write a PNG of the last frame (windowed or offscreen)\n"
            "  -h, --help              show this help and exit\n"
            "  -V, --version           show the version and exit\n"
