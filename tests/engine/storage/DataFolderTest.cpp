@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <string>
 
 #include "engine/storage/DataFolder.h"
 #include "support/ScopedEnv.h"
@@ -23,6 +27,17 @@ TEST(DataFolder, FollowsAnAbsoluteXdgDataHomeAndIgnoresARelativeOne) {
     for (const Case& c : cases) {
         ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
         EXPECT_EQ(engine::DefaultDataFolder(), c.expected) << (c.xdg ? c.xdg : "(unset)");
+    }
+}
+
+TEST(DataFolder, WithoutAnAbsoluteHomeItIsTheAccountsHome) {
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    const std::string expected = std::string(user->pw_dir) + "/.local/share/hooprun";
+    ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+    for (const char* home : {static_cast<const char*>(nullptr), "", "relative/home"}) {
+        ScopedEnv scopedHome("HOME", home);
+        EXPECT_EQ(engine::DefaultDataFolder(), expected) << (home ? home : "(unset)");
     }
 }
 
