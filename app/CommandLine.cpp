@@ -145,9 +145,8 @@ std::string UnexpectedArgument(const std::vector<std::string>& args, std::size_t
 // Options that make no sense together are refused rather than quietly ignored.
 std::string CheckCombination(const Options& o) {
     if (o.headless && !o.screenshotPath.empty())
-        return "--screenshot needs the renderer; leave out --headless (SDL's offscreen driver works without "
-               "a "
-               "display)";
+        return "--screenshot needs the renderer; leave out --headless (SDL's offscreen driver works "
+               "without a display)";
     if (!o.headless && o.autopilot.empty() && (o.levels || o.challenge))
         return std::string(o.levels ? "--levels" : "--challenge") +
                " is for the bot's runs: add --autopilot, or --headless";
