@@ -15,7 +15,7 @@
 #include "engine/random/Random.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
-#include "engine/trace/Trace.h"
+#include "engine/trace/TraceFile.h"
 #include "services/PublisherServices.h"
 
 #ifndef HOOPRUN_VERSION
@@ -59,7 +59,8 @@ int RunApp(int argc, char** argv) {
         std::fputs("hooprun: no display: run it in a desktop session, or use --headless\n", stderr);
         return 1;
     }
-    if (!options.tracePath.empty() && !engine::Trace::Instance().Open(options.tracePath)) {
+    const engine::TraceFile trace(options.tracePath);
+    if (!options.tracePath.empty() && !trace.opened()) {
         std::fprintf(stderr, "hooprun: cannot write the trace file '%s'\n", options.tracePath.c_str());
         return 2;
     }

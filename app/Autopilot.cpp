@@ -4,12 +4,12 @@
 #include <cmath>
 #include <vector>
 
-#include "core/GamePlay.h"
 #include "core/GameStats.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "game/GamePlay.h"
 #include "level/Booster.h"
 #include "level/Obstacle.h"
 #include "level/ObstacleGap.h"
@@ -91,12 +91,12 @@ float Autopilot::ScreenXFor(engine::Scene& scene, float target) const {
 
 float Autopilot::ChooseLane() const {
     hoop::GamePlay* game = hoop::GamePlay::Instance;
-    hoop::Player* player = game->LivePlayer();
-    hoop::Platform* platform = game->LivePlatform();
+    hoop::Player* player = game->player.get();
+    hoop::Platform* platform = game->platform.get();
     const float currentX = player->transform().position().x;
     float leadZ = player->transform().position().z;
     float chainLength = 0.0f;
-    if (hoop::Snake* snake = player->LiveSnake1(); snake && !snake->spheres.empty()) {
+    if (hoop::Snake* snake = player->snake1.get(); snake && !snake->spheres.empty()) {
         leadZ = snake->spheres.front()->transform().position().z;
         chainLength = leadZ - snake->spheres.back()->transform().position().z;
     }
@@ -107,7 +107,7 @@ float Autopilot::ChooseLane() const {
     float ringPull = 0.0f;
     float ringX = 0.0f;
     if (localZ > kRampZone) {
-        hoop::Rings* ring = game->LiveRings();
+        hoop::Rings* ring = game->rings.get();
         ringX = std::clamp(ring && ring->ring ? ring->ring->position().x : 0.0f, -1.2f, 1.2f);
         ringPull = 3.0f;
     }
@@ -162,7 +162,7 @@ void Autopilot::DriveSmart(engine::Scene& scene) {
     hoop::GamePlay* game = hoop::GamePlay::Instance;
     const glm::vec2 screen = scene.input().screenSize();
     const State state = hoop::GameStats::state;
-    hoop::Player* player = game ? game->LivePlayer() : nullptr;
+    hoop::Player* player = game ? game->player.get() : nullptr;
     if (!player || (state != State::Starting && state != State::Playing)) {
         down_ = false;
         return;

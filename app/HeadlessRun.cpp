@@ -4,7 +4,6 @@
 #include "app/Runs.h"
 #include "app/Session.h"
 #include "engine/storage/PreferenceStore.h"
-#include "engine/trace/Trace.h"
 
 namespace app {
 
@@ -29,7 +28,6 @@ int RunHeadless(const Options& options, std::uint64_t seed, bool temporaryStore)
     }
     const auto& store = engine::PreferenceStore::Instance();
     summary.store = temporaryStore ? "temporary" : store.isOpen() ? store.path() : "memory";
-    engine::Trace::Instance().Close();
     std::printf("%s\n", summary.ToJson().c_str());
     return 0;
 }

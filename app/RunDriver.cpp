@@ -1,17 +1,17 @@
 #include "app/RunDriver.h"
 
-#include "core/GamePlay.h"
 #include "core/GameStats.h"
 #include "core/Main.h"
-#include "core/UI.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/UIButton.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/GamePlay.h"
 #include "services/PublisherServices.h"
 #include "ui/ChallengeTable.h"
 #include "ui/ProgressBar.h"
 #include "ui/SponsorCard.h"
+#include "ui/UI.h"
 
 namespace app {
 
@@ -81,9 +81,9 @@ void RunDriver::Observe(const View& view) {
             ++wins_;
             awaitingOutcome_ = false;
         } else if (awaitingOutcome_ && state == State::Ended) {
-            const bool challengeWon = GameStats::type != hoop::GameType::Normal &&
-                                      hoop::ProgressBar::Instance &&
-                                      hoop::ProgressBar::Instance->challengeLabel == "Complete";
+            // A challenge is won the moment its counter reaches the target; any other end is a loss.
+            const bool challengeWon =
+                GameStats::type != hoop::GameType::Normal && GameStats::score >= GameStats::challengeToScore;
             challengeWon ? ++wins_ : ++losses_;
             awaitingOutcome_ = false;
         }

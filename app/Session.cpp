@@ -1,9 +1,9 @@
 #include "app/Session.h"
 
-#include "core/GameScene.h"
 #include "core/Main.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
+#include "game/GameScene.h"
 #include "ui/SponsorCard.h"
 
 #ifndef HOOPRUN_VERSION

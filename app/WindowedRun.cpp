@@ -3,13 +3,13 @@
 
 #include "app/Runs.h"
 #include "app/Session.h"
-#include "engine/audio/AudioOutput.h"
-#include "engine/audio/SdlAudioOutput.h"
+#include "engine/audio/AudioOutputInstallation.h"
+#include "engine/gl/Renderer.h"
 #include "engine/platform/DeviceHaptics.h"
-#include "engine/platform/Renderer.h"
 #include "engine/platform/Window.h"
+#include "engine/sdlaudio/DeviceAudio.h"
+#include "engine/services/HapticsInstallation.h"
 #include "engine/storage/PreferenceStore.h"
-#include "engine/trace/Trace.h"
 
 namespace app {
 
@@ -28,10 +28,9 @@ int RunWindowed(const Options& options, std::uint64_t seed) {
     if (!renderer->fontProblem().empty())
         std::fprintf(stderr, "hooprun: %s\n", renderer->fontProblem().c_str());
     // No sound device is not a reason to stop playing: the game stays silent.
-    if (auto device = engine::SdlAudioOutput::Open(1024, &error))
-        engine::AudioOutput::Install(std::move(device));
-    std::unique_ptr<engine::Haptics> haptics = engine::OpenDeviceHaptics();
-    if (haptics) engine::Haptics::Install(haptics.get());
+    const engine::AudioOutputInstallation audio(engine::OpenDeviceAudio(1024, &error));
+    const std::unique_ptr<engine::Haptics> haptics = engine::OpenDeviceHaptics();
+    const engine::HapticsInstallation vibration(haptics.get());
 
     int status = 0;
     {
@@ -60,9 +59,6 @@ int RunWindowed(const Options& options, std::uint64_t seed) {
             return 1;
         }
     }
-    engine::Haptics::Install(nullptr);
-    engine::AudioOutput::Install(nullptr);
-    engine::Trace::Instance().Close();
     return status;
 }
 

@@ -2,6 +2,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "audio/SoundClipList.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Component.h"
@@ -14,25 +15,11 @@ namespace hoop {
 // on) and "Music" (default off). Every play operation is static and does nothing while its
 // switch is off. The time lock keeps a clip (or any clip of an array) from starting again
 // until `time` seconds of game time have passed since it last started through the lock.
-class SoundBase : public engine::Component {
+class SoundBase : public engine::Component, public SoundClipList {
   public:
-    using ClipArray = std::vector<engine::AudioClipRef>;
-
-    // Settings, filled in by the template.
+    // Settings, filled in by the template (the clips too).
     engine::AudioSource* audioSource = nullptr;
     engine::AudioSource* musicSource = nullptr;
-    engine::AudioClipRef click;
-    ClipArray combo;  // rising notes; the caller picks the element
-    ClipArray stairDestroy;
-    engine::AudioClipRef colorChange;
-    engine::AudioClipRef hitObstacle;
-    engine::AudioClipRef hitSpikes;
-    engine::AudioClipRef hitRingIn;
-    engine::AudioClipRef missRing;
-    engine::AudioClipRef whoosh;
-    engine::AudioClipRef diamond;
-    engine::AudioClipRef gameLose;
-    engine::AudioClipRef gameWin;
 
     // Spawns the singleton from its template on first use, in the active scene.
     static SoundBase& Instance();

@@ -1,27 +1,12 @@
 #pragma once
-#include <vector>
-
-#include "engine/audio/AudioClip.h"
+#include "audio/SoundClipList.h"
 
 namespace hoop {
 
 // Every clip of the game, synthesised once per process on first use and shared from then on.
 // The music loop, by far the dearest to make (a quarter of a second), is made only for a player
 // who has music on: on a worker thread from PrepareMusic(), so that starting a run does not stall.
-struct SoundClips {
-    engine::AudioClipRef click;
-    std::vector<engine::AudioClipRef> combo;
-    std::vector<engine::AudioClipRef> stairDestroy;
-    engine::AudioClipRef colorChange;
-    engine::AudioClipRef hitObstacle;
-    engine::AudioClipRef hitSpikes;
-    engine::AudioClipRef hitRingIn;
-    engine::AudioClipRef missRing;
-    engine::AudioClipRef whoosh;
-    engine::AudioClipRef diamond;
-    engine::AudioClipRef gameLose;
-    engine::AudioClipRef gameWin;
-
+struct SoundClips : SoundClipList {
     static const SoundClips& Shared();
     // Starts making the music loop in the background, unless it is made or under way.
     static void PrepareMusic();

@@ -28,18 +28,7 @@ void RegisterSoundTemplate(engine::Templates& templates) {
         auto* sound = root.AddComponent<SoundBase>();
         sound->audioSource = effects;
         sound->musicSource = music;
-        sound->click = clips.click;
-        sound->combo = clips.combo;
-        sound->stairDestroy = clips.stairDestroy;
-        sound->colorChange = clips.colorChange;
-        sound->hitObstacle = clips.hitObstacle;
-        sound->hitSpikes = clips.hitSpikes;
-        sound->hitRingIn = clips.hitRingIn;
-        sound->missRing = clips.missRing;
-        sound->whoosh = clips.whoosh;
-        sound->diamond = clips.diamond;
-        sound->gameLose = clips.gameLose;
-        sound->gameWin = clips.gameWin;
+        static_cast<SoundClipList&>(*sound) = clips;
     });
 }
 

@@ -9,11 +9,11 @@
 #include <memory>
 
 #include "app/Session.h"
-#include "core/GamePlay.h"
 #include "core/GameStats.h"
-#include "engine/platform/Renderer.h"
+#include "engine/gl/Renderer.h"
 #include "engine/platform/Window.h"
 #include "engine/storage/PreferenceStore.h"
+#include "game/GamePlay.h"
 #include "services/PublisherServices.h"
 #include "snake/Player.h"
 
@@ -56,7 +56,7 @@ void GameFrame(benchmark::State& state, int snakeBalls) {
     app::Session session(options, 4);
     for (int i = 0; i < 60; ++i) session.Frame(1.0f / 60);
     if (snakeBalls > 0)
-        if (hoop::Player* player = hoop::GamePlay::Instance->LivePlayer())
+        if (hoop::Player* player = hoop::GamePlay::Instance->player.get())
             player->CreateSpheres(snakeBalls, true);
     const glm::ivec2 size(540, 960);
     long drawCalls = 0;

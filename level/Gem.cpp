@@ -4,6 +4,7 @@
 #include "core/FloatingLabel.h"
 #include "core/GameStats.h"
 #include "core/HapticFeedback.h"
+#include "core/HudCounters.h"
 #include "core/Main.h"
 #include "core/TESTING.h"
 #include "engine/physics/Collider.h"
@@ -13,7 +14,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/trace/Trace.h"
 #include "engine/tween/TweenEngine.h"
-#include "ui/ProgressBar.h"
 
 namespace hoop {
 
@@ -36,7 +36,7 @@ void Gem::OnTriggerEnter(engine::Collider&) {
 void Gem::Hit() {
     const int points = Main::level() + 1;
     GameStats::score += points;
-    if (ProgressBar::Instance) ProgressBar::Instance->UpdateScore();
+    if (HudCounters::Instance) HudCounters::Instance->UpdateScore();
     engine::Trace::Instance().Emit("pickup", {{"kind", "gem"}, {"score", GameStats::score}});
 
     engine::Scene& world = scene();

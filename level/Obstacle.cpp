@@ -4,6 +4,7 @@
 #include "core/FloatingLabel.h"
 #include "core/GameStats.h"
 #include "core/HapticFeedback.h"
+#include "core/HudCounters.h"
 #include "core/Main.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
@@ -13,7 +14,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/trace/Trace.h"
 #include "engine/tween/TweenEngine.h"
-#include "ui/ProgressBar.h"
 
 namespace hoop {
 
@@ -40,14 +40,14 @@ void Obstacle::Explode() {
     if (!Break()) return;
     if (GameStats::type == GameType::ChallengeDestroyObstacles) {
         GameStats::score += 1;
-        if (ProgressBar::Instance) ProgressBar::Instance->UpdateChallenge();
+        if (HudCounters::Instance) HudCounters::Instance->UpdateChallenge();
     }
 }
 
 void Obstacle::ShowPlus() {
     const int points = Main::level() + 1;
     GameStats::score += points;
-    if (ProgressBar::Instance) ProgressBar::Instance->UpdateScore();
+    if (HudCounters::Instance) HudCounters::Instance->UpdateScore();
 
     ShowFloatingLabel(scene(), plusTemplate, transform().position() + glm::vec3(0.0f, 0.5f, 0.0f),
                       "+" + std::to_string(points));

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/scene/Component.h"
+#include "snake/Breakable.h"
 
 namespace engine {
 class Collider;
@@ -13,7 +13,7 @@ namespace hoop {
 
 // An obstacle's block: a ball that touches it bursts, unless fever is on, when the ball breaks it.
 // The component sits on the object that carries `coll`, where the ball looks for it.
-class Obstacle : public engine::Component {
+class Obstacle : public Breakable {
   public:
     static constexpr float kDestroyDelay = 1.0f;  // the break particles play meanwhile
 
@@ -26,7 +26,7 @@ class Obstacle : public engine::Component {
     std::string templateName;
 
     // Breaks the block: it vanishes at once and its object goes a second later.
-    virtual void Explode();
+    void Explode() override;
     // A floating "+n" over the obstacle with the points it adds.
     void ShowPlus();
 

@@ -10,11 +10,11 @@ void ObstacleMovingBase::Start() {
     // the floor and square to the run.
     transform().SetLocalPosition({0.0f, 0.0f, transform().localPosition().z});
     transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    if (obstacle) obstacleId_ = obstacle->gameObject().id();
+    liveObstacle_ = obstacle;
 }
 
 void ObstacleMovingBase::OnTriggerEnter(engine::Collider&) {
-    if (obstacle && scene().IsAlive(obstacleId_)) obstacle->Deactivate();
+    if (liveObstacle_) liveObstacle_->Deactivate();
 }
 
 }  // namespace hoop

@@ -1,7 +1,7 @@
 #pragma once
-#include <cstdint>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace hoop {
 
@@ -18,7 +18,7 @@ class ObstacleMovingBase : public engine::Component {
     void OnTriggerEnter(engine::Collider& other) override;
 
   private:
-    std::uint32_t obstacleId_ = 0;  // the block may break and go before its base
+    engine::Ref<ObstacleMoving> liveObstacle_;  // the block may break and go before its base
 };
 
 }  // namespace hoop

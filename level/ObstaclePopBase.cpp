@@ -9,8 +9,7 @@ namespace hoop {
 void ObstaclePopBase::Start() {
     transform().SetLocalPosition({0.0f, 0.0f, transform().localPosition().z});
     transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    obstacleIds_.clear();
-    for (ObstaclePop* pop : obstacles) obstacleIds_.push_back(pop ? pop->gameObject().id() : 0);
+    liveObstacles_.assign(obstacles.begin(), obstacles.end());
 
     engine::Random& random = engine::Random::Shared();
     std::vector<ObstaclePop*> working = obstacles;
@@ -26,8 +25,8 @@ void ObstaclePopBase::Start() {
 }
 
 void ObstaclePopBase::OnTriggerEnter(engine::Collider&) {
-    for (std::size_t i = 0; i < obstacles.size() && i < obstacleIds_.size(); ++i)
-        if (obstacles[i] && scene().IsAlive(obstacleIds_[i])) obstacles[i]->StopAnimation();
+    for (const engine::Ref<ObstaclePop>& pop : liveObstacles_)
+        if (pop) pop->StopAnimation();
 }
 
 }  // namespace hoop

@@ -1,8 +1,8 @@
 #pragma once
-#include <cstdint>
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace hoop {
 
@@ -20,7 +20,7 @@ class ObstaclePopBase : public engine::Component {
     void OnTriggerEnter(engine::Collider& other) override;
 
   private:
-    std::vector<std::uint32_t> obstacleIds_;  // a block may break and go before the group
+    std::vector<engine::Ref<ObstaclePop>> liveObstacles_;  // a block may break and go before the group
 };
 
 }  // namespace hoop

@@ -127,6 +127,16 @@ engine::GameObject* Platform::Place(const std::string& templateName, const glm::
     return piece;
 }
 
+void Platform::PlaceSunkAndTurned(const std::string& templateName, const glm::vec3& position) {
+    engine::Random& random = engine::Random::Shared();
+    engine::GameObject* piece = Place(templateName, position);
+    const glm::vec3 sunk(position.x, position.y - random.Range(-0.1f, 0.5f), position.z);
+    if (piece) piece->transform().SetLocalPosition(sunk);
+    const float turn = random.Range(-90.0f, 90.0f);
+    if (piece) piece->transform().SetLocalRotation(TurnAboutUp(turn));
+    RecordObstacle(piece, sunk);
+}
+
 void Platform::RecordObstacle(const engine::GameObject* piece, const glm::vec3& localPosition) {
     if (piece) placedObstacles.push_back({piece->name(), localPosition.x, localPosition.z});
 }
@@ -148,13 +158,7 @@ void Platform::CreateObstacle(const glm::vec3& position) {
             }
             break;
         }
-        const std::string& name = obstacleTemplates[static_cast<std::size_t>(a)];
-        engine::GameObject* piece = Place(name, position);
-        const glm::vec3 sunk(position.x, position.y - random.Range(-0.1f, 0.5f), position.z);
-        if (piece) piece->transform().SetLocalPosition(sunk);
-        const float turn = random.Range(-90.0f, 90.0f);
-        if (piece) piece->transform().SetLocalRotation(TurnAboutUp(turn));
-        RecordObstacle(piece, sunk);
+        PlaceSunkAndTurned(obstacleTemplates[static_cast<std::size_t>(a)], position);
         return;
     }
     if (PublisherServices::GetPlayerCohort() == kNewObstaclesCohort) {
@@ -220,13 +224,7 @@ void Platform::CreateMovingObstacle(const glm::vec3& position) {
     engine::Random& random = engine::Random::Shared();
     const int count = static_cast<int>(obstacleTemplates.size());
     const int entry = random.Range(std::max(0, count - 2), count);
-    const std::string& name = obstacleTemplates[static_cast<std::size_t>(entry)];
-    engine::GameObject* piece = Place(name, position);
-    const glm::vec3 sunk(position.x, position.y - random.Range(-0.1f, 0.5f), position.z);
-    if (piece) piece->transform().SetLocalPosition(sunk);
-    const float turn = random.Range(-90.0f, 90.0f);
-    if (piece) piece->transform().SetLocalRotation(TurnAboutUp(turn));
-    RecordObstacle(piece, sunk);
+    PlaceSunkAndTurned(obstacleTemplates[static_cast<std::size_t>(entry)], position);
 }
 
 void Platform::CreateAxeObstacle(const glm::vec3& position) {

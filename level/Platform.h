@@ -86,6 +86,8 @@ class Platform : public engine::Component {
     int RandomObstacleCount() const;
     // A copy of the template as a child of the platform, at a platform-local position.
     engine::GameObject* Place(const std::string& templateName, const glm::vec3& localPosition);
+    // Places the template sunk a random depth into the floor and turned a random angle about up.
+    void PlaceSunkAndTurned(const std::string& templateName, const glm::vec3& position);
     // Notes a placed piece (under its template's name) for the trace.
     void RecordObstacle(const engine::GameObject* piece, const glm::vec3& localPosition);
     // Opens the floor under a gap so that what falls into it goes through.

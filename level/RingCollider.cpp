@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "core/GamePlay.h"
+#include "core/RunControl.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "level/Rings.h"
@@ -16,8 +16,8 @@ namespace {
 // The controller's player when there is a controller; without one (a bare scene), the player
 // the ball belongs to.
 Player* JudgingPlayer(const Sphere& ball) {
-    if (GamePlay::Instance) return GamePlay::Instance->player;
-    return ball.LivePlayer();
+    if (RunControl::Instance) return RunControl::Instance->player;
+    return ball.player.get();
 }
 
 }  // namespace

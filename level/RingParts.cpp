@@ -4,7 +4,7 @@
 
 #include <glm/gtc/constants.hpp>
 
-#include "core/GamePlay.h"
+#include "core/RunControl.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ConvexHullCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -48,8 +48,8 @@ const std::shared_ptr<engine::Material>& LidMaterial() {
 
 // Hazards look like the level's obstacles when the controller has handed out their material.
 std::shared_ptr<engine::Material> SpikeMaterial() {
-    if (GamePlay::Instance && GamePlay::Instance->obstacleMaterial)
-        return GamePlay::Instance->obstacleMaterial;
+    if (RunControl::Instance && RunControl::Instance->obstacleMaterial)
+        return RunControl::Instance->obstacleMaterial;
     static const auto fallback = engine::Material::Create("RingSpike", {0.92f, 0.26f, 0.32f, 1.0f});
     return fallback;
 }

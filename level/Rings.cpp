@@ -6,8 +6,8 @@
 
 #include <glm/gtc/constants.hpp>
 
-#include "core/GamePlay.h"
 #include "core/GameStats.h"
+#include "core/RunControl.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/random/Random.h"
@@ -45,7 +45,7 @@ void TintHole(engine::MeshRenderer* renderer) {
 }
 
 engine::Camera* ViewCamera(const engine::Scene& scene) {
-    if (GamePlay::Instance && GamePlay::Instance->mainCamera) return GamePlay::Instance->mainCamera;
+    if (RunControl::Instance && RunControl::Instance->mainCamera) return RunControl::Instance->mainCamera;
     return engine::Camera::Main(scene);
 }
 

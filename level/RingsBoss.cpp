@@ -1,5 +1,6 @@
 #include "level/RingsBoss.h"
 
+#include "core/BossMeter.h"
 #include "core/Main.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
@@ -7,7 +8,6 @@
 #include "level/HoleOpener.h"
 #include "level/RingLevelRules.h"
 #include "services/PublisherServices.h"
-#include "ui/BossBar.h"
 
 namespace hoop {
 
@@ -25,7 +25,7 @@ void RingsBoss::Start() {
 }
 
 void RingsBoss::Hit(const glm::vec3&) {
-    if (BossBar* bar = BossBar::Instance) {
+    if (BossMeter* bar = BossMeter::Instance) {
         bar->UpdateProgress(true);
         engine::Trace::Instance().Emit("boss_hit",
                                        {{"current", bar->currentAmount}, {"max", bar->maxAmount}});

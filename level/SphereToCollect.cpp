@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/GamePlay.h"
+#include "core/RunControl.h"
 #include "core/TESTING.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -16,11 +16,10 @@ namespace hoop {
 
 void SphereToCollect::Start() {
     mainCamera = engine::Camera::Main(scene());
-    mainCameraId_ = mainCamera ? mainCamera->gameObject().id() : 0;
     engine::TweenEngine& tweens = scene().tweens();
     if (mesh) {
-        if (GamePlay::Instance && GamePlay::Instance->sphereColorMaterial)
-            mesh->SetMaterial(GamePlay::Instance->sphereColorMaterial);
+        if (RunControl::Instance && RunControl::Instance->sphereColorMaterial)
+            mesh->SetMaterial(RunControl::Instance->sphereColorMaterial);
         engine::Transform& node = mesh->transform();
         tweens.LocalRotate(node, {0.0f, 0.0f, -360.0f}, kSpinPeriod, engine::RotateMode::LocalAxisAdd)
             .SetLoops(-1, engine::LoopType::Incremental)
@@ -52,8 +51,7 @@ void SphereToCollect::OnDestroy() {
 void SphereToCollect::Explode() {
     engine::Scene& world = scene();
     engine::TweenEngine& tweens = world.tweens();
-    if (mainCamera && world.IsAlive(mainCameraId_))
-        tweens.ShakeRotation(mainCamera->transform(), 0.1f, 0.5f, 25, 360.0f, true);
+    if (mainCamera) tweens.ShakeRotation(mainCamera->transform(), 0.1f, 0.5f, 25, 360.0f, true);
     if (glow) {
         engine::SpriteRenderer* sprite = glow;
         tweens.Fade([sprite] { return sprite->color(); },

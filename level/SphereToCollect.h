@@ -1,8 +1,8 @@
 #pragma once
-#include <cstdint>
 #include <string>
 
-#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "snake/LooseBall.h"
 
 namespace engine {
 class Collider;
@@ -16,7 +16,7 @@ namespace hoop {
 // A loose ball on the platform; a ball of the snake that touches its trigger takes it (the
 // snake gains the ball, Sphere decides that). The pick-up spins, bobs and pulses its glow until
 // it is taken, then bursts.
-class SphereToCollect : public engine::Component {
+class SphereToCollect : public LooseBall {
   public:
     static constexpr float kSpinPeriod = 2.5f;  // one full turn
     static constexpr float kBobHeight = 0.5f;   // local y the ball bobs up to
@@ -39,8 +39,7 @@ class SphereToCollect : public engine::Component {
     void Explode();
 
   private:
-    engine::Camera* mainCamera = nullptr;
-    std::uint32_t mainCameraId_ = 0;  // the camera may go before the pick-up
+    engine::Ref<engine::Camera> mainCamera;  // the camera may go before the pick-up
 };
 
 }  // namespace hoop

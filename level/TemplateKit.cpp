@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/GamePlay.h"
+#include "core/RunControl.h"
 #include "engine/random/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -75,15 +75,15 @@ std::shared_ptr<engine::Material> Lit(std::string name, const glm::vec4& color, 
 }
 
 std::shared_ptr<engine::Material> ObstacleMaterial() {
-    if (GamePlay::Instance && GamePlay::Instance->obstacleMaterial)
-        return GamePlay::Instance->obstacleMaterial;
+    if (RunControl::Instance && RunControl::Instance->obstacleMaterial)
+        return RunControl::Instance->obstacleMaterial;
     static const auto standIn = Lit("Obstacle", glm::vec4(1.0f), 0.35f, 0.3f);
     return standIn;
 }
 
 std::shared_ptr<engine::Material> BallMaterial() {
-    if (GamePlay::Instance && GamePlay::Instance->sphereColorMaterial)
-        return GamePlay::Instance->sphereColorMaterial;
+    if (RunControl::Instance && RunControl::Instance->sphereColorMaterial)
+        return RunControl::Instance->sphereColorMaterial;
     static const auto standIn = Lit("Ball", glm::vec4(1.0f), 0.8f, 0.35f);
     return standIn;
 }

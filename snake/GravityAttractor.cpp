@@ -13,26 +13,25 @@ void GravityAttractor::Start() {
 
 void GravityAttractor::OnTriggerEnter(engine::Collider& other) {
     engine::GameObject& object = other.gameObject();
-    if (Sphere* ball = object.GetComponent<Sphere>())
-        affectedSpheres.insert({ball, object.id(), object.life()});
+    if (Sphere* ball = object.GetComponent<Sphere>()) affectedSpheres.insert({ball, object.id()});
 }
 
 void GravityAttractor::OnTriggerExit(engine::Collider& other) {
     engine::GameObject& object = other.gameObject();
-    if (object.GetComponent<Sphere>()) affectedSpheres.erase({nullptr, object.id(), 0});
+    if (object.GetComponent<Sphere>()) affectedSpheres.erase({nullptr, object.id()});
 }
 
 void GravityAttractor::Update() {
     const glm::vec3 center = transform().position();
     for (auto it = affectedSpheres.begin(); it != affectedSpheres.end();) {
-        engine::GameObject* object = scene().FindById(it->objectId);
+        Sphere* ball = it->sphere.get();
         // A ball back in the pool (or in a later life) is dropped, never pulled.
-        if (!object || object->life() != it->life || !object->activeInHierarchy()) {
+        if (!ball || !ball->gameObject().activeInHierarchy()) {
             it = affectedSpheres.erase(it);
             continue;
         }
-        if (engine::Rigidbody* body = it->sphere->rigid)
-            body->AddForce(strengthOfAttraction * (center - object->transform().position()),
+        if (engine::Rigidbody* body = ball->rigid)
+            body->AddForce(strengthOfAttraction * (center - ball->transform().position()),
                            engine::ForceMode::Acceleration);
         ++it;
     }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace hoop {
 
@@ -23,9 +24,8 @@ class GravityAttractor : public engine::Component {
 
   private:
     struct Entry {
-        Sphere* sphere;
+        engine::Ref<Sphere> sphere;  // a ball back in the pool, or taken again, is not pulled
         std::uint32_t objectId;
-        std::uint32_t life;  // a ball back in the pool, or taken again, is not pulled
         bool operator<(const Entry& other) const { return objectId < other.objectId; }
     };
     std::set<Entry> affectedSpheres;

@@ -1,9 +1,10 @@
 #include "snake/Player.h"
 
 #include "audio/SoundBase.h"
-#include "core/GamePlay.h"
 #include "core/GameStats.h"
 #include "core/HapticFeedback.h"
+#include "core/HudCounters.h"
+#include "core/RunControl.h"
 #include "core/TESTING.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
@@ -11,16 +12,8 @@
 #include "engine/tween/TweenEngine.h"
 #include "snake/Snake.h"
 #include "snake/Sphere.h"
-#include "ui/ProgressBar.h"
 
 namespace hoop {
-
-Snake* Player::LiveSnake1() {
-    return snake1 && scene().IsAlive(snake1Id_) ? snake1 : nullptr;
-}
-Snake* Player::LiveSnake2() {
-    return snake2 && scene().IsAlive(snake2Id_) ? snake2 : nullptr;
-}
 
 Snake* Player::MakeSnake(float localX) {
     engine::GameObject* object = scene().Spawn(snakeTemplate);
@@ -35,10 +28,8 @@ Snake* Player::MakeSnake(float localX) {
 void Player::CreateSpheres(int count, bool isInitial) {
     GameStats::spheresCount = 0;
     snake1 = MakeSnake(0.0f);
-    snake1Id_ = snake1 ? snake1->gameObject().id() : 0;
     if (count >= 2 && GameStats::feverCounter >= 1) {
         snake2 = MakeSnake(kPairOffset);
-        snake2Id_ = snake2 ? snake2->gameObject().id() : 0;
         if (snake1) snake1->transform().SetLocalPosition({-kPairOffset, 0.0f, 0.0f});
         if (snake1) snake1->CreateSpheres(count / 2 + count % 2, isInitial);
         if (snake2) snake2->CreateSpheres(count / 2, isInitial);
@@ -57,12 +48,12 @@ void Player::StartMovingImmidiately() {
 
 void Player::StartMoving(bool isInitial) {
     followCam = true;
-    scene().tweens().DelayedCall(0.5f, [this, isInitial, id = gameObject().id(), scene = &scene()] {
-        if (!scene->IsAlive(id)) return;
+    scene().tweens().DelayedCall(0.5f, [this, isInitial, self = engine::Ref<Player>(this)] {
+        if (!self) return;
         isMoving = true;
         initialMoving =
-            scene->tweens().To([this] { return initialSpeed; }, [this](const float& v) { initialSpeed = v; },
-                               kCruiseSpeed, isInitial ? 4.0f : 0.5f, this);
+            scene().tweens().To([this] { return initialSpeed; }, [this](const float& v) { initialSpeed = v; },
+                                kCruiseSpeed, isInitial ? 4.0f : 0.5f, this);
     });
 }
 
@@ -76,19 +67,19 @@ void Player::Move() {
     if (!CHEAT_isMoving)
         transform().SetPosition(transform().position() + glm::vec3(0.0f, 0.0f, 1.0f) * initialSpeed *
                                                              scene().time().smoothDeltaTime());
-    if (Snake* s = LiveSnake1()) s->Follow();
-    if (Snake* s = LiveSnake2()) s->Follow();
+    if (Snake* s = snake1.get()) s->Follow();
+    if (Snake* s = snake2.get()) s->Follow();
 }
 
 void Player::HitRingIn() {
     if (GameStats::type == GameType::Normal) {
         GameStats::score += GameStats::isFever ? 2 : 1;
-        if (ProgressBar::Instance) ProgressBar::Instance->UpdateScore();
+        if (HudCounters::Instance) HudCounters::Instance->UpdateScore();
     }
     GameStats::spheresIn += 1;
     GameStats::spheresCount -= 1;
     engine::Trace::Instance().Emit("ball_in", {{"score", GameStats::score}});
-    if (GamePlay::Instance) GamePlay::Instance->CheckEnd();
+    if (RunControl::Instance) RunControl::Instance->CheckEnd();
     SoundBase::PlayOneShotTimeLock(SoundBase::Instance().hitRingIn, 0.01f);
     LightImpact();
 }
@@ -97,13 +88,13 @@ void Player::MissRingIn() {
     GameStats::ringMissed = true;
     GameStats::spheresCount -= 1;
     engine::Trace::Instance().Emit("ball_missed");
-    if (GamePlay::Instance) GamePlay::Instance->CheckEnd();
+    if (RunControl::Instance) RunControl::Instance->CheckEnd();
     SoundBase::PlayOneShot(SoundBase::Instance().missRing);
 }
 
 void Player::SetFever() {
     if (TESTING::trackingPoint) return;
-    for (Snake* snake : {LiveSnake1(), LiveSnake2()}) {
+    for (Snake* snake : {snake1.get(), snake2.get()}) {
         if (!snake) continue;
         for (Sphere* ball : snake->spheres)
             if (ball->feverParticles) ball->feverParticles->Play();
@@ -111,8 +102,8 @@ void Player::SetFever() {
 }
 
 void Player::Explode() {
-    if (Snake* s = LiveSnake1()) s->Explode();
-    if (Snake* s = LiveSnake2()) s->Explode();
+    if (Snake* s = snake1.get()) s->Explode();
+    if (Snake* s = snake2.get()) s->Explode();
     scene().Destroy(&gameObject());
 }
 

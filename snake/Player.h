@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 
 namespace hoop {
@@ -20,8 +21,9 @@ class Player : public engine::Component {
     std::string snakeTemplate = "Snake";
 
     // Run-time state (the template gives the starting values).
-    Snake* snake1 = nullptr;
-    Snake* snake2 = nullptr;
+    // A snake whose object is gone reads as null.
+    engine::Ref<Snake> snake1;
+    engine::Ref<Snake> snake2;
     bool followCam = true;
     bool isMoving = false;
     float initialSpeed = 0.0f;
@@ -38,17 +40,12 @@ class Player : public engine::Component {
     void MissRingIn();
     void Explode();
 
-    // A snake whose object is gone counts as absent.
-    Snake* LiveSnake1();
-    Snake* LiveSnake2();
-    bool hasSecondSnake() { return LiveSnake2() != nullptr; }
+    bool hasSecondSnake() const { return snake2.get() != nullptr; }
 
     void OnDestroy() override;
 
   private:
     Snake* MakeSnake(float localX);
-    std::uint32_t snake1Id_ = 0;
-    std::uint32_t snake2Id_ = 0;
 };
 
 }  // namespace hoop

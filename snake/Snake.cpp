@@ -4,9 +4,10 @@
 
 #include "audio/SoundBase.h"
 #include "core/FloatingLabel.h"
-#include "core/GamePlay.h"
 #include "core/GameStats.h"
 #include "core/HapticFeedback.h"
+#include "core/HudCounters.h"
+#include "core/RunControl.h"
 #include "core/TESTING.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/MeshRenderer.h"
@@ -17,17 +18,16 @@
 #include "engine/tween/TweenEngine.h"
 #include "snake/Player.h"
 #include "snake/Sphere.h"
-#include "ui/ProgressBar.h"
 
 namespace hoop {
 
 namespace {
 void UpdateScoreLabel() {
-    if (ProgressBar::Instance) ProgressBar::Instance->UpdateScore();
+    if (HudCounters::Instance) HudCounters::Instance->UpdateScore();
 }
 
 void UpdateChallengeLabel() {
-    if (ProgressBar::Instance) ProgressBar::Instance->UpdateChallenge();
+    if (HudCounters::Instance) HudCounters::Instance->UpdateChallenge();
 }
 
 void TracePickup(const char* kind) {
@@ -78,7 +78,7 @@ void Snake::CreateSphere() {
         UpdateChallengeLabel();
     }
     UpdateCountLabel();
-    if (GamePlay::Instance) GamePlay::Instance->allSpheres.push_back(ball);
+    if (RunControl::Instance) RunControl::Instance->allSpheres.push_back(ball);
     if (GameStats::isFever && !TESTING::trackingPoint && ball->feverParticles) ball->feverParticles->Play();
 }
 
@@ -148,7 +148,7 @@ void Snake::HitSphereToCollect(const glm::vec3& atPosition) {
 void Snake::HitSpike() {
     GameStats::spheresCount -= 1;
     GameStats::ringMissed = true;
-    if (GamePlay::Instance) GamePlay::Instance->CheckEnd();
+    if (RunControl::Instance) RunControl::Instance->CheckEnd();
     SoundBase::PlayOneShotTimeLock(SoundBase::Instance().hitSpikes, 0.01f, 0.5f);
 }
 
@@ -157,7 +157,7 @@ void Snake::HitObstacle() {
     GameStats::spheresCount -= 1;
     if (GameStats::spheresCount == 0) {
         if (countLabel) countLabel->SetEnabled(false);
-        if (GamePlay::Instance) GamePlay::Instance->EndGame();
+        if (RunControl::Instance) RunControl::Instance->EndGame();
     }
     if (spheres.empty()) scene().Destroy(&gameObject());
     SoundBase::PlayOneShot(SoundBase::Instance().hitObstacle);

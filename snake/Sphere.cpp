@@ -1,7 +1,7 @@
 #include "snake/Sphere.h"
 
-#include "core/GamePlay.h"
 #include "core/GameStats.h"
+#include "core/RunControl.h"
 #include "core/TESTING.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -17,9 +17,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/trace/Trace.h"
 #include "engine/tween/TweenEngine.h"
-#include "level/Obstacle.h"
-#include "level/SphereToCollect.h"
+#include "snake/Breakable.h"
 #include "snake/Layers.h"
+#include "snake/LooseBall.h"
 #include "snake/Player.h"
 #include "snake/Snake.h"
 
@@ -27,7 +27,7 @@ namespace hoop {
 
 namespace {
 std::shared_ptr<engine::Material> SharedBallMaterial() {
-    return GamePlay::Instance ? GamePlay::Instance->sphereColorMaterial : nullptr;
+    return RunControl::Instance ? RunControl::Instance->sphereColorMaterial : nullptr;
 }
 
 void TraceLost(const char* cause) {
@@ -35,19 +35,9 @@ void TraceLost(const char* cause) {
 }
 }  // namespace
 
-Snake* Sphere::LiveSnake() const {
-    return snake && scene().IsAlive(snakeId_) ? snake : nullptr;
-}
-
-Player* Sphere::LivePlayer() const {
-    return player_ && scene().IsAlive(playerId_) ? player_ : nullptr;
-}
-
 void Sphere::Reset(Snake* onSnake) {
     snake = onSnake;
-    snakeId_ = onSnake ? onSnake->gameObject().id() : 0;
-    player_ = onSnake ? onSnake->parent : nullptr;
-    playerId_ = player_ ? player_->gameObject().id() : 0;
+    player = onSnake ? onSnake->parent : nullptr;
     gameObject().SetLayer(layers::kFollowBall);
     exploded = isFirst = isReleased = isOnJump = isOnRing = false;
     originPos = glm::vec3(0.0f);
@@ -94,8 +84,8 @@ void Sphere::HitJump() {
     isOnJump = true;
     originPos = transform().position();
     gameObject().SetLayer(layers::kLeadBall);
-    if (Player* player = LivePlayer()) player->followCam = false;
-    if (Snake* owner = LiveSnake(); owner && owner->countLabel)
+    if (Player* steered = player.get()) steered->followCam = false;
+    if (Snake* owner = snake.get(); owner && owner->countLabel)
         owner->countLabel->gameObject().SetActive(false);
 }
 
@@ -107,7 +97,7 @@ void Sphere::ReleaseFromJump() {
         rigid->SetUseGravity(true);
         rigid->SetVelocity({0.0f, kLaunchUp, kLaunchForward});
     }
-    if (Snake* owner = LiveSnake()) {
+    if (Snake* owner = snake.get()) {
         owner->spheresInAir.push_back(this);
         Snake::Remove(owner->spheres, this);
         if (isFirst) owner->ChangePivot();
@@ -116,13 +106,13 @@ void Sphere::ReleaseFromJump() {
 
 void Sphere::HitRingSurface() {
     isOnRing = true;
-    if (Snake* owner = LiveSnake()) Snake::Remove(owner->spheresInAir, this);
+    if (Snake* owner = snake.get()) Snake::Remove(owner->spheresInAir, this);
 }
 
 bool Sphere::BeginEnding() {
     if (exploded) return false;
     exploded = true;
-    if (Snake* owner = LiveSnake()) {
+    if (Snake* owner = snake.get()) {
         Snake::Remove(owner->spheres, this);
         if (isFirst) owner->ChangePivot();
     }
@@ -173,7 +163,7 @@ void Sphere::Stick(engine::Transform& toStick) {
     if (exploded) return;
     exploded = true;
     transform().SetParent(&toStick, true);
-    if (Snake* owner = LiveSnake()) Snake::Remove(owner->spheres, this);
+    if (Snake* owner = snake.get()) Snake::Remove(owner->spheres, this);
     if (coll) coll->SetEnabled(false);
     if (rigid) {
         rigid->SetUseGravity(false);
@@ -208,14 +198,14 @@ void Sphere::TESTING_change() {
 void Sphere::OnTriggerEnter(engine::Collider& other) {
     if (exploded) return;
     engine::GameObject& object = other.gameObject();
-    Snake* owner = LiveSnake();
+    Snake* owner = snake.get();
     switch (object.layer()) {
         case layers::kJump:
             ReleaseFromJump();
             break;
         case layers::kObstacle:
             if (isReleased || !owner) break;
-            if (object.GetComponent<SphereToCollect>())
+            if (object.GetComponent<LooseBall>())
                 owner->HitSphereToCollect(transform().position());
             else
                 owner->HitBooster(transform().position());
@@ -232,12 +222,12 @@ void Sphere::OnTriggerEnter(engine::Collider& other) {
 }
 
 void Sphere::HitObstacleLayer(engine::GameObject& other) {
-    Snake* owner = LiveSnake();
+    Snake* owner = snake.get();
     if (isReleased) {
         if (TESTING::cheat) {
             ExplodeIn(false);
             GameStats::ringMissed = true;
-            if (Player* player = LivePlayer()) player->HitRingIn();
+            if (Player* steered = player.get()) steered->HitRingIn();
             return;
         }
         Explode();
@@ -246,11 +236,11 @@ void Sphere::HitObstacleLayer(engine::GameObject& other) {
         return;
     }
     if (GameStats::isFever) {
-        if (auto* obstacle = other.GetComponent<Obstacle>()) obstacle->Explode();
+        if (auto* obstacle = other.GetComponent<Breakable>()) obstacle->Explode();
         return;
     }
     if (TESTING::cheat && owner && owner->spheres.size() == 1) {
-        if (Player* player = LivePlayer()) player->CHEAT_isMoving = true;
+        if (Player* steered = player.get()) steered->CHEAT_isMoving = true;
         return;
     }
     Explode();
@@ -276,7 +266,7 @@ void Sphere::OnCollisionEnter(const engine::Collision& collision) {
 void Sphere::OnCollisionExit(const engine::Collision& collision) {
     if (!TESTING::cheat || !collision.gameObject || collision.gameObject->layer() != layers::kObstacle)
         return;
-    if (Player* player = LivePlayer()) player->CHEAT_isMoving = false;
+    if (Player* steered = player.get()) steered->CHEAT_isMoving = false;
 }
 
 }  // namespace hoop

@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 class MeshRenderer;
@@ -41,7 +42,10 @@ class Sphere : public engine::Component {
     engine::SpriteRenderer* TESTING_trackingPoint = nullptr;
 
     // Run-time state.
-    Snake* snake = nullptr;
+    // The snake and player of this life, null once their objects are gone (a snake whose chain
+    // empties is destroyed while its launched balls still fly).
+    engine::Ref<Snake> snake;
+    engine::Ref<Player> player;
     bool isFirst = false;
     bool isReleased = false;
     bool isOnJump = false;
@@ -67,20 +71,11 @@ class Sphere : public engine::Component {
     void OnCollisionEnter(const engine::Collision& collision) override;
     void OnCollisionExit(const engine::Collision& collision) override;
 
-    // The snake and player of this life, or null once their objects are gone (a snake whose
-    // chain empties is destroyed while its launched balls still fly).
-    Snake* LiveSnake() const;
-    Player* LivePlayer() const;
-
   private:
     // The steps every ending shares; false when the ball had already ended.
     bool BeginEnding();
     void ScheduleDespawn(float delay);
     void HitObstacleLayer(engine::GameObject& other);
-
-    std::uint32_t snakeId_ = 0;
-    Player* player_ = nullptr;
-    std::uint32_t playerId_ = 0;
 };
 
 }  // namespace hoop

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential g++ cmake ninja-build pkg-config git
+  build-essential g++ cmake ninja-build pkg-config git python3
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libepoxy-dev libfontconfig-dev libgl1-mesa-dri libegl-mesa0 mesa-utils-bin
   libbullet-dev libglm-dev libimgui-dev libsqlite3-dev sqlite3 nlohmann-json3-dev libstb-dev

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene/Component.h"
+#include "core/BossMeter.h"
 
 namespace engine {
 class CanvasGroup;
@@ -10,7 +10,7 @@ namespace hoop {
 
 // The boss bar: shown on the boss platform, emptied by one step per boss hit. `fillAmount` and
 // `opacity` are what it shows; each change goes at once to the widgets the scene gives.
-class BossBar : public engine::Component {
+class BossBar : public BossMeter {
   public:
     static inline BossBar* Instance = nullptr;
 
@@ -18,18 +18,14 @@ class BossBar : public engine::Component {
     engine::UIImage* fill = nullptr;
     engine::CanvasGroup* canvasGroup = nullptr;
 
-    int currentAmount = 0;
-    int maxAmount = 0;
     float fillAmount = 1.0f;
     float opacity = 0.0f;
-
-    bool isDone() const { return currentAmount >= maxAmount; }
 
     void Awake() override;
     void OnDestroy() override;
     void Reset();
     void Show();
-    void UpdateProgress(bool animated);
+    void UpdateProgress(bool animated) override;
 
   private:
     void SetFill(float amount);

@@ -1,9 +1,8 @@
 #include "ui/EndGameUI.h"
 
-#include "core/GamePlay.h"
 #include "core/GameStats.h"
 #include "core/Main.h"
-#include "core/UI.h"
+#include "core/RunControl.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -12,6 +11,7 @@
 #include "ui/ReviveButton.h"
 #include "ui/ScreenKit.h"
 #include "ui/StringExtension.h"
+#include "ui/UI.h"
 
 namespace hoop {
 
@@ -27,13 +27,13 @@ void EndGameUI::OnEnable() {
 
 void EndGameUI::ReviveSucceed() {
     gameObject().SetActive(false);
-    if (GamePlay::Instance) GamePlay::Instance->Revive();
+    if (RunControl::Instance) RunControl::Instance->Revive();
 }
 
 void EndGameUI::Retry() {
     PublisherServices::ShowInterstitial([] {
         if (UI::Instance) UI::Instance->ShowMenu();
-        if (GamePlay::Instance) GamePlay::Instance->Reset();
+        if (RunControl::Instance) RunControl::Instance->Reset();
     });
     kit::ClickFeedback();
 }
@@ -44,7 +44,7 @@ void EndGameUI::Skip() {
     PublisherServices::ShowRewardedVideo([id, world](bool success) {
         if (!success) return;
         if (engine::GameObject* screen = world->FindById(id)) screen->SetActive(false);
-        if (GamePlay::Instance) GamePlay::Instance->WinGame();
+        if (RunControl::Instance) RunControl::Instance->WinGame();
     });
 }
 

@@ -1,6 +1,5 @@
 #include "ui/GameScreens.h"
 
-#include "core/UI.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/InputReceiver.h"
 #include "engine/canvas/UIButton.h"
@@ -17,6 +16,7 @@
 #include "ui/ScreenSprites.h"
 #include "ui/SponsorCard.h"
 #include "ui/Tutorial.h"
+#include "ui/UI.h"
 
 namespace hoop {
 

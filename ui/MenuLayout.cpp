@@ -1,5 +1,4 @@
 // The menu between runs and the lives pop-up that opens over it.
-#include "core/UI.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIButton.h"
@@ -14,6 +13,7 @@
 #include "ui/ScreenLayouts.h"
 #include "ui/ScreenSprites.h"
 #include "ui/SwipeArea.h"
+#include "ui/UI.h"
 
 namespace hoop {
 

@@ -2,7 +2,6 @@
 
 #include "core/GameStats.h"
 #include "core/Main.h"
-#include "core/UI.h"
 #include "engine/canvas/InputReceiver.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIText.h"
@@ -16,6 +15,7 @@
 #include "ui/LocalizedText.h"
 #include "ui/ScreenKit.h"
 #include "ui/StringExtension.h"
+#include "ui/UI.h"
 
 namespace hoop {
 

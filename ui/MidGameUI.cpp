@@ -1,6 +1,6 @@
 #include "ui/MidGameUI.h"
 
-#include "core/GamePlay.h"
+#include "core/RunControl.h"
 #include "engine/canvas/InputReceiver.h"
 #include "engine/scene/GameObject.h"
 #include "services/PublisherServices.h"
@@ -17,18 +17,18 @@ void MidGameUI::OnDisable() {
 
 void MidGameUI::Continue() {
     PublisherServices::ShowInterstitial([] {
-        if (GamePlay::Instance) GamePlay::Instance->ContinuePlaying();
+        if (RunControl::Instance) RunControl::Instance->ContinuePlaying();
     });
     gameObject().SetActive(false);
 }
 
 void MidGameUI::WatchRV() {
     PublisherServices::ShowRewardedVideo([](bool success) {
-        if (!GamePlay::Instance) return;
+        if (!RunControl::Instance) return;
         if (success)
-            GamePlay::Instance->ContinuePlayingAdd5Balls();
+            RunControl::Instance->ContinuePlayingAdd5Balls();
         else
-            GamePlay::Instance->ContinuePlaying();
+            RunControl::Instance->ContinuePlaying();
     });
     gameObject().SetActive(false);
 }

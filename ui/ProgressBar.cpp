@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/GamePlay.h"
 #include "core/GameStats.h"
 #include "core/Main.h"
+#include "core/RunControl.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
@@ -44,10 +44,12 @@ engine::Tween BannerScale(engine::UIText& label, float duration) {
 
 void ProgressBar::Awake() {
     Instance = this;
+    HudCounters::Instance = this;
 }
 
 void ProgressBar::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    if (HudCounters::Instance == this) HudCounters::Instance = nullptr;
 }
 
 void ProgressBar::Start() {
@@ -222,8 +224,8 @@ void ProgressBar::PrepareForChallenge() {
 void ProgressBar::UpdateChallenge() {
     scoreLabel = std::to_string(GameStats::score) + " / " + std::to_string(GameStats::challengeToScore);
     SetText(view.scoreLabel, scoreLabel);
-    if (GameStats::score >= GameStats::challengeToScore && GamePlay::Instance)
-        GamePlay::Instance->ChallengeWon();
+    if (GameStats::score >= GameStats::challengeToScore && RunControl::Instance)
+        RunControl::Instance->ChallengeWon();
 }
 
 void ProgressBar::ShowChallengeBanner(const char* phrase) {

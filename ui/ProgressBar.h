@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/scene/Component.h"
+#include "core/HudCounters.h"
 
 namespace engine {
 class CanvasGroup;
@@ -21,7 +21,7 @@ namespace hoop {
 // the counter and result banner. It only displays the run, except that UpdateChallenge declares a
 // challenge won when its counter reaches the target. The plain fields below are what the HUD
 // shows; every change is written at once to the canvas widgets of `view` that the scene gives.
-class ProgressBar : public engine::Component {
+class ProgressBar : public HudCounters {
   public:
     static inline ProgressBar* Instance = nullptr;
     static constexpr float kBarHalfLength = 90.0f;  // bar x runs from -90 (progress 0) to +90
@@ -75,7 +75,7 @@ class ProgressBar : public engine::Component {
     void UpdateSeparators();
     void UpdatePosition();
     void UpdateProgress(float percentage, bool animated);
-    void UpdateScore();
+    void UpdateScore() override;
     void ShowFever();
     void HideFever();
     void UpdateDiamonds();
@@ -83,7 +83,7 @@ class ProgressBar : public engine::Component {
     void Win();
     void ShowWinAnimation();
     void PrepareForChallenge();
-    void UpdateChallenge();
+    void UpdateChallenge() override;
     void ShowChallengeFail();
     void ShowChallengeWin();
     void Hide();

@@ -5,6 +5,7 @@
 #include "engine/canvas/UIText.h"
 #include "engine/canvas/UITween.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "services/PublisherServices.h"
 #include "ui/EndGameUI.h"
@@ -38,10 +39,8 @@ void ReviveButton::ReviveWatchInvalidate() {
 
 void ReviveButton::ReviveWatch() {
     toReviveTween.Kill(false);
-    const std::uint32_t id = gameObject().id();
-    engine::Scene* world = &scene();
-    PublisherServices::ShowRewardedVideo([this, id, world](bool success) {
-        if (!world->IsAlive(id)) return;
+    PublisherServices::ShowRewardedVideo([this, self = engine::Ref<ReviveButton>(this)](bool success) {
+        if (!self) return;
         if (!success) {
             if (watchButton) watchButton->SetActive(false);
             return;

@@ -1,18 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/Session.h"
-#include "core/GameStats.h"
-#include "core/TESTING.h"
-#include "engine/storage/PreferenceStore.h"
 #include "services/PublisherServices.h"
+#include "support/RunWorld.h"
 
 namespace {
 
 // Plays one attempt at `level` headless and says whether it was won.
 bool PlayOneLevel(int level, std::uint64_t seed, const std::string& mode) {
-    engine::PreferenceStore::Instance().ResetInMemory();
-    hoop::GameStats::ResetToStart();
-    hoop::TESTING::ResetSwitches();
+    testing_support::RunWorld::ResetRunGlobals();
     hoop::PublisherServices::UseProvider("offline");
     app::Options options;
     options.headless = true;
@@ -27,15 +25,32 @@ bool PlayOneLevel(int level, std::uint64_t seed, const std::string& mode) {
     return summary.wins == 1;
 }
 
-TEST(Autopilot, TheSmartBotWinsMostFirstLevelsAndTheRandomOneDoesNot) {
-    int smartWins = 0;
-    int randomWins = 0;
-    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
-        smartWins += PlayOneLevel(1, seed, "smart");
-        if (seed <= 3) randomWins += PlayOneLevel(1, seed, "random");
-    }
-    EXPECT_GE(smartWins, 8);
-    EXPECT_EQ(randomWins, 0) << "a careless snake loses its balls";
+// Ten seeded first levels in two groups of five, so that ctest can run them side by side; the
+// smart bot must win at least four of each (eight of ten overall).
+class SmartBotGroup : public testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(SmartBotGroup, WinsMostFirstLevels) {
+    const std::uint64_t first = GetParam();
+    int wins = 0;
+    for (std::uint64_t seed = first; seed < first + 5; ++seed) wins += PlayOneLevel(1, seed, "smart");
+    EXPECT_GE(wins, 4) << "seeds " << first << " to " << first + 4;
 }
+
+INSTANTIATE_TEST_SUITE_P(Autopilot, SmartBotGroup, testing::Values(1u, 6u),
+                         [](const testing::TestParamInfo<std::uint64_t>& seeds) {
+                             return "Seeds" + std::to_string(seeds.param) + "To" +
+                                    std::to_string(seeds.param + 4);
+                         });
+
+class RandomBotLevel : public testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(RandomBotLevel, LosesTheFirstLevel) {
+    EXPECT_FALSE(PlayOneLevel(1, GetParam(), "random")) << "a careless snake loses its balls";
+}
+
+INSTANTIATE_TEST_SUITE_P(Autopilot, RandomBotLevel, testing::Values(1u, 2u, 3u),
+                         [](const testing::TestParamInfo<std::uint64_t>& seeds) {
+                             return "Seed" + std::to_string(seeds.param);
+                         });
 
 }  // namespace

@@ -7,34 +7,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "HooprunProcess.h"
 #include "app/CommandLine.h"
 #include "support/TempDir.h"
 
 namespace {
 
+using testing_support::ProcessRun;
 using testing_support::ReadFile;
+using testing_support::RunHooprun;
 using testing_support::TempDir;
-
-struct ProcessRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-// `environment` goes before the program, as env(1) takes it: "-u NAME" or "NAME=value" words.
-ProcessRun RunHooprun(const std::string& args, const TempDir& dir, const std::string& environment = "") {
-    const std::string errFile = dir.File("stderr.txt");
-    const std::string command = "env " + environment + " " + HOOPRUN_BIN + " " + args + " 2>" + errFile;
-    ProcessRun run{};
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.err = ReadFile(errFile);
-    return run;
-}
 
 std::string LastLine(const std::string& text) {
     std::string trimmed = text;

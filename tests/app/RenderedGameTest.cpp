@@ -5,11 +5,11 @@
 #include "app/Session.h"
 #include "core/GameLook.h"
 #include "core/GameStats.h"
-#include "engine/platform/Renderer.h"
+#include "engine/gl/Renderer.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Color.h"
-#include "engine/storage/PreferenceStore.h"
 #include "services/PublisherServices.h"
+#include "support/RunWorld.h"
 
 namespace {
 
@@ -26,8 +26,7 @@ float HueDistance(float a, float b) {
 class RenderedGame : public testing::Test {
   protected:
     void SetUp() override {
-        engine::PreferenceStore::Instance().ResetInMemory();
-        hoop::GameStats::ResetToStart();
+        testing_support::RunWorld::ResetRunGlobals();
         hoop::PublisherServices::UseProvider("offline");
         std::string error;
         window = engine::Window::Create({}, &error);

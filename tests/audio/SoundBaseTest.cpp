@@ -9,7 +9,7 @@
 #include "audio/SoundBase.h"
 #include "audio/SoundClips.h"
 #include "audio/SoundTemplate.h"
-#include "engine/audio/AudioOutput.h"
+#include "engine/audio/AudioOutputInstallation.h"
 #include "engine/audio/SilentAudioOutput.h"
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
@@ -32,12 +32,12 @@ class SoundBaseTest : public testing::Test {
         Store().Save();
         auto silent = std::make_unique<engine::SilentAudioOutput>();
         output = silent.get();
-        engine::AudioOutput::Install(std::move(silent));
+        installation = std::make_unique<engine::AudioOutputInstallation>(std::move(silent));
         scene = std::make_unique<engine::Scene>();
     }
     void TearDown() override {
         scene.reset();
-        engine::AudioOutput::Install(nullptr);
+        installation.reset();
         Store().DeleteAll();
         Store().Save();
     }
@@ -53,6 +53,7 @@ class SoundBaseTest : public testing::Test {
     const engine::AudioClipRef& LastPlayed() const { return output->oneShots().back().clip; }
 
     engine::SilentAudioOutput* output = nullptr;
+    std::unique_ptr<engine::AudioOutputInstallation> installation;
     std::unique_ptr<engine::Scene> scene;
 };
 

@@ -7,11 +7,11 @@
 
 #include "audio/SoundBase.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/audio/AudioOutput.h"
+#include "engine/audio/AudioOutputInstallation.h"
 #include "engine/audio/DiskCapture.h"
-#include "engine/audio/SdlAudioOutput.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/PreferenceStore.h"
+#include "sdlaudio/SdlAudioOutput.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -26,7 +26,7 @@ TEST(SoundDiskOutput, EffectsAndMusicReachTheDeviceCleanAndTheLockHolds) {
     std::unique_ptr<engine::SdlAudioOutput> opened = engine::SdlAudioOutput::Open(1024, &error);
     ASSERT_NE(opened, nullptr) << error;
     engine::SdlAudioOutput& device = *opened;
-    engine::AudioOutput::Install(std::move(opened));
+    auto installation = std::make_unique<engine::AudioOutputInstallation>(std::move(opened));
     auto scene = std::make_unique<engine::Scene>();
     SoundBase& sound = SoundBase::Instance();
 
@@ -67,7 +67,7 @@ TEST(SoundDiskOutput, EffectsAndMusicReachTheDeviceCleanAndTheLockHolds) {
     const engine::AudioClipRef music = sound.musicSource->clip;
     const float musicVolume = sound.musicSource->volume;
     scene.reset();
-    engine::AudioOutput::Install(nullptr);
+    installation.reset();  // closes the device, so the file holds every sample
 
     const std::vector<std::int16_t> samples = disk_capture::ReadSamples(file);
     std::size_t at = 0;

@@ -32,7 +32,7 @@ class CollectibleGem : public testing::Test {
     // A ball falling onto the gem from above.
     void DropBall() {
         world.AddBall({0.0f, 1.0f, 5.0f});
-        world.Step(0.25f);
+        world.StepSeconds(0.25f);
     }
 
     PieceWorld world;
@@ -55,7 +55,7 @@ TEST_F(CollectibleGem, GemIsWorthOneMoreThanTheLevelWithALabelByTheCamera) {
     ASSERT_NE(plus, nullptr);
     EXPECT_EQ(plus->GetComponent<engine::TextLabel>()->text(), "+8");
     EXPECT_EQ(PieceWorld::PiecesOf(*world.platform, {names::kGemParticles}).size(), 1u);
-    world.Step(0.5f);
+    world.StepSeconds(0.5f);
     EXPECT_FALSE(world.scene.IsAlive(id));
 
     const auto pickups = trace.Events("pickup");
@@ -71,11 +71,11 @@ TEST_F(CollectibleGem, LabelStartsByTheCameraAndDriftsBack) {
     const glm::vec3 start = camera->transform().position() + Gem::kPlusOffset;
     EXPECT_EQ(plus->transform().position(), start);
     const std::uint32_t id = plus->id();
-    world.Step(0.95f);
+    world.StepSeconds(0.95f);
     ASSERT_TRUE(world.scene.IsAlive(id));
     EXPECT_NEAR(plus->transform().position().z, start.z - 1.0f, 0.05f);
     EXPECT_LT(plus->GetComponent<engine::TextLabel>()->alpha(), 0.1f);
-    world.Step(0.1f);
+    world.StepSeconds(0.1f);
     EXPECT_FALSE(world.scene.IsAlive(id));
 }
 
@@ -89,7 +89,7 @@ TEST_F(CollectibleGem, WithoutPlusLabelsTheGemStillScores) {
 TEST_F(CollectibleGem, SecondBallFindsTheGemGone) {
     world.AddBall({0.0f, 1.0f, 5.0f});
     world.AddBall({0.05f, 1.05f, 5.0f}, glm::vec3(0.0f), hoop::layers::kFollowBall);
-    world.Step(0.3f);
+    world.StepSeconds(0.3f);
     EXPECT_EQ(GameStats::score, 28);
 }
 

@@ -21,7 +21,7 @@ class CollectiblePickup : public testing::Test {
   protected:
     SphereToCollect* AddPickup(const glm::vec3& at, int index = 42) {
         world.platform->CreateSphereToCollect(at, index);
-        world.Frame();
+        world.Step();
         return world.platform->sphereToCollects.back();
     }
 
@@ -43,12 +43,12 @@ TEST_F(CollectiblePickup, FirstBallTakesItAndLaterOnesPassThrough) {
 
     world.AddBall({0.0f, 0.25f, 2.0f}, {0.0f, 0.0f, 5.0f});
     world.AddBall({0.05f, 0.25f, 1.0f}, {0.0f, 0.0f, 5.0f}, hoop::layers::kFollowBall);
-    world.Step(0.35f);
+    world.StepSeconds(0.35f);
     ASSERT_FALSE(pickup->coll->enabled());
     EXPECT_EQ(Bursts(), 1u);
     EXPECT_LT(body.localScale().x, 1.0f);  // shrinking away
     const std::size_t listed = world.platform->sphereToCollects.size();
-    world.Step(0.5f);
+    world.StepSeconds(0.5f);
     EXPECT_FALSE(world.scene.IsAlive(id));
     EXPECT_EQ(Bursts(), 1u);  // the second ball found nothing to take
     // The platform's list keeps its order, with an empty place where the pick-up was.
@@ -61,7 +61,7 @@ TEST_F(CollectiblePickup, PickupShowsTheSnakesBallMaterial) {
     controllerObject->SetActive(false);
     auto* controller = controllerObject->AddComponent<hoop::GamePlay>();
     controller->sphereColorMaterial = engine::Material::Create("Skin", {0.2f, 0.9f, 0.4f, 1.0f});
-    hoop::GamePlay::Instance = controller;
+    hoop::RunControl::Instance = controller;
     SphereToCollect* pickup = AddPickup({0.0f, 0.0f, 4.0f});
     EXPECT_EQ(pickup->mesh->material(), controller->sphereColorMaterial);
     // The burst it leaves takes the same colour.
@@ -78,7 +78,7 @@ TEST_F(CollectiblePickup, SpinsBobsAndPulsesUntilTaken) {
     const float rest = 0.25f;  // resting on the floor
     float low = 1e9f, high = -1e9f, smallest = 1e9f;
     for (int frame = 0; frame < 75; ++frame) {
-        world.Frame();
+        world.Step();
         low = std::min(low, body.localPosition().y);
         high = std::max(high, body.localPosition().y);
         smallest = std::min(smallest, pickup->glow->transform().localScale().x);
@@ -107,16 +107,16 @@ TEST_F(CollectiblePickup, PartsAnimSwitchLeavesNoBurstButStillShakesTheCamera) {
     pickup->Explode();
     EXPECT_FALSE(pickup->mesh->enabled());
     EXPECT_EQ(Bursts(), 0u);
-    world.Frame();
+    world.Step();
     EXPECT_GT(glm::angle(cameraObject->transform().rotation()), 1e-4f);
-    world.Step(0.2f);
+    world.StepSeconds(0.2f);
     EXPECT_NEAR(glm::angle(cameraObject->transform().rotation()), 0.0f, 1e-4f);
 }
 
 TEST(CollectibleBooster, LiesFlatWithItsTriggerAtBallHeight) {
     PieceWorld world;
     world.platform->CreateBooster({0.0f, 0.0f, 16.25f});  // a row with no loose ball
-    world.Frame();
+    world.Step();
     const auto boosters = PieceWorld::PiecesOf(*world.platform, {names::kBooster});
     ASSERT_EQ(boosters.size(), 1u);
     engine::GameObject& booster = *boosters[0];

@@ -44,9 +44,9 @@ TEST(ObstacleBreak, BlockVanishesAtOnceAndGoesASecondLater) {
         EXPECT_FALSE(obstacle->coll->enabled());
         EXPECT_FALSE(obstacle->mesh->enabled());
         EXPECT_TRUE(obstacle->explodeParticles->IsPlaying());
-        world.Step(0.9f);
+        world.StepSeconds(0.9f);
         EXPECT_TRUE(world.scene.IsAlive(id));
-        world.Step(0.2f);
+        world.StepSeconds(0.2f);
         EXPECT_FALSE(world.scene.IsAlive(id));
 
         const auto broken = trace.Events("obstacle_broken");
@@ -107,7 +107,7 @@ TEST(ObstacleBreak, BallBreaksBlocksInFeverAndBurstsOnThemOtherwise) {
             Obstacle* obstacle = FirstObstacle(world.Place(kind, {0.0f, 0.0f, 6.0f}));
             ASSERT_NE(obstacle, nullptr);
             hoop::Sphere* ball = world.AddSnakeBall({0.0f, 0.25f, 3.0f}, {0.0f, 0.0f, 6.0f});
-            world.Step(1.0f);
+            world.StepSeconds(1.0f);
             EXPECT_EQ(obstacle->broken(), fever);
             EXPECT_EQ(ball->exploded, !fever);
         }
@@ -129,12 +129,12 @@ TEST(ObstacleBreak, ShowPlusAddsTheLevelPointsWithARisingLabel) {
     EXPECT_EQ(label->text(), "+5");
     const glm::vec3 start = obstacle->transform().position() + glm::vec3(0.0f, 0.5f, 0.0f);
     EXPECT_EQ(plus->transform().position(), start);
-    world.Step(0.2f);
+    world.StepSeconds(0.2f);
     EXPECT_NEAR(plus->transform().localScale().x, 1.5f, 1e-3f);
     EXPECT_FLOAT_EQ(label->alpha(), 1.0f);
-    world.Step(0.7f);
+    world.StepSeconds(0.7f);
     EXPECT_LT(label->alpha(), 0.5f);
-    world.Step(0.2f);
+    world.StepSeconds(0.2f);
     EXPECT_FALSE(world.scene.IsAlive(id));
 }
 

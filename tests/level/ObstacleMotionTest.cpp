@@ -36,7 +36,7 @@ class ObstacleMotion : public testing::Test {
     float Elapsed() const { return static_cast<float>(world.scene.time().time() - placedAt) + kDt; }
 
     void StepUntil(float elapsed) {
-        while (Elapsed() + kDt * 0.5f < elapsed) world.Frame();
+        while (Elapsed() + kDt * 0.5f < elapsed) world.Step();
     }
 
     PieceWorld world;
@@ -78,15 +78,15 @@ TEST_F(ObstacleMotion, MovingBlockSinksOnceABallEntersItsBaseAndSweepsOn) {
     auto* block = piece->GetComponentInChildren<hoop::ObstacleMoving>();
     ASSERT_NE(block, nullptr);
     engine::Transform& node = block->coll->transform();
-    world.Step(0.5f);
+    world.StepSeconds(0.5f);
     EXPECT_EQ(node.localPosition().y, 0.0f);
     // A ball dropped just past the sweep, at the edge of the platform.
     world.AddBall({2.0f, 0.6f, 11.0f});
-    world.Step(0.15f);
+    world.StepSeconds(0.15f);
     const float sweepX = node.localPosition().x;
-    world.Step(0.25f);
+    world.StepSeconds(0.25f);
     EXPECT_FLOAT_EQ(node.localPosition().y, hoop::ObstacleMoving::kSinkDepth);
-    world.Step(0.3f);
+    world.StepSeconds(0.3f);
     EXPECT_NE(node.localPosition().x, sweepX);
     EXPECT_FLOAT_EQ(node.localPosition().y, hoop::ObstacleMoving::kSinkDepth);
 }
@@ -95,9 +95,9 @@ TEST_F(ObstacleMotion, BrokenMovingBlockLeavesABaseThatStillTriggersSafely) {
     engine::GameObject* piece = nullptr;
     PlaceSeeded(names::kObstacles[3], {0.0f, 0.0f, 10.0f}, 0.0f, 3, &piece);
     piece->GetComponentInChildren<hoop::ObstacleMoving>()->Explode();
-    world.Step(1.2f);
+    world.StepSeconds(1.2f);
     world.AddBall({0.0f, 0.6f, 11.0f});
-    world.Step(0.5f);
+    world.StepSeconds(0.5f);
     EXPECT_TRUE(world.scene.IsAlive(piece->id()));
 }
 
@@ -161,18 +161,18 @@ TEST_F(ObstacleMotion, PopBlocksAlternateInOppositePhasesEveryTwoAndAHalfSeconds
 TEST_F(ObstacleMotion, PopGroupFlattensWithinAQuarterSecondOfABallAndStaysFlat) {
     engine::GameObject* piece = nullptr;
     PlaceSeeded(names::kObstacles[4], {0.0f, 0.0f, 10.0f}, 0.0f, 12, &piece);
-    world.Step(0.6f);
+    world.StepSeconds(0.6f);
     ObstaclePop* broken = piece->GetComponent<hoop::ObstaclePopBase>()->obstacles.front();
     broken->Explode();
-    world.Step(1.1f);  // gone before the ball comes
+    world.StepSeconds(1.1f);  // gone before the ball comes
     world.AddBall({-2.0f, 0.6f, 11.0f});
-    world.Step(0.1f);
-    world.Step(0.25f);
+    world.StepSeconds(0.1f);
+    world.StepSeconds(0.25f);
     for (const ObstaclePop* pop : piece->GetComponent<hoop::ObstaclePopBase>()->obstacles) {
         if (pop == broken) continue;
         EXPECT_NEAR(Height(pop), ObstaclePop::kFlatScale, 1e-4f);
     }
-    world.Step(3.0f);
+    world.StepSeconds(3.0f);
     for (const ObstaclePop* pop : piece->GetComponent<hoop::ObstaclePopBase>()->obstacles) {
         if (pop == broken) continue;
         EXPECT_NEAR(Height(pop), ObstaclePop::kFlatScale, 1e-4f);
@@ -183,9 +183,9 @@ TEST_F(ObstacleMotion, FlatPopBlocksLetABallRollOver) {
     engine::GameObject* piece = nullptr;
     PlaceSeeded(names::kObstacles[4], {0.0f, 0.0f, 10.0f}, 0.0f, 12, &piece);
     for (ObstaclePop* pop : piece->GetComponent<hoop::ObstaclePopBase>()->obstacles) pop->StopAnimation();
-    world.Step(0.3f);
+    world.StepSeconds(0.3f);
     hoop::Sphere* ball = world.AddSnakeBall({0.0f, 0.25f, 8.0f}, {0.0f, 0.0f, 5.0f});
-    world.Step(1.3f);
+    world.StepSeconds(1.3f);
     EXPECT_FALSE(ball->exploded);
     EXPECT_GT(ball->transform().position().z, 11.0f);
 }
@@ -199,7 +199,7 @@ TEST_F(ObstacleMotion, SmallPopGroupAnimatesEveryMember) {
         pop->coll = block->AddComponent<engine::BoxCollider>();
         base->obstacles.push_back(pop);
     }
-    world.Frame();
+    world.Step();
     for (const ObstaclePop* pop : base->obstacles) EXPECT_TRUE(pop->sequence.has_value());
 }
 
@@ -210,7 +210,7 @@ TEST_F(ObstacleMotion, AxesSwingFromIndependentRandomPhases) {
         world.scene.Spawn(names::kAxe, {0.0f, 0.0f, 10.0f}, {1, 0, 0, 0}, &world.platform->transform());
     engine::GameObject* second =
         world.scene.Spawn(names::kAxe, {0.0f, 0.0f, 20.0f}, {1, 0, 0, 0}, &world.platform->transform());
-    world.Frame();
+    world.Step();
     const auto* firstAnim = first->GetComponent<hoop::AnimationPlayer>();
     const auto* secondAnim = second->GetComponent<hoop::AnimationPlayer>();
     ASSERT_TRUE(firstAnim && secondAnim);
@@ -227,7 +227,7 @@ TEST_F(ObstacleMotion, AxesSwingFromIndependentRandomPhases) {
     ASSERT_NE(pivot, nullptr);
     float lowest = 1e9f, highest = -1e9f;
     for (int frame = 0; frame < 130; ++frame) {
-        world.Frame();
+        world.Step();
         float z = pivot->localEulerAngles().z;
         if (z > 180.0f) z -= 360.0f;
         lowest = std::min(lowest, z);
@@ -244,7 +244,7 @@ TEST_F(ObstacleMotion, SwingingAxeBurstsABallUnderIt) {
     auto* anim = axe->GetComponent<hoop::AnimationPlayer>();
     anim->Play(hoop::ObstacleAxe::kSwingState, 0.2f);  // just before the bottom of its swing
     hoop::Sphere* ball = world.AddSnakeBall({0.0f, 0.25f, 10.0f}, glm::vec3(0.0f));
-    world.Step(0.5f);
+    world.StepSeconds(0.5f);
     EXPECT_TRUE(ball->exploded);
 }
 

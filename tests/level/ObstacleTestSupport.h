@@ -20,7 +20,7 @@ class PieceWorld : public LevelWorld {
     engine::GameObject* Place(const std::string& name, const glm::vec3& at, float turn = 0.0f) {
         engine::GameObject* piece =
             scene.Spawn(name, at, engine::Transform::FromEuler({0.0f, turn, 0.0f}), &platform->transform());
-        Frame();
+        Step();
         return piece;
     }
 

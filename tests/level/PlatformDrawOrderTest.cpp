@@ -137,7 +137,7 @@ TEST_F(PlatformDrawOrder, ChallengeLayoutDrawsTemplateSinkAndTurnPerObstacle) {
             EXPECT_NEAR(std::abs(glm::dot(child->localRotation(), turn)), 1.0f, 1e-5f);
         }
         world.scene.Destroy(&platform->gameObject());
-        world.Frame();
+        world.Step();
     }
 }
 
@@ -160,7 +160,7 @@ TEST_F(PlatformDrawOrder, SameSeedSamePlacementsOtherSeedOthers) {
         for (const auto& o : platform->placedObstacles)
             out.insert(out.end(), {o.x, o.z, static_cast<float>(o.templateName.back())});
         world.scene.Destroy(&platform->gameObject());
-        world.Frame();
+        world.Step();
         return out;
     };
     const auto first = placements(123);

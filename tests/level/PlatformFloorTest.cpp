@@ -61,7 +61,7 @@ class PlatformGap : public testing::Test {
         GameStats::spawnCounter = 1;  // no obstacles; the first pick-ups stand at z = 7.5
         platform = world.SpawnPlatform();
         platform->CreateGapObstacle({0.0f, 0.0f, kGapZ});
-        world.Frame();
+        world.Step();
     }
 
     std::optional<engine::RaycastHit> FloorBelow(float x, float z) {
@@ -92,7 +92,7 @@ TEST_F(PlatformGap, BallOfTheSnakeDropsThroughTheGap) {
     auto* sphere = ball->AddComponent<hoop::Sphere>();
     sphere->rigid = ball->GetComponent<engine::Rigidbody>();
     sphere->coll = ball->GetComponent<engine::SphereCollider>();
-    world.Step(2.0f);
+    world.StepSeconds(2.0f);
     EXPECT_TRUE(sphere->exploded);
     EXPECT_EQ(ball->layer(), hoop::layers::kFalling);
     EXPECT_LT(ball->transform().position().y, -1.5f);
@@ -103,7 +103,7 @@ TEST_F(PlatformGap, LooseBallRollsIntoTheHoleButAcrossSolidFloor) {
         world.AddBall({0.0f, 0.25f, 1.0f}, {0.0f, 0.0f, 3.0f}, hoop::layers::kFollowBall);
     engine::GameObject* beside =
         world.AddBall({1.5f, 0.25f, 1.0f}, {0.0f, 0.0f, 3.0f}, hoop::layers::kFollowBall);
-    world.Step(2.5f);
+    world.StepSeconds(2.5f);
     EXPECT_LT(overGap->transform().position().y, -0.5f);
     EXPECT_NEAR(beside->transform().position().y, 0.25f, 0.02f);
     EXPECT_GT(beside->transform().position().z, 5.0f);
@@ -125,7 +125,7 @@ TEST(PlatformRamp, BallRidesTheRampAndLeavesItsTopAtLaunchSpeed) {
     for (int frame = 0; frame < 120 && !sphere->isReleased; ++frame) {
         z += 10.0f * engine::Time::kDefaultStep;
         sphere->UpdatePosition({0.0f, 0.0f, z});
-        world.Frame();
+        world.Step();
         launchedAt = ball->transform().position();
     }
     ASSERT_TRUE(sphere->isReleased);

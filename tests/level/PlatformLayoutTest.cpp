@@ -49,7 +49,7 @@ class PlatformLayout : public testing::Test {
         ASSERT_NE(platform, nullptr);
         check(*platform);
         world.scene.Destroy(&platform->gameObject());
-        world.Frame();
+        world.Step();
     }
 
     LevelWorld world;

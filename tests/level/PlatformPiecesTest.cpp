@@ -133,9 +133,9 @@ TEST_F(PlatformPieces, ExplodeTakesThePlatformAndItsPiecesASecondLater) {
     const std::uint32_t id = platform->gameObject().id();
     const std::uint32_t pickupId = platform->sphereToCollects.front()->gameObject().id();
     platform->Explode();
-    world.Step(0.9f);
+    world.StepSeconds(0.9f);
     EXPECT_TRUE(world.scene.IsAlive(id));
-    world.Step(0.2f);
+    world.StepSeconds(0.2f);
     EXPECT_FALSE(world.scene.IsAlive(id));
     EXPECT_FALSE(world.scene.IsAlive(pickupId));
 }

@@ -6,7 +6,6 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
-#include "core/GamePlay.h"
 #include "core/GameStats.h"
 #include "core/TESTING.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -16,10 +15,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
+#include "game/GamePlay.h"
 #include "level/Platform.h"
 #include "level/PlatformTemplates.h"
 #include "services/PublisherServices.h"
 #include "snake/Layers.h"
+#include "support/RunWorld.h"
 #include "support/TempDir.h"
 #include "support/TestScene.h"
 
@@ -27,16 +28,11 @@ namespace level_test {
 
 // A small world for the level's scene tests: physics with the game's layer rules, the level's
 // templates and a fresh run state (normal run, no cohort, no tuning panel, an empty store).
-class LevelWorld {
+class LevelWorld : public testing_support::RunWorld {
   public:
-    explicit LevelWorld(std::uint64_t seed = 1) {
-        engine::PreferenceStore::Instance().ResetInMemory();
-        hoop::GameStats::ResetToStart();
-        hoop::TESTING::ResetSwitches();
-        hoop::GamePlay::Instance = nullptr;
+    explicit LevelWorld(std::uint64_t seed = 1) : RunWorld(seed) {
+        hoop::RunControl::Instance = nullptr;
         hoop::PublisherServices::Install(nullptr);
-        engine::Random::Shared().Seed(seed);
-        scene.MakeActive();
         physics = scene.AddSystem(std::make_unique<engine::PhysicsWorld>(scene));
         // As in the game: balls never touch each other, a falling ball touches nothing solid.
         using namespace hoop::layers;
@@ -46,19 +42,15 @@ class LevelWorld {
             physics->SetLayerCollision(kFalling, solid, false);
         hoop::RegisterPlatformTemplates(scene.templates());
     }
-    ~LevelWorld() {
-        hoop::GamePlay::Instance = nullptr;
+    ~LevelWorld() override {
+        hoop::RunControl::Instance = nullptr;
         hoop::PublisherServices::Install(nullptr);
-        hoop::GameStats::ResetToStart();
-        hoop::TESTING::ResetSwitches();
     }
-    LevelWorld(const LevelWorld&) = delete;
-    LevelWorld& operator=(const LevelWorld&) = delete;
 
     // A platform built by the template, after its first frame (colours and layout done).
     hoop::Platform* SpawnPlatform(const glm::vec3& at = glm::vec3(0.0f)) {
         engine::GameObject* object = scene.Spawn(hoop::level_templates::kPlatform, at);
-        Frame();
+        Step();
         return object ? object->GetComponent<hoop::Platform>() : nullptr;
     }
 
@@ -74,9 +66,6 @@ class LevelWorld {
         return ball;
     }
 
-    void Frame() { scene.Frame(engine::Time::kDefaultStep); }
-    void Step(float seconds) { testing_support::StepSeconds(scene, seconds); }
-
     // Objects directly under the platform that were built from one of `templates`.
     static std::vector<engine::GameObject*> PiecesOf(const hoop::Platform& platform,
                                                      const std::vector<std::string>& templates) {
@@ -88,7 +77,6 @@ class LevelWorld {
         return pieces;
     }
 
-    engine::Scene scene;
     engine::PhysicsWorld* physics = nullptr;
 };
 

@@ -11,7 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/trace/Trace.h"
+#include "engine/trace/TraceFile.h"
 #include "level/HoleOpener.h"
 #include "level/RingsBoss.h"
 #include "level/RingsFunnel.h"
@@ -132,31 +132,33 @@ TEST_F(RingBossFunnel, ClosedLidsCoverTheHoleAndKeepOpenedStopsTheLoop) {
 
 TEST_F(RingBossFunnel, EachBossHitMovesTheBossBarAndIsTraced) {
     testing_support::TempDir dir;
-    ASSERT_TRUE(engine::Trace::Instance().Open(dir.File("trace.jsonl")));
-    auto* bar = scene.CreateObject("Boss Bar")->AddComponent<hoop::BossBar>();
-    struct Case {
-        int level;
-        int max;
-    };
-    for (const Case c : {Case{9, 2}, Case{10, 3}, Case{45, 10}}) {
-        SCOPED_TRACE(testing::Message() << "level " << c.level);
-        GameStats::level = c.level;
-        bar->Show();
-        auto* boss = SpawnRing<hoop::RingsBoss>("RingBoss");
-        Step();
-        for (int i = 0; i < c.max; ++i) {
-            EXPECT_FALSE(bar->isDone());
-            BallIn(*boss);
+    {  // the trace file is complete once its guard closes it
+        engine::TraceFile trace(dir.File("trace.jsonl"));
+        ASSERT_TRUE(trace.opened());
+        auto* bar = scene.CreateObject("Boss Bar")->AddComponent<hoop::BossBar>();
+        struct Case {
+            int level;
+            int max;
+        };
+        for (const Case c : {Case{9, 2}, Case{10, 3}, Case{45, 10}}) {
+            SCOPED_TRACE(testing::Message() << "level " << c.level);
+            GameStats::level = c.level;
+            bar->Show();
+            auto* boss = SpawnRing<hoop::RingsBoss>("RingBoss");
+            Step();
+            for (int i = 0; i < c.max; ++i) {
+                EXPECT_FALSE(bar->isDone());
+                BallIn(*boss);
+            }
+            EXPECT_EQ(bar->currentAmount, c.max);
+            EXPECT_EQ(bar->maxAmount, c.max);
+            EXPECT_TRUE(bar->isDone());
+            EXPECT_EQ(boss->hits(), c.max);
+            EXPECT_FALSE(boss->inParticles->IsPlaying()) << "a boss hit plays no in-effect";
+            scene.Destroy(&boss->gameObject());
+            Step();
         }
-        EXPECT_EQ(bar->currentAmount, c.max);
-        EXPECT_EQ(bar->maxAmount, c.max);
-        EXPECT_TRUE(bar->isDone());
-        EXPECT_EQ(boss->hits(), c.max);
-        EXPECT_FALSE(boss->inParticles->IsPlaying()) << "a boss hit plays no in-effect";
-        scene.Destroy(&boss->gameObject());
-        Step();
     }
-    engine::Trace::Instance().Close();
 
     std::vector<std::pair<int, int>> hits;
     std::istringstream lines(testing_support::ReadFile(dir.File("trace.jsonl")));

@@ -10,7 +10,6 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "core/GameScene.h"
 #include "core/GameStats.h"
 #include "core/TESTING.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -20,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tween/TweenEngine.h"
+#include "game/GameScene.h"
 #include "level/RingCollider.h"
 #include "level/RingTemplates.h"
 #include "level/Rings.h"
@@ -29,6 +29,7 @@
 #include "snake/Snake.h"
 #include "snake/SnakeTemplates.h"
 #include "snake/Sphere.h"
+#include "support/RunWorld.h"
 
 namespace testing_support {
 
@@ -55,28 +56,15 @@ inline void BuildStandInGem(engine::GameObject& root) {
     root.AddComponent<engine::SphereCollider>(0.35f)->SetTrigger(true);
 }
 
-class RingWorld : public testing::Test {
+class RingWorld : public testing::Test, public RunWorld {
   protected:
-    static constexpr float kDt = 1.0f / 60.0f;
-
-    RingWorld() {
-        engine::PreferenceStore::Instance().ResetInMemory();
-        hoop::GameStats::ResetToStart();
-        hoop::TESTING::ResetSwitches();
-        hoop::PublisherServices::SetCohort("");
-        engine::Random::Shared().Seed(20240607);
-        scene.MakeActive();
+    RingWorld() : RunWorld(20240607) {
         physics = scene.AddSystem(std::make_unique<engine::PhysicsWorld>(scene));
         hoop::ConfigurePhysicsLayers(*physics);
         hoop::RegisterSnakeTemplates(scene.templates());
         hoop::RegisterRingTemplates(scene.templates());
         scene.templates().Register("Gem", BuildStandInGem);
     }
-    ~RingWorld() override {
-        hoop::GameStats::ResetToStart();
-        hoop::PublisherServices::SetCohort("");
-    }
-
     template <class T = hoop::Rings>
     T* SpawnRing(const std::string& name) {
         engine::GameObject* object = scene.Spawn(name, kRingSpawn, RingTilt());
@@ -111,12 +99,6 @@ class RingWorld : public testing::Test {
         return ball;
     }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) scene.Frame(kDt);
-    }
-    void StepSeconds(float seconds) { Step(static_cast<int>(seconds / kDt + 0.5f)); }
-
-    engine::Scene scene;
     engine::PhysicsWorld* physics = nullptr;
 };
 

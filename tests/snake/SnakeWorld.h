@@ -5,8 +5,6 @@
 
 #include <memory>
 
-#include "core/GamePlay.h"
-#include "core/GameScene.h"
 #include "core/GameStats.h"
 #include "core/TESTING.h"
 #include "engine/physics/BoxCollider.h"
@@ -16,9 +14,12 @@
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
+#include "game/GamePlay.h"
+#include "game/GameScene.h"
 #include "level/Obstacle.h"
 #include "level/SphereToCollect.h"
 #include "snake/Layers.h"
@@ -26,29 +27,23 @@
 #include "snake/Snake.h"
 #include "snake/SnakeTemplates.h"
 #include "snake/Sphere.h"
+#include "support/RunWorld.h"
 
 namespace testing_support {
 
 // Calls Player::Move every frame, as the controller does.
 class PlayerDriver : public engine::Component {
   public:
-    hoop::Player* player = nullptr;
+    engine::Ref<hoop::Player> player;
     void Update() override {
-        if (player && scene().IsAlive(playerId)) player->Move();
+        if (player) player->Move();
     }
-    std::uint32_t playerId = 0;
 };
 
-class SnakeWorld : public testing::Test {
+class SnakeWorld : public testing::Test, public RunWorld {
   protected:
-    static constexpr float kDt = 1.0f / 60.0f;
-
-    SnakeWorld() {
-        engine::PreferenceStore::Instance().ResetInMemory();
-        hoop::GameStats::ResetToStart();
+    SnakeWorld() : RunWorld(0) {
         hoop::GameStats::state = hoop::State::Playing;
-        hoop::TESTING::ResetSwitches();
-        scene.MakeActive();
         physics = scene.AddSystem(std::make_unique<engine::PhysicsWorld>(scene));
         hoop::ConfigurePhysicsLayers(*physics);
         hoop::RegisterSnakeTemplates(scene.templates());
@@ -56,11 +51,6 @@ class SnakeWorld : public testing::Test {
         game->sphereColorMaterial = engine::Material::Create("Ball", {0.2f, 0.6f, 1.0f, 1.0f});
         driver = scene.CreateObject("Driver")->AddComponent<PlayerDriver>();
     }
-    ~SnakeWorld() override {
-        hoop::GameStats::ResetToStart();
-        hoop::TESTING::ResetSwitches();
-    }
-
     engine::GameObject* Box(const char* name, const glm::vec3& center, const glm::vec3& size, int layer,
                             bool trigger = false) {
         engine::GameObject* object = scene.CreateObject(name);
@@ -121,16 +111,9 @@ class SnakeWorld : public testing::Test {
         player->isMoving = true;
         player->initialSpeed = speed;
         driver->player = player;
-        driver->playerId = object->id();
         return player;
     }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) scene.Frame(kDt);
-    }
-    void StepSeconds(float seconds) { Step(static_cast<int>(seconds / kDt + 0.5f)); }
-
-    engine::Scene scene;
     engine::PhysicsWorld* physics = nullptr;
     hoop::GamePlay* game = nullptr;
     PlayerDriver* driver = nullptr;

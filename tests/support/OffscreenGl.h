@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/platform/Renderer.h"
+#include "engine/gl/Renderer.h"
 #include "engine/platform/Window.h"
 
 namespace testing_support {

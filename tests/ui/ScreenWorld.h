@@ -7,12 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GamePlay.h"
-#include "core/GameScene.h"
 #include "core/GameStats.h"
 #include "core/Main.h"
 #include "core/TESTING.h"
-#include "core/UI.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIButton.h"
@@ -21,9 +18,13 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/OfflinePublisher.h"
 #include "engine/storage/PreferenceStore.h"
+#include "game/GamePlay.h"
+#include "game/GameScene.h"
 #include "services/PublisherServices.h"
 #include "snake/Player.h"
+#include "support/RunWorld.h"
 #include "ui/SponsorCard.h"
+#include "ui/UI.h"
 
 namespace testing_support {
 
@@ -64,14 +65,9 @@ struct WorldOptions {
     std::string provider = "scripted";  // or "desktop", with the sponsor card attached
 };
 
-class ScreenWorld {
+class ScreenWorld : public RunWorld {
   public:
-    static constexpr float kDt = 1.0f / 60.0f;
-
-    explicit ScreenWorld(const WorldOptions& options = {}) {
-        engine::PreferenceStore::Instance().ResetInMemory();
-        hoop::GameStats::ResetToStart();
-        hoop::TESTING::ResetSwitches();
+    explicit ScreenWorld(const WorldOptions& options = {}) : RunWorld(7) {
         if (options.provider == "scripted") {
             auto scripted = std::make_unique<ScriptedPublisher>();
             publisher = scripted.get();
@@ -80,24 +76,12 @@ class ScreenWorld {
             hoop::PublisherServices::UseProvider(options.provider);
         }
         hoop::PublisherServices::SetCohort(options.cohort);
-        engine::Random::Shared().Seed(7);
         hoop::Main::SetLevel(options.level);
         scene.input().SetScreenSize(options.screen);
         hoop::BuildGameScene(scene);
         Step();  // the screen switcher's first frame shows the menu and builds platform 1
     }
-    ~ScreenWorld() {
-        hoop::PublisherServices::UseProvider("offline");
-        hoop::GameStats::ResetToStart();
-        engine::PreferenceStore::Instance().ResetInMemory();
-    }
-    ScreenWorld(const ScreenWorld&) = delete;
-    ScreenWorld& operator=(const ScreenWorld&) = delete;
-
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) scene.Frame(kDt);
-    }
-    void StepSeconds(float seconds) { Step(static_cast<int>(seconds / kDt + 0.5f)); }
+    ~ScreenWorld() override { hoop::PublisherServices::UseProvider("offline"); }
 
     hoop::GamePlay& game() { return *hoop::GamePlay::Instance; }
     hoop::UI& ui() { return *hoop::UI::Instance; }
@@ -126,7 +110,7 @@ class ScreenWorld {
 
     // Ends the current platform as if `in` balls went into the ring and the rest missed.
     void FinishPlatform(int in, int missed = 0) {
-        hoop::Player* player = game().LivePlayer();
+        hoop::Player* player = game().player.get();
         ASSERT_NE(player, nullptr);
         hoop::GameStats::spheresCount = in + missed;
         for (int i = 0; i < in; ++i) player->HitRingIn();
@@ -160,7 +144,6 @@ class ScreenWorld {
         }
     }
 
-    engine::Scene scene;
     ScriptedPublisher* publisher = nullptr;
 };
 

@@ -1,4 +1,4 @@
-#include "engine/platform/Renderer.h"
+#include "engine/gl/Renderer.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
-#include "engine/platform/Renderer.h"
+#include "engine/gl/Renderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"

@@ -1,4 +1,4 @@
-#include "engine/audio/SdlAudioOutput.h"
+#include "sdlaudio/SdlAudioOutput.h"
 
 #include <SDL.h>
 

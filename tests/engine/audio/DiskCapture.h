@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/SdlAudioOutput.h"
+#include "sdlaudio/SdlAudioOutput.h"
 
 namespace disk_capture {
 

@@ -8,8 +8,8 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/DiskCapture.h"
-#include "engine/audio/SdlAudioOutput.h"
 #include "engine/audio/SynthBuffer.h"
+#include "sdlaudio/SdlAudioOutput.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/canvas/UIButton.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
-#include "engine/platform/Renderer.h"
+#include "engine/gl/Renderer.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Color.h"
 #include "engine/render/RenderWorld.h"

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <functional>
 
+#include "engine/gl/Renderer.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Renderer.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Color.h"

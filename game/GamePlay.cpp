@@ -1,4 +1,4 @@
-#include "core/GamePlay.h"
+#include "game/GamePlay.h"
 
 #include <algorithm>
 
@@ -8,7 +8,6 @@
 #include "core/LevelColor.h"
 #include "core/Main.h"
 #include "core/TESTING.h"
-#include "core/UI.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -28,15 +27,11 @@
 #include "ui/BossBar.h"
 #include "ui/ProgressBar.h"
 #include "ui/Tutorial.h"
+#include "ui/UI.h"
 
 namespace hoop {
 
 namespace {
-template <class T>
-T* LiveOrNull(const engine::Scene& scene, T* component, std::uint32_t id) {
-    return component && scene.IsAlive(id) ? component : nullptr;
-}
-
 template <class T>
 const T* ClampedPick(const std::vector<T>& list, int index) {
     if (list.empty()) return nullptr;
@@ -44,22 +39,14 @@ const T* ClampedPick(const std::vector<T>& list, int index) {
 }
 }  // namespace
 
-Platform* GamePlay::LivePlatform() const {
-    return LiveOrNull(scene(), platform, platformId_);
-}
-Player* GamePlay::LivePlayer() const {
-    return LiveOrNull(scene(), player, playerId_);
-}
-Rings* GamePlay::LiveRings() const {
-    return LiveOrNull(scene(), rings, ringsId_);
-}
-
 void GamePlay::Awake() {
     Instance = this;
+    RunControl::Instance = this;
 }
 
 void GamePlay::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    if (RunControl::Instance == this) RunControl::Instance = nullptr;
 }
 
 void GamePlay::Start() {
@@ -89,7 +76,7 @@ void GamePlay::UpdateSkin() {
     normalColor = sphereColorMaterial->color();
     normalColorOrigin = normalColor;
     feverColorOrigin = feverColor;
-    if (Platform* p = LivePlatform())
+    if (Platform* p = platform.get())
         for (SphereToCollect* loose : p->sphereToCollects)
             if (loose && loose->mesh) loose->mesh->SetMaterial(sphereColorMaterial);
     for (Sphere* ball : allSpheres) {
@@ -98,8 +85,8 @@ void GamePlay::UpdateSkin() {
         if (ball->explodeParticles) ball->explodeParticles->SetMaterial(sphereColorMaterial);
     }
     GetColor();
-    if (Platform* p = LivePlatform()) p->UpdateColor();
-    if (Rings* r = LiveRings()) r->UpdateColor();
+    if (Platform* p = platform.get()) p->UpdateColor();
+    if (Rings* r = rings.get()) r->UpdateColor();
 }
 
 void GamePlay::UpdateBackground() {
@@ -118,9 +105,9 @@ void GamePlay::UpdateBackground() {
 }
 
 void GamePlay::DestroyAll() {
-    if (Platform* p = LivePlatform()) scene().Destroy(&p->gameObject());
-    if (Player* pl = LivePlayer()) scene().Destroy(&pl->gameObject());
-    if (Rings* r = LiveRings()) scene().Destroy(&r->gameObject());
+    if (Platform* p = platform.get()) scene().Destroy(&p->gameObject());
+    if (Player* pl = player.get()) scene().Destroy(&pl->gameObject());
+    if (Rings* r = rings.get()) scene().Destroy(&r->gameObject());
     platform = nullptr;
     player = nullptr;
     rings = nullptr;
@@ -136,11 +123,9 @@ void GamePlay::CreateBulk() {
 
     engine::GameObject* platformObject = scene().Spawn(platformTemplate, offset);
     platform = platformObject ? platformObject->GetComponent<Platform>() : nullptr;
-    platformId_ = platformObject ? platformObject->id() : 0;
 
     engine::GameObject* playerObject = scene().Spawn(playerTemplate, offset + glm::vec3(0.0f, 0.0f, 0.5f));
     player = playerObject ? playerObject->GetComponent<Player>() : nullptr;
-    playerId_ = playerObject ? playerObject->id() : 0;
 
     allSpheres.clear();
     ballsBuilt_ = GameStats::spheresIn > 0 ? GameStats::spheresIn : 1;
@@ -173,12 +158,11 @@ void GamePlay::CreateBulk() {
     engine::GameObject* ringObject = scene().Spawn(ringTemplate, offset + kRingOffset,
                                                    engine::Transform::FromEuler({kRingTilt, 0.0f, 0.0f}));
     rings = ringObject ? ringObject->GetComponent<Rings>() : nullptr;
-    ringsId_ = ringObject ? ringObject->id() : 0;
     platformTracePending_ = true;
 }
 
 void GamePlay::TracePlatformBuilt() {
-    Platform* p = LivePlatform();
+    Platform* p = platform.get();
     if (!platformTracePending_ || !p || !p->started()) return;
     platformTracePending_ = false;
     auto& trace = engine::Trace::Instance();
@@ -189,7 +173,7 @@ void GamePlay::TracePlatformBuilt() {
     nlohmann::json pickups = nlohmann::json::array();
     for (const auto& pick : p->placedPickups)
         pickups.push_back(nlohmann::json{{"index", pick.index}, {"x", pick.x}, {"z", pick.z}});
-    Player* pl = LivePlayer();
+    Player* pl = player.get();
     trace.Emit(
         "platform_built",
         {{"level", GameStats::level},
@@ -237,7 +221,7 @@ void GamePlay::ResetWin() {
 
 void GamePlay::Play() {
     if (GameStats::state == State::Won) Reset();
-    Player* pl = LivePlayer();
+    Player* pl = player.get();
     if (GameStats::spawnCounter == 1 && Main::level() == 1) {
         if (tutorial) tutorial->Show();
         if (pl) pl->StartMoving(true);
@@ -252,7 +236,7 @@ void GamePlay::Play() {
 }
 
 void GamePlay::PlayChallenge() {
-    if (Player* pl = LivePlayer()) pl->StartMoving(false);
+    if (Player* pl = player.get()) pl->StartMoving(false);
     GameStats::SetState(State::Starting);
 }
 

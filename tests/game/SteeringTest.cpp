@@ -13,7 +13,7 @@ class Steering : public GameWorld {
   protected:
     Steering() : GameWorld(2) {}  // level 2: the snake sets off at once, no tutorial
 
-    float PlayerX() { return game().LivePlayer()->transform().position().x; }
+    float PlayerX() { return game().player.get()->transform().position().x; }
     // Screen x whose world point at the steering depth lies `dx` to the right of the centre.
     float ScreenXAt(float dx) {
         const engine::Transform& view = game().mainCamera->transform();

@@ -1,12 +1,10 @@
-#include "core/GameScene.h"
+#include "game/GameScene.h"
 
 #include <memory>
 
 #include "audio/SoundTemplate.h"
 #include "core/GameLook.h"
-#include "core/GamePlay.h"
 #include "core/Main.h"
-#include "core/UI.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
@@ -16,11 +14,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/scene/Scene.h"
+#include "game/GamePlay.h"
 #include "level/PlatformTemplates.h"
 #include "level/RingTemplates.h"
 #include "snake/Layers.h"
 #include "snake/SnakeTemplates.h"
 #include "ui/GameScreens.h"
+#include "ui/UI.h"
 
 namespace hoop {
 

@@ -1,16 +1,15 @@
 // How a run ends or pauses between platforms: loss, win, revive, the challenge verdicts and the
 // release of the snake on a new platform.
 #include "audio/SoundBase.h"
-#include "core/GamePlay.h"
 #include "core/GameStats.h"
 #include "core/HapticFeedback.h"
 #include "core/Main.h"
-#include "core/UI.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/trace/Trace.h"
 #include "engine/tween/TweenEngine.h"
+#include "game/GamePlay.h"
 #include "level/Platform.h"
 #include "level/Rings.h"
 #include "services/PublisherServices.h"
@@ -19,6 +18,7 @@
 #include "snake/Sphere.h"
 #include "ui/ChallengesUI.h"
 #include "ui/ProgressBar.h"
+#include "ui/UI.h"
 
 namespace hoop {
 
@@ -51,9 +51,9 @@ void GamePlay::EndGame() {
 }
 
 void GamePlay::LowerRing() {
-    Player* pl = LivePlayer();
+    Player* pl = player.get();
     // True when the snake had already reached the ramp.
-    if (Rings* r = LiveRings()) r->MoveDown(pl ? !pl->followCam : true);
+    if (Rings* r = rings.get()) r->MoveDown(pl ? !pl->followCam : true);
 }
 
 void GamePlay::BackToChallengesSoon() {
@@ -106,8 +106,8 @@ void GamePlay::WinGame() {
     Main::ReportLevel();
     SoundBase::PlayOneShot(SoundBase::Instance().gameWin);
     ExplodeAllSpheres();
-    if (Rings* r = LiveRings()) r->MoveDown(true);
-    if (Platform* p = LivePlatform(); p && p->winParticles) p->winParticles->Play();
+    if (Rings* r = rings.get()) r->MoveDown(true);
+    if (Platform* p = platform.get(); p && p->winParticles) p->winParticles->Play();
     GameStats::SetState(State::Won);
     engine::Trace::Instance().Emit("level_won", {{"level", wonLevel}, {"score", GameStats::score}});
     if (UI::Instance) UI::Instance->ShowWin();
@@ -132,7 +132,7 @@ void GamePlay::Revive() {
     engine::Trace::Instance().Emit("revive", {{"platform", GameStats::spawnCounter + 1}});
     CreateBulk();
     if (wasFever) SetFever();
-    if (Player* pl = LivePlayer()) pl->StartMoving(true);
+    if (Player* pl = player.get()) pl->StartMoving(true);
     GameStats::SetState(State::Starting);
     SoundBase::PlayBackgroundMusic();
     PublisherServices::OnGameStarted(LevelText());
@@ -144,7 +144,7 @@ void GamePlay::ShowFSAd() {
         if (UI::Instance && UI::Instance->midGame) UI::Instance->midGame->SetActive(true);
         return;
     }
-    if (Player* pl = LivePlayer()) pl->StartMovingImmidiately();
+    if (Player* pl = player.get()) pl->StartMovingImmidiately();
     if (speedParticles) speedParticles->Play();
 }
 
@@ -152,16 +152,16 @@ void GamePlay::ContinuePlaying() {
     Invoke(
         0.5f,
         [this] {
-            if (Player* pl = LivePlayer()) pl->StartMovingImmidiately();
+            if (Player* pl = player.get()) pl->StartMovingImmidiately();
             if (speedParticles) speedParticles->Play();
         },
         "ContinuePlaying");
 }
 
 void GamePlay::ContinuePlayingAdd5Balls() {
-    if (Player* pl = LivePlayer()) {
+    if (Player* pl = player.get()) {
         // The snake the player had until now bursts, so that no ball is left frozen on the track.
-        for (Snake* old : {pl->LiveSnake1(), pl->LiveSnake2()}) {
+        for (Snake* old : {pl->snake1.get(), pl->snake2.get()}) {
             if (!old) continue;
             const std::vector<Sphere*> chain = old->spheres;
             for (Sphere* ball : chain) ball->Explode();

@@ -1,9 +1,9 @@
-#include "core/UI.h"
+#include "ui/UI.h"
 
 #include "audio/SoundBase.h"
-#include "core/GamePlay.h"
 #include "core/GameStats.h"
 #include "core/HapticFeedback.h"
+#include "core/RunControl.h"
 #include "engine/canvas/InputReceiver.h"
 #include "engine/scene/GameObject.h"
 #include "services/PublisherServices.h"
@@ -35,7 +35,7 @@ void UI::Start() {
     SetInput(true);
     Show(menu, true);
     Show(endGame, false);
-    if (GamePlay::Instance) GamePlay::Instance->Reset();
+    if (RunControl::Instance) RunControl::Instance->Reset();
     PublisherServices::ShowBanner();
 }
 
@@ -51,7 +51,7 @@ void UI::HidePlayScreens() {
     SetInput(false);
     Show(menu, false);
     Show(endGame, false);
-    if (GamePlay::Instance) GamePlay::Instance->Play();
+    if (RunControl::Instance) RunControl::Instance->Play();
 }
 
 void UI::PlayAction() {

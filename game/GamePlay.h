@@ -5,10 +5,10 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/scene/Component.h"
+#include "core/RunControl.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
-class Camera;
 class Material;
 class ParticleSystem;
 class SpriteRenderer;
@@ -18,15 +18,15 @@ class Texture;
 namespace hoop {
 
 class Platform;
-class Player;
 class Rings;
-class Sphere;
 class Tutorial;
 
 // The game controller: builds the level one platform at a time along +z (platform, player,
 // ring), colours it, turns the finger into steering, moves from platform to platform and
-// decides how a run ends. GamePlayChallenge is the same controller under another name.
-class GamePlay : public engine::Component {
+// decides how a run ends. GamePlayChallenge is the same controller under another name. The
+// camera, the materials, the player and the balls, which the code below also reads, and the calls
+// that code makes upward are RunControl's.
+class GamePlay : public RunControl {
   public:
     static inline GamePlay* Instance = nullptr;
 
@@ -48,26 +48,21 @@ class GamePlay : public engine::Component {
     std::string ringBossTemplate = "RingBoss";
     std::string ringBossFunnelTemplate = "RingFunnel";
     Tutorial* tutorial = nullptr;
-    engine::Camera* mainCamera = nullptr;
     engine::ParticleSystem* speedParticles = nullptr;
     std::vector<std::shared_ptr<engine::Material>> skins;
     std::vector<std::shared_ptr<engine::Texture>> backgrounds;
     engine::SpriteRenderer* background = nullptr;
-    std::shared_ptr<engine::Material> obstacleMaterial;
     glm::vec4 feverColor{1.0f, 0.45f, 0.1f, 1.0f};
     glm::vec4 obstacleNormalColor{1.0f};
     bool isPaused = false;
     float followSpeed = 40.0f;
 
     // Run-time state.
-    std::shared_ptr<engine::Material> sphereColorMaterial;
     glm::vec4 normalColor{1.0f};
     glm::vec4 normalColorOrigin{1.0f};
     glm::vec4 feverColorOrigin{1.0f};
-    Platform* platform = nullptr;
-    Player* player = nullptr;
-    Rings* rings = nullptr;
-    std::vector<Sphere*> allSpheres;
+    engine::Ref<Platform> platform;
+    engine::Ref<Rings> rings;
     glm::vec3 touchPosition{1.0f};
     glm::vec3 touchPositionOrigin{0.0f};
     glm::vec3 playerPositionOrigin{0.0f};
@@ -79,7 +74,7 @@ class GamePlay : public engine::Component {
     void OnDestroy() override;
 
     // Set-up and level assembly.
-    void Reset();
+    void Reset() override;
     void ResetWin();
     void DestroyAll();
     void CreateBulk();
@@ -87,29 +82,24 @@ class GamePlay : public engine::Component {
     void UpdateBackground();
     void GetColor();
     void UpdateABTest() {}
-    void Play();
+    void Play() override;
     void PlayChallenge();
 
     // Steering and platform advance.
-    void CheckEnd();
+    void CheckEnd() override;
     void MoveToNextPlatform();
     void SetFever();
     void UnsetFever();
 
     // Run outcomes.
-    void EndGame();
+    void EndGame() override;
     void ChallengeLose();
-    void ChallengeWon();
-    void WinGame();
-    void Revive();
+    void ChallengeWon() override;
+    void WinGame() override;
+    void Revive() override;
     void ShowFSAd();
-    void ContinuePlaying();
-    void ContinuePlayingAdd5Balls();
-
-    // Live objects only: a destroyed platform, player or ring reads as null.
-    Platform* LivePlatform() const;
-    Player* LivePlayer() const;
-    Rings* LiveRings() const;
+    void ContinuePlaying() override;
+    void ContinuePlayingAdd5Balls() override;
 
   private:
     void Steer();
@@ -120,9 +110,6 @@ class GamePlay : public engine::Component {
     void LowerRing();
     void BackToChallengesSoon();
     void ExplodeAllSpheres();
-    std::uint32_t platformId_ = 0;
-    std::uint32_t playerId_ = 0;
-    std::uint32_t ringsId_ = 0;
     bool platformTracePending_ = false;
     bool feverTraced_ = false;  // the trace has fever on
     std::string ringKind_;
@@ -130,6 +117,6 @@ class GamePlay : public engine::Component {
     int ballsBuilt_ = 0;
 };
 
-class GamePlayChallenge : public GamePlay {};
+class GamePlayChallenge final : public GamePlay {};
 
 }  // namespace hoop

@@ -28,7 +28,7 @@ TEST_F(Level, TenPlatformsEndInTheirRingsAndKeepTheLevelColours) {
         SCOPED_TRACE(platform);
         EXPECT_EQ(GameStats::spawnCounter, platform);
         EXPECT_EQ(GameStats::color, hoop::LevelColor(1, platform - 1, 0));
-        hoop::Rings* ring = game().LiveRings();
+        hoop::Rings* ring = game().rings.get();
         ASSERT_NE(ring, nullptr);
         EXPECT_EQ(dynamic_cast<hoop::RingsFunnel*>(ring) != nullptr, platform == 9);
         EXPECT_EQ(dynamic_cast<hoop::RingsBoss*>(ring) != nullptr, platform == 10);
@@ -51,7 +51,7 @@ TEST_F(Level, FeverFollowsACleanPlatformButNeverTheFunnel) {
     EXPECT_FALSE(GameStats::isFever);
     StepSeconds(0.6f);
     EXPECT_TRUE(GameStats::isFever) << "fever starts half a second after the platform change";
-    EXPECT_NE(game().LivePlayer()->LiveSnake2(), nullptr) << "two balls in a streak make two snakes";
+    EXPECT_NE(game().player.get()->snake2.get(), nullptr) << "two balls in a streak make two snakes";
 
     FinishPlatform(1, 1);
     EXPECT_EQ(GameStats::feverCounter, 0) << "a miss ends the streak";
@@ -181,7 +181,7 @@ TEST_F(Challenges, GoingThroughEnoughHolesWinsAndReturnsToTheChallenges) {
     EXPECT_EQ(hoop::ProgressBar::Instance->scoreLabel, "0 / 2");
     FinishPlatform(1);
     EXPECT_EQ(GameStats::score, 1);
-    EXPECT_NE(dynamic_cast<hoop::RingsFunnel*>(game().LiveRings()), nullptr)
+    EXPECT_NE(dynamic_cast<hoop::RingsFunnel*>(game().rings.get()), nullptr)
         << "the last platform has the funnel";
     StepSeconds(0.6f);
     FinishPlatform(1);

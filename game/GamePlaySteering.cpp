@@ -4,7 +4,6 @@
 
 #include "audio/SoundBase.h"
 #include "core/FloatingLabel.h"
-#include "core/GamePlay.h"
 #include "core/GameStats.h"
 #include "core/TESTING.h"
 #include "engine/canvas/Canvas.h"
@@ -15,6 +14,7 @@
 #include "engine/text/Localization.h"
 #include "engine/trace/Trace.h"
 #include "engine/tween/TweenEngine.h"
+#include "game/GamePlay.h"
 #include "level/Platform.h"
 #include "level/Rings.h"
 #include "level/RingsFunnel.h"
@@ -27,7 +27,7 @@ namespace hoop {
 
 void GamePlay::Update() {
     TracePlatformBuilt();
-    Player* pl = LivePlayer();
+    Player* pl = player.get();
     if (!pl) return;
     if (GameStats::state == State::Ended || GameStats::state == State::Won) return;
     FollowWithCamera();
@@ -46,7 +46,7 @@ void GamePlay::Update() {
 }
 
 void GamePlay::FollowWithCamera() {
-    Player* pl = LivePlayer();
+    Player* pl = player.get();
     if (!mainCamera || !pl || !pl->followCam) return;
     engine::Transform& camera = mainCamera->transform();
     const glm::vec3 target(0.0f, 2.5f, pl->transform().position().z - 6.0f);
@@ -58,7 +58,7 @@ void GamePlay::FollowWithCamera() {
 }
 
 void GamePlay::Steer() {
-    Player* pl = LivePlayer();
+    Player* pl = player.get();
     if (!pl || !mainCamera) return;
     const glm::vec3 w = mainCamera->ScreenToWorldPoint({touchPosition.x, touchPosition.y, kSteeringDepth});
     const float a = kSteeringGain * w.x;
@@ -120,13 +120,13 @@ void GamePlay::CheckEnd() {
 
 void GamePlay::MoveToNextPlatform() {
     if (speedParticles) speedParticles->Stop();
-    Rings* ring = LiveRings();
+    Rings* ring = rings.get();
     if (dynamic_cast<RingsFunnel*>(ring)) {
         GameStats::ringMissed = true;
         GameStats::feverCounter = 0;
     }
-    if (Platform* p = LivePlatform()) p->Explode();
-    if (Player* pl = LivePlayer()) pl->Explode();
+    if (Platform* p = platform.get()) p->Explode();
+    if (Player* pl = player.get()) pl->Explode();
     if (ring) ring->MoveOnNext();
 
     if (mainCamera) {
@@ -152,8 +152,8 @@ void GamePlay::MoveToNextPlatform() {
                                  glm::vec3(0.0f, 1.0f, 0.0f);
             ShowFloatingLabel(scene(), plusFeverTemplate, at, engine::Localization::Instance().Get("FEVER!"));
         }
-        scene().tweens().DelayedCall(0.5f, [this, id = gameObject().id(), s = &scene()] {
-            if (s->IsAlive(id)) SetFever();
+        scene().tweens().DelayedCall(0.5f, [this, self = engine::Ref<GamePlay>(this)] {
+            if (self) SetFever();
         });
     }
     Invoke(
@@ -162,7 +162,7 @@ void GamePlay::MoveToNextPlatform() {
 
 void GamePlay::SetFever() {
     GameStats::isFever = true;
-    if (Player* pl = LivePlayer()) pl->SetFever();
+    if (Player* pl = player.get()) pl->SetFever();
     if (ProgressBar::Instance) ProgressBar::Instance->ShowFever();
     if (sphereColorMaterial) {
         auto material = sphereColorMaterial;

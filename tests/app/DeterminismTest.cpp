@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "HooprunProcess.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// 64-bit FNV-1a: small, fixed, and the same on every machine.
+std::uint64_t Fnv1a(const std::string& bytes) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const unsigned char c : bytes) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+std::string Hex(std::uint64_t value) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+    return text;
+}
+
+// One seeded headless level, played by the smart bot, must leave exactly this trace. The first
+// line (app_start) is left out because it carries the version number, which is not behaviour.
+//
+// When a change alters the game on purpose, run
+//     build/app/hooprun --headless --autopilot --seed 1 --levels 1 --data-dir /tmp/d --trace /tmp/t.jsonl
+// put the value this test prints into kPinnedTrace in the same change, and say in a comment line
+// beside it why the game plays differently now. A change that was not meant to alter play must
+// leave the value alone: a failure here is a change of behaviour to explain, not to re-pin.
+constexpr const char* kPinnedTrace = "89440b55c6319a75";
+
+TEST(Determinism, TheSeededFirstLevelLeavesThePinnedTrace) {
+    testing_support::TempDir dir;
+    const std::string trace = dir.File("trace.jsonl");
+    const testing_support::ProcessRun run = testing_support::RunHooprun(
+        "--headless --autopilot --seed 1 --levels 1 --data-dir " + dir.File("data") + " --trace " + trace,
+        dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string text = testing_support::ReadFile(trace);
+    const std::size_t firstLineEnd = text.find('\n');
+    ASSERT_NE(firstLineEnd, std::string::npos);
+    ASSERT_NE(text.find("\"ev\":\"app_start\""), std::string::npos);
+    ASSERT_LT(text.find("\"ev\":\"app_start\""), firstLineEnd) << "the trace opens with app_start";
+    EXPECT_EQ(Hex(Fnv1a(text.substr(firstLineEnd + 1))), kPinnedTrace);
+}
+
+}  // namespace
