@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/GameLook.h"
+#include "engine/trace/Quote.h"
 
 namespace app {
 
@@ -25,7 +26,7 @@ std::string WholeIn(const std::string& text, int low, int high, const std::strin
     int value = 0;
     if (!ParseWhole(text, value) || value < low || value > high)
         return name + " needs a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
-               ", got '" + text + "'";
+               ", got " + engine::Quote(text);
     out = value;
     return {};
 }
@@ -59,7 +60,8 @@ const std::map<std::string, OptionSpec>& Specs() {
          {Value::Required,
           [](Options& o, const std::string& v) {
               std::uint64_t seed = 0;
-              if (!ParseWhole(v, seed)) return "--seed needs a whole number of 0 or more, got '" + v + "'";
+              if (!ParseWhole(v, seed))
+                  return "--seed needs a whole number of 0 or more, got " + engine::Quote(v);
               o.seed = seed;
               return std::string();
           }}},
@@ -68,7 +70,7 @@ const std::map<std::string, OptionSpec>& Specs() {
           [](Options& o, const std::string& v) {
               std::int64_t frames = 0;
               if (!ParseWhole(v, frames) || frames < 1)
-                  return "--frames needs a whole number of 1 or more, got '" + v + "'";
+                  return "--frames needs a whole number of 1 or more, got " + engine::Quote(v);
               o.frames = frames;
               return std::string();
           }}},
@@ -97,7 +99,7 @@ const std::map<std::string, OptionSpec>& Specs() {
           [](Options& o, const std::string& v) {
               const std::string mode = v.empty() ? "smart" : v;
               if (mode != "smart" && mode != "random")
-                  return "--autopilot takes smart or random, got '" + v + "'";
+                  return "--autopilot takes smart or random, got " + engine::Quote(v);
               o.autopilot = mode;
               return std::string();
           }}},
@@ -133,11 +135,11 @@ std::string LongName(const std::string& arg) {
     return arg;
 }
 
-// The error for an argument that is not an option; a bare word right after --autopilot is most
-// likely its mode, given the way other options take their values.
+// The error for an argument that is not an option; a mode right after --autopilot was most
+// likely meant as its value, given the way other options take theirs.
 std::string UnexpectedArgument(const std::vector<std::string>& args, std::size_t i) {
-    const std::string error = "unexpected argument '" + args[i] + "'";
-    if (i > 0 && args[i - 1] == "--autopilot")
+    const std::string error = "unexpected argument " + engine::Quote(args[i]);
+    if (i > 0 && args[i - 1] == "--autopilot" && (args[i] == "smart" || args[i] == "random"))
         return error + ": --autopilot takes its value only as --autopilot=" + args[i];
     return error + " (try --help)";
 }
@@ -178,7 +180,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         const std::string name = LongName(arg.substr(0, eq));
         auto it = Specs().find(name);
         if (it == Specs().end()) {
-            fail("unknown option '" + arg + "' (try --help)");
+            fail("unknown option " + engine::Quote(arg) + " (try --help)");
             continue;
         }
         std::string value;

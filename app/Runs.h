@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "app/CommandLine.h"
 
@@ -10,5 +11,7 @@ namespace app {
 int RunHeadless(const Options& options, std::uint64_t seed, bool temporaryStore);
 // A window with the renderer and the sound device (or SDL's offscreen driver for screenshots).
 int RunWindowed(const Options& options, std::uint64_t seed);
+// One line on standard error, "hooprun: " first: how the app says what went wrong.
+void SayOnStderr(const std::string& message);
 
 }  // namespace app

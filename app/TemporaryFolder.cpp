@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/trace/Quote.h"
+
 namespace app {
 
 std::unique_ptr<TemporaryFolder> TemporaryFolder::Create(std::string* error) {
@@ -15,7 +17,9 @@ std::unique_ptr<TemporaryFolder> TemporaryFolder::Create(std::string* error) {
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     if (!mkdtemp(name.data())) {
-        if (error) *error = "cannot make a temporary folder from '" + pattern + "': " + std::strerror(errno);
+        if (error)
+            *error =
+                "cannot make a temporary folder from " + engine::Quote(pattern) + ": " + std::strerror(errno);
         return nullptr;
     }
     return std::unique_ptr<TemporaryFolder>(new TemporaryFolder(name.data()));

@@ -10,8 +10,18 @@
 #include "engine/sdlaudio/DeviceAudio.h"
 #include "engine/services/HapticsInstallation.h"
 #include "engine/storage/PreferenceStore.h"
+#include "ui/SaveNotice.h"
 
 namespace app {
+
+namespace {
+
+// The warning sink points into the session's scene: it goes back to stderr alone when the scene ends.
+struct SinkReset {
+    ~SinkReset() { engine::PreferenceStore::Instance().SetWarningSink(SayOnStderr); }
+};
+
+}  // namespace
 
 int RunWindowed(const Options& options, std::uint64_t seed) {
     std::string error;
@@ -36,6 +46,14 @@ int RunWindowed(const Options& options, std::uint64_t seed) {
     {
         Session session(options, seed);
         engine::Scene& scene = session.scene();
+        // A store that takes no writes is said on screen too, once: at start, or at the first failed save.
+        auto& store = engine::PreferenceStore::Instance();
+        if (store.isOpen() && !store.writable()) hoop::SaveNotice::Show(scene);
+        store.SetWarningSink([&scene](const std::string& message) {
+            SayOnStderr(message);
+            hoop::SaveNotice::Show(scene);
+        });
+        const SinkReset resetSink;
         // Runs that must repeat (screenshots, frame counts) step at exactly 60 frames a second.
         const bool fixedStep = options.frames.has_value();
         auto last = std::chrono::steady_clock::now();

@@ -142,12 +142,12 @@ TEST(CommandLine, HelpAndVersionSucceed) {
 TEST(WindowedRun, WithoutADisplayItSaysSoAndStopsBeforeTouchingTheStore) {
     TempDir dir;
     const std::string home = dir.File("home");
-    const std::string noDisplay =
-        "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER HOME=" + home + " XDG_DATA_HOME=" + home + "/data";
+    const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER HOME=" + home +
+                                  " XDG_DATA_HOME=" + home + "/data";
     for (const char* environment : {"", "DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER="}) {
         SCOPED_TRACE(environment);
-        const ProcessRun run =
-            RunHooprun("--seed 1 --trace " + dir.File("trace.jsonl"), dir, noDisplay + " " + environment);
+        const ProcessRun run = RunHooprun("--seed 1 --trace " + dir.File("trace.jsonl"), dir,
+                                          noDisplay + " " + environment + " ");
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err, "hooprun: no display: run it in a desktop session, or use --headless\n");
         EXPECT_TRUE(run.out.empty());
@@ -161,7 +161,7 @@ TEST(WindowedRun, WithoutADisplayAScreenshotStillWorks) {
     const std::string shot = dir.File("shot.png");
     const ProcessRun run =
         RunHooprun("--frames 2 --seed 1 --data-dir " + dir.File("d") + " --screenshot " + shot, dir,
-                   "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy");
+                   "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(std::filesystem::is_regular_file(shot));
 }
@@ -197,7 +197,8 @@ TEST(HeadlessRun, WithoutADataDirTheBotPlaysOnATemporaryStore) {
     const std::string home = dir.File("home");
     const std::string temp = dir.File("tmp");
     std::filesystem::create_directories(temp);
-    const std::string environment = "HOME=" + home + " XDG_DATA_HOME=" + home + "/data TMPDIR=" + temp;
+    const std::string environment =
+        "env HOME=" + home + " XDG_DATA_HOME=" + home + "/data TMPDIR=" + temp + " ";
     const ProcessRun run =
         RunHooprun("--headless --start-level 7 --skin 1 --frames 20 --seed 2", dir, environment);
     ASSERT_EQ(run.status, 0) << run.err;

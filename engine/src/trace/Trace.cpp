@@ -29,7 +29,11 @@ void Trace::Emit(const std::string& event, const nlohmann::json& fields) {
     line["ev"] = event;
     if (fields.is_object())
         for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
-    out_ << line.dump() << '\n';
+    // Each line reaches the system whole, at once: a run killed at any moment leaves a trace that
+    // parses to its last line.
+    const std::string text = line.dump() + '\n';
+    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out_.flush();
     ++count_;
 }
 
