@@ -25,15 +25,15 @@ bool IsFile(const std::string& path) {
 
 // The file fontconfig has for the bold face of `family`; empty unless that very family is there
 // (fontconfig would otherwise offer whatever it likes best).
-std::string FontconfigFile(const std::string& family) {
+std::string FontconfigFile(FcConfig* config, const std::string& family) {
     FcPattern* pattern = FcPatternCreate();
     if (!pattern) return {};
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_BOLD);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     std::string path;
     FcChar8* matchedFamily = nullptr;
     FcChar8* file = nullptr;
@@ -85,7 +85,12 @@ std::vector<std::string> FontCandidates(const std::vector<std::string>& dataFold
     for (const FontFile& font : GameFonts())
         for (const std::string& folder : dataFolders)
             AddOnce(candidates, (fs::path(folder) / "fonts" / font.fileName).string());
-    for (const FontFile& font : GameFonts()) AddOnce(candidates, FontconfigFile(font.family));
+    // A configuration of our own, dropped afterwards, rather than fontconfig's process-wide one
+    // that would stay for the life of the process.
+    if (FcConfig* config = FcInitLoadConfigAndFonts()) {
+        for (const FontFile& font : GameFonts()) AddOnce(candidates, FontconfigFile(config, font.family));
+        FcConfigDestroy(config);
+    }
     for (const FontFile& font : GameFonts()) AddOnce(candidates, font.debianPath);
     return candidates;
 }
