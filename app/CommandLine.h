@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/DateTime.h"
+
 namespace app {
 
 struct Options {
@@ -21,6 +23,9 @@ struct Options {
     std::optional<int> challenge;  // 0..15
     std::optional<int> skin;
     std::string screenshotPath;
+    std::optional<hoop::DateTime> now;  // local; default: the device's clock
+    std::string services;               // "offline" or "desktop"; empty: by the kind of run
+    std::string show;                   // a screen to open over the menu at start (ShownScreens)
 };
 
 struct ParseResult {

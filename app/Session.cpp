@@ -1,6 +1,9 @@
 #include "app/Session.h"
 
+#include "app/ShownScreens.h"
+#include "core/LocalClock.h"
 #include "core/Main.h"
+#include "engine/services/ServiceStore.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
 #include "game/GameScene.h"
@@ -12,11 +15,12 @@
 
 namespace app {
 
-Session::Session(const Options& options, std::uint64_t seed) {
+Session::Session(const Options& options, std::uint64_t seed) : options_(options) {
     scene_.MakeActive();
     engine::Trace::Instance().SetClock([this] { return scene_.time().time(); });
     engine::Trace::Instance().Emit(
         "app_start", {{"version", HOOPRUN_VERSION}, {"seed", seed}, {"cohort", options.cohort}});
+    if (options.now) hoop::LocalClock::StartAt(*options.now, [this] { return scene_.time().time(); });
     hoop::Main::AppStart();
     // What the tuning panel's level field and the skins screen would store.
     if (options.startLevel) hoop::Main::SetLevel(*options.startLevel);
@@ -36,7 +40,9 @@ Session::Session(const Options& options, std::uint64_t seed) {
 
 Session::~Session() {
     engine::PreferenceStore::Instance().Save();
+    engine::ServiceStore().Save();
     engine::Trace::Instance().SetClock({});
+    hoop::LocalClock::UseDevice();
 }
 
 void Session::Frame(float seconds) {
@@ -44,6 +50,7 @@ void Session::Frame(float seconds) {
     if (autopilot_) autopilot_->Drive(scene_);
     scene_.Frame(seconds);
     ++frames_;
+    if (frames_ == 1 && !options_.show.empty()) ShowScreen(scene_, options_);
 }
 
 RunSummary Session::Summary(double wallSeconds) const {

@@ -33,7 +33,9 @@ std::string Hex(std::uint64_t value) {
 // put the value this test prints into kPinnedTrace in the same change, and say in a comment line
 // beside it why the game plays differently now. A change that was not meant to alter play must
 // leave the value alone: a failure here is a change of behaviour to explain, not to re-pin.
-constexpr const char* kPinnedTrace = "89440b55c6319a75";
+// The menu now offers the first day's reward, which the bot claims, and the bot looks at the
+// settings once before it plays; the screens write `screen` events as they open.
+constexpr const char* kPinnedTrace = "d4af1374fe1e83ec";
 
 TEST(Determinism, TheSeededFirstLevelLeavesThePinnedTrace) {
     testing_support::TempDir dir;
