@@ -19,6 +19,10 @@ int RunHeadless(const Options& options, std::uint64_t seed, bool temporaryStore)
     RunSummary summary;
     {
         Session session(options, seed);
+        if (!session.problem().empty()) {
+            std::fprintf(stderr, "hooprun: %s\n", session.problem().c_str());
+            return 2;
+        }
         const std::int64_t frames = options.frames.value_or(
             options.levels ? std::int64_t{*options.levels} * kFramesPerAttemptCap : kDefaultFrames);
         for (std::int64_t i = 0; i < frames && !session.done(); ++i)

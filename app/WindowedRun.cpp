@@ -5,6 +5,7 @@
 #include "app/Session.h"
 #include "engine/audio/AudioOutputInstallation.h"
 #include "engine/gl/Renderer.h"
+#include "engine/platform/DevOverlay.h"
 #include "engine/platform/DeviceHaptics.h"
 #include "engine/platform/Window.h"
 #include "engine/sdlaudio/DeviceAudio.h"
@@ -41,11 +42,20 @@ int RunWindowed(const Options& options, std::uint64_t seed) {
     const engine::AudioOutputInstallation audio(engine::OpenDeviceAudio(1024, &error));
     const std::unique_ptr<engine::Haptics> haptics = engine::OpenDeviceHaptics();
     const engine::HapticsInstallation vibration(haptics.get());
+    // Developers get the tuning panel drawn over the game; without --dev nothing of it exists.
+    std::unique_ptr<engine::DevOverlay> overlay;
+    if (options.dev && !(overlay = engine::DevOverlay::Create(*window, &error)))
+        std::fprintf(stderr, "hooprun: no tuning panel: %s\n", error.c_str());
 
     int status = 0;
     {
         Session session(options, seed);
         engine::Scene& scene = session.scene();
+        if (!session.problem().empty()) {
+            std::fprintf(stderr, "hooprun: %s\n", session.problem().c_str());
+            return 2;
+        }
+        if (overlay) renderer->SetOverlay([&](glm::ivec2 size) { overlay->Draw(scene, size); });
         // A store that takes no writes is said on screen too, once: at start, or at the first failed save.
         auto& store = engine::PreferenceStore::Instance();
         if (store.isOpen() && !store.writable()) hoop::SaveNotice::Show(scene);
@@ -76,6 +86,7 @@ int RunWindowed(const Options& options, std::uint64_t seed) {
                          options.screenshotPath.c_str());
             return 1;
         }
+        renderer->SetOverlay({});
     }
     return status;
 }
