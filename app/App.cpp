@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/QuitSignals.h"
 #include "app/Runs.h"
 #include "app/TemporaryFolder.h"
 #include "app/VideoDriver.h"
@@ -104,6 +105,7 @@ int RunApp(int argc, char** argv) {
         std::fputs("hooprun: no display: run it in a desktop session, or use --headless\n", stderr);
         return 1;
     }
+    InstallQuitSignals();
     const engine::TraceFile trace(options.tracePath);
     if (!options.tracePath.empty() && !trace.opened()) {
         std::fprintf(stderr, "hooprun: cannot write the trace file %s\n",

@@ -217,9 +217,12 @@ std::string CheckCombination(const Options& o) {
     if (o.headless && !o.screenshotPath.empty())
         return "--screenshot needs the renderer; leave out --headless (SDL's offscreen driver works "
                "without a display)";
-    if (!o.headless && o.autopilot.empty() && (o.levels || o.challenge))
-        return std::string(o.levels ? "--levels" : "--challenge") +
-               " is for the bot's runs: add --autopilot, or --headless";
+    // In a window a person may open a challenge's pop-up with --show challenges; otherwise these
+    // two steer only the bot.
+    if (!o.headless && o.autopilot.empty() && o.levels)
+        return "--levels is for the bot's runs: add --autopilot, or --headless";
+    if (!o.headless && o.autopilot.empty() && o.challenge && o.show != "challenges")
+        return "--challenge is for the bot's runs or --show challenges: add --autopilot, or --headless";
     if (o.show == "dev" && !o.dev) return "--show dev needs --dev (the tuning panel is for developers only)";
     if (!o.tunings.empty() && !o.dev) return "--tune needs --dev (the tuning panel is for developers only)";
     return {};

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/QuitSignals.h"
 #include "app/Runs.h"
 #include "app/Session.h"
 #include "engine/storage/PreferenceStore.h"
@@ -25,7 +26,7 @@ int RunHeadless(const Options& options, std::uint64_t seed, bool temporaryStore)
         }
         const std::int64_t frames = options.frames.value_or(
             options.levels ? std::int64_t{*options.levels} * kFramesPerAttemptCap : kDefaultFrames);
-        for (std::int64_t i = 0; i < frames && !session.done(); ++i)
+        for (std::int64_t i = 0; i < frames && !session.done() && !QuitRequested(); ++i)
             session.Frame(engine::Time::kDefaultStep);
         summary = session.Summary(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());

@@ -15,15 +15,18 @@ namespace app {
 // settings (open, then close), then play; on the end screen a revive (with a life while there
 // are lives; with none, one try at buying lives through the offer; else by the video while it
 // is offered), else the skip where it is offered, else retry; continue on the mid-level screen
-// (the video's five balls when a video can be shown); and on a sponsor card its close button
-// once it may be closed, buy for the lives it asked for, or cancel for any other purchase. A
-// challenge run starts as the challenges screen would start it. It also counts the attempts and
-// their outcomes.
+// (the video's five balls when a video can be shown); resume on the pause screen; and on a
+// sponsor card its close button once it may be closed, buy for the lives it asked for, or cancel
+// for any other purchase. Once a run of the game (unless told the skin) it opens the skins screen,
+// selects the newest skin it may and goes back. With a challenge to play it goes through the
+// challenges screen: the given challenge first, then the next one not won yet. It also counts the
+// attempts and their outcomes.
 class RunDriver {
   public:
     struct Settings {
         int levels = 0;                // stop after this many finished attempts; 0: never
-        std::optional<int> challenge;  // play this challenge instead of the level game
+        std::optional<int> challenge;  // play this challenge first, instead of the level game
+        bool visitSkins = true;        // off when the skin was chosen on the command line
     };
 
     explicit RunDriver(Settings settings) : settings_(settings) {}
@@ -45,16 +48,21 @@ class RunDriver {
     // What the player is looking at; a change restarts the look before the next tap.
     struct View {
         hoop::State state = hoop::State::Initial;
-        int overlays = 0;  // bit set of the visible overlays and the sponsor card's kind
+        int overlays = 0;  // bit set of the visible overlays and pop-ups and the sponsor card's kind
         bool operator==(const View&) const = default;
     };
     static View Look(engine::Scene& scene);
     // Claims the daily reward or looks at the settings; true when it tapped.
     bool TapMenuExtras(engine::Scene& scene);
-    void StartChallenge();
     void Observe(const View& view);
     void TapSponsorCard(engine::Scene& scene);
     void TapEndScreen(engine::Scene& scene);
+    // One tap on the skins screen: the newest available skin, then back.
+    void TapSkinsScreen(engine::Scene& scene);
+    // One tap on the challenges screen towards playing the next challenge.
+    void TapChallengesScreen(engine::Scene& scene);
+    // The challenge to play next: the given one first, then the first one not won from there on.
+    int NextChallenge() const;
 
     static constexpr float kThinkTime = 0.75f;  // seconds a player looks at a screen before tapping
 
@@ -69,6 +77,9 @@ class RunDriver {
     bool livesAsked_ = false;     // the lives purchase the sponsor card asks about is ours
     bool purchaseTried_ = false;  // on this end screen
     bool stuck_ = false;
+    bool skinsVisited_ = false;
+    bool skinChosen_ = false;
+    bool challengePlayed_ = false;
     int attempts_ = 0;
     int wins_ = 0;
     int losses_ = 0;

@@ -38,8 +38,8 @@ Session::Session(const Options& options, std::uint64_t seed) : options_(options)
     if (options.headless || !options.autopilot.empty()) {
         const auto mode = options.autopilot == "random" ? Autopilot::Mode::Random : Autopilot::Mode::Smart;
         autopilot_ = std::make_unique<Autopilot>(mode, seed);
-        driver_ =
-            std::make_unique<RunDriver>(RunDriver::Settings{options.levels.value_or(0), options.challenge});
+        driver_ = std::make_unique<RunDriver>(
+            RunDriver::Settings{options.levels.value_or(0), options.challenge, !options.skin});
     }
 }
 

@@ -1,6 +1,11 @@
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
+#include "app/DesktopIdentity.h"
+#include "app/FramePacer.h"
+#include "app/QuitSignals.h"
 #include "app/Runs.h"
 #include "app/Session.h"
 #include "engine/audio/AudioOutputInstallation.h"
@@ -11,6 +16,8 @@
 #include "engine/sdlaudio/DeviceAudio.h"
 #include "engine/services/HapticsInstallation.h"
 #include "engine/storage/PreferenceStore.h"
+#include "ui/BackNavigation.h"
+#include "ui/PauseUI.h"
 #include "ui/SaveNotice.h"
 
 namespace app {
@@ -26,12 +33,19 @@ struct SinkReset {
 
 int RunWindowed(const Options& options, std::uint64_t seed) {
     std::string error;
-    auto window = engine::Window::Create({}, &error);
+    engine::WindowConfig shape;
+    shape.appId = kAppId;
+    shape.iconPath = FindWindowIcon();
+    auto window = engine::Window::Create(shape, &error);
     if (!window) {
         std::fprintf(stderr, "hooprun: cannot open a window: %s (try --headless)\n", error.c_str());
         return 1;
     }
-    auto renderer = engine::Renderer::Create({}, &error);
+    engine::RendererConfig look;
+    // Baked glyphs live beside the player's store, so the next start draws text at once.
+    if (const auto& store = engine::PreferenceStore::Instance(); store.isOpen())
+        look.glyphFolder = (std::filesystem::path(store.path()).parent_path() / "glyphs").string();
+    auto renderer = engine::Renderer::Create(look, &error);
     if (!renderer) {
         std::fprintf(stderr, "hooprun: cannot start the renderer: %s\n", error.c_str());
         return 1;
@@ -67,11 +81,15 @@ int RunWindowed(const Options& options, std::uint64_t seed) {
         // Runs that must repeat (screenshots, frame counts) step at exactly 60 frames a second.
         const bool fixedStep = options.frames.has_value();
         auto last = std::chrono::steady_clock::now();
+        FramePacer pacer;
         for (std::int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
             const engine::WindowEvents events = window->PumpEvents(scene.input());
-            if (events.quit) break;
-            if (events.focusLost) scene.time().SetPaused(true);
-            if (events.focusGained) scene.time().SetPaused(false);
+            if (events.quit || QuitRequested()) break;
+            hoop::BackNavigation* back = hoop::BackNavigation::Instance;
+            hoop::PauseUI* pause = back ? back->pause : nullptr;
+            if (events.focusLost && pause) pause->OnFocusLost();
+            if (events.focusGained && pause) pause->OnFocusGained();
+            if (events.back && back && back->Back() == hoop::BackNavigation::Outcome::Quit) break;
             const auto now = std::chrono::steady_clock::now();
             const float elapsed = std::chrono::duration<float>(now - last).count();
             last = now;
@@ -80,6 +98,10 @@ int RunWindowed(const Options& options, std::uint64_t seed) {
             renderer->Present(window->drawableSize(), window->viewport());
             window->SwapBuffers();
             if (session.done()) break;
+            // Only the pause screen and an unseen window idle: an advert's countdown still moves.
+            const bool idle = (pause && pause->showing()) || !window->focused() || window->minimized();
+            // Runs of a set number of frames (screenshots, tests) go as fast as they can.
+            if (!fixedStep) pacer.Pace(*window, idle);
         }
         if (!options.screenshotPath.empty() && !renderer->Screenshot(options.screenshotPath)) {
             std::fprintf(stderr, "hooprun: cannot write the screenshot '%s'\n",

@@ -35,7 +35,8 @@ std::string Hex(std::uint64_t value) {
 // leave the value alone: a failure here is a change of behaviour to explain, not to re-pin.
 // The menu now offers the first day's reward, which the bot claims, and the bot looks at the
 // settings once before it plays; the screens write `screen` events as they open.
-constexpr const char* kPinnedTrace = "d4af1374fe1e83ec";
+// The bot also visits the skins screen once before its first run, so the level starts later.
+constexpr const char* kPinnedTrace = "7496026df33d605b";
 
 TEST(Determinism, TheSeededFirstLevelLeavesThePinnedTrace) {
     testing_support::TempDir dir;

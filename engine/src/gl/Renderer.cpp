@@ -98,7 +98,7 @@ bool Renderer::Impl::Init(std::string* error) {
     const std::vector<std::string> dataFolders = DataFolders(OwnExecutable());
     std::vector<std::string> fonts = FontCandidates(dataFolders);
     if (!config.fontPath.empty()) fonts.insert(fonts.begin(), config.fontPath);
-    fontReady = font.Load(fonts, &fontError);
+    fontReady = font.Load(fonts, &fontError, config.glyphFolder);
     if (config.fontPath.empty() || font.loadedPath() != config.fontPath)
         fontProblem = FontProblem(font.loadedPath(), dataFolders);
     return true;
