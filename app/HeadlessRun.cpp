@@ -4,6 +4,7 @@
 #include "app/QuitSignals.h"
 #include "app/Runs.h"
 #include "app/Session.h"
+#include "engine/storage/PreferenceStore.h"
 
 namespace app {
 
@@ -14,7 +15,7 @@ constexpr std::int64_t kDefaultFrames = 600;
 constexpr std::int64_t kFramesPerAttemptCap = 36000;
 }  // namespace
 
-int RunHeadless(const Options& options, std::uint64_t seed) {
+int RunHeadless(const Options& options, std::uint64_t seed, bool temporaryStore) {
     const auto wallStart = std::chrono::steady_clock::now();
     RunSummary summary;
     {
@@ -30,6 +31,8 @@ int RunHeadless(const Options& options, std::uint64_t seed) {
         summary = session.Summary(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
     }
+    const auto& store = engine::PreferenceStore::Instance();
+    summary.store = temporaryStore ? "temporary" : store.isOpen() ? store.path() : "memory";
     std::printf("%s\n", summary.ToJson().c_str());
     return 0;
 }

@@ -24,12 +24,6 @@ namespace app {
 
 namespace {
 
-// Without a display a screenshot still works, through SDL's offscreen driver.
-void ChooseVideoDriverForScreenshots(const Options& options) {
-    if (options.screenshotPath.empty() || std::getenv("SDL_VIDEODRIVER")) return;
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-}
-
 // The warning sink points into the session's scene: it goes back to stderr alone when the scene ends.
 struct SinkReset {
     ~SinkReset() { engine::PreferenceStore::Instance().SetWarningSink(SayOnStderr); }
@@ -38,7 +32,6 @@ struct SinkReset {
 }  // namespace
 
 int RunWindowed(const Options& options, std::uint64_t seed) {
-    ChooseVideoDriverForScreenshots(options);
     std::string error;
     engine::WindowConfig shape;
     shape.appId = kAppId;
@@ -57,6 +50,8 @@ int RunWindowed(const Options& options, std::uint64_t seed) {
         std::fprintf(stderr, "hooprun: cannot start the renderer: %s\n", error.c_str());
         return 1;
     }
+    if (!renderer->fontProblem().empty())
+        std::fprintf(stderr, "hooprun: %s\n", renderer->fontProblem().c_str());
     // No sound device is not a reason to stop playing: the game stays silent.
     const engine::AudioOutputInstallation audio(engine::OpenDeviceAudio(1024, &error));
     const std::unique_ptr<engine::Haptics> haptics = engine::OpenDeviceHaptics();

@@ -118,7 +118,8 @@ struct Renderer::Impl {
     std::unique_ptr<gl::ShadowMap> shadowMap;
     gl::FontAtlas font;
     bool fontReady = false;
-    gl::CanvasPass canvas;  // the screen canvases, drawn before the overlay
+    std::string fontProblem;  // one line about a missing font; empty when the game's font drew
+    gl::CanvasPass canvas;    // the screen canvases, drawn before the overlay
     std::shared_ptr<Texture> white, softDot;
     std::shared_ptr<Material> particleMaterial;  // mesh particles without a material of their own
     bool shadowsOn = false;

@@ -21,7 +21,7 @@ namespace engine {
 // - A file that takes no writes is said once (warning sink), never in silence; play goes on.
 // - Progress and analytics are written in separate transactions.
 // - Statements are parameterised; keys and values never become SQL text.
-// - Without Open() the store lives in memory only (tests, headless runs without --data-dir).
+// - Without Open() the store lives in memory only (tests).
 class PreferenceStore {
   public:
     using Value = std::variant<std::int32_t, std::string>;
