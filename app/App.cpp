@@ -64,13 +64,16 @@ int RunApp(int argc, char** argv) {
         std::fprintf(stderr, "hooprun: cannot write the trace file '%s'\n", options.tracePath.c_str());
         return 2;
     }
+    if (!options.replayPath.empty()) return RunReplay(options);
     const std::uint64_t seed = options.seed.value_or(ClockSeed());
     engine::Random::Shared().Seed(seed);
     OpenStore(options.dataDir);
     // Tests and bots get the offline services; a person playing gets the desktop stand-ins.
-    hoop::PublisherServices::UseProvider(options.headless ? "offline" : "desktop");
+    Options run = options;
+    run.provider = options.headless ? "offline" : "desktop";
+    hoop::PublisherServices::UseProvider(run.provider);
     hoop::PublisherServices::SetCohort(options.cohort);
-    return options.headless ? RunHeadless(options, seed) : RunWindowed(options, seed);
+    return options.headless ? RunHeadless(run, seed) : RunWindowed(run, seed);
 }
 
 }  // namespace app

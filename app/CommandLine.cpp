@@ -30,6 +30,12 @@ std::string WholeIn(const std::string& text, int low, int high, const std::strin
     return {};
 }
 
+std::string FileName(const std::string& text, const std::string& name, std::string& out) {
+    if (text.empty()) return name + " needs a file name";
+    out = text;
+    return {};
+}
+
 struct OptionSpec {
     Value value;
     std::function<std::string(Options&, const std::string&)> apply;  // returns an error or ""
@@ -122,6 +128,12 @@ const std::map<std::string, OptionSpec>& Specs() {
         {"--skin",
          {Value::Required,
           [](Options& o, const std::string& v) { return WholeIn(v, 0, kSkinCount - 1, "--skin", o.skin); }}},
+        {"--record",
+         {Value::Required,
+          [](Options& o, const std::string& v) { return FileName(v, "--record", o.recordPath); }}},
+        {"--replay",
+         {Value::Required,
+          [](Options& o, const std::string& v) { return FileName(v, "--replay", o.replayPath); }}},
     };
     return specs;
 }
@@ -176,6 +188,8 @@ std::string UsageText() {
            "  --cohort NAME           A/B cohort\n"
            "  --data-dir DIR          where the preference store lives\n"
            "  --screenshot FILE       write a PNG of the last frame (windowed or offscreen)\n"
+           "  --record FILE           write a recording of the run (JSON Lines)\n"
+           "  --replay FILE           play a recording back and check it ends as it did\n"
            "  --help, --version\n";
 }
 

@@ -21,6 +21,9 @@ struct Options {
     std::optional<int> challenge;  // 0..15
     std::optional<int> skin;
     std::string screenshotPath;
+    std::string recordPath;  // --record: the run's recording
+    std::string replayPath;  // --replay: a recording to play back
+    std::string provider;    // the services' provider of this run (chosen by the app, recorded)
 };
 
 struct ParseResult {

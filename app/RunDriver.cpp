@@ -6,6 +6,7 @@
 #include "engine/canvas/UIButton.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/trace/Trace.h"
 #include "game/GamePlay.h"
 #include "services/PublisherServices.h"
 #include "ui/ChallengeTable.h"
@@ -47,11 +48,10 @@ RunDriver::View RunDriver::Look() {
     return view;
 }
 
-void RunDriver::StartChallenge() {
-    const auto challenge = hoop::ChallengeAt(*settings_.challenge);
+void RunDriver::StartChallenge(int index) {
+    const auto challenge = hoop::ChallengeAt(index);
     if (!challenge) return;
-    // What the challenges screen does when its pop-up's play button is pressed; that screen is
-    // not built yet, so there is no button to tap.
+    engine::Trace::Instance().Emit("challenge_start", {{"index", index}});
     GameStats::challengeIndex = challenge->index;
     GameStats::challengeToScore = challenge->target;
     GameStats::type = challenge->type;
@@ -135,7 +135,7 @@ void RunDriver::BeforeFrame(engine::Scene& scene) {
     if (settings_.challenge) {
         const bool atStart = state == State::Initial || (state == State::Ended && Visible(ui.challenges));
         if (!atStart || awaitingOutcome_) return;
-        StartChallenge();
+        StartChallenge(*settings_.challenge);
         ++attempts_;
         awaitingOutcome_ = true;
         waited_ = 0.0f;

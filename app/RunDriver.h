@@ -26,6 +26,8 @@ class RunDriver {
     explicit RunDriver(Settings settings) : settings_(settings) {}
 
     void BeforeFrame(engine::Scene& scene);
+    // Only counts the attempts and outcomes, for a run whose taps come from elsewhere (a replay).
+    void Watch() { Observe(Look()); }
     // Enough attempts are done, or the screens offer no way on (a skip that keeps failing).
     bool done() const { return stuck_ || (settings_.levels > 0 && finished() >= settings_.levels); }
 
@@ -37,6 +39,9 @@ class RunDriver {
     // Taps the button of that name on the scene's canvases, as a finger would; false when no
     // such button can be tapped now.
     static bool Tap(engine::Scene& scene, std::string_view name);
+    // Starts challenge `index` as the challenges screen does when its pop-up's play button is
+    // pressed (that screen is not built yet, so there is no button to tap); it says so in the trace.
+    static void StartChallenge(int index);
 
   private:
     // What the player is looking at; a change restarts the look before the next tap.
@@ -46,7 +51,6 @@ class RunDriver {
         bool operator==(const View&) const = default;
     };
     static View Look();
-    void StartChallenge();
     void Observe(const View& view);
     void TapSponsorCard(engine::Scene& scene);
     void TapEndScreen(engine::Scene& scene);

@@ -1,5 +1,7 @@
 #include "app/Session.h"
 
+#include "core/DateTime.h"
+#include "core/GameStats.h"
 #include "core/Main.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
@@ -12,11 +14,43 @@
 
 namespace app {
 
-Session::Session(const Options& options, std::uint64_t seed) {
+namespace {
+
+// What decides how a run plays, as a recording keeps it (paths and display are left out).
+nlohmann::json PlayOptions(const Options& options) {
+    nlohmann::json j = nlohmann::json::object();
+    j["headless"] = options.headless;
+    j["autopilot"] = options.autopilot;
+    if (options.levels) j["levels"] = *options.levels;
+    if (options.startLevel) j["start_level"] = *options.startLevel;
+    if (options.challenge) j["challenge"] = *options.challenge;
+    if (options.skin) j["skin"] = *options.skin;
+    return j;
+}
+
+}  // namespace
+
+Session::Session(const Options& options, std::uint64_t seed, std::unique_ptr<Playback> playback)
+    : playback_(std::move(playback)) {
     scene_.MakeActive();
-    engine::Trace::Instance().SetClock([this] { return scene_.time().time(); });
-    engine::Trace::Instance().Emit(
-        "app_start", {{"version", HOOPRUN_VERSION}, {"seed", seed}, {"cohort", options.cohort}});
+    auto& trace = engine::Trace::Instance();
+    trace.SetClock([this] { return scene_.time().time(); });
+    // A trace is a recording too; a played back run records itself to be compared.
+    if (trace.enabled() || !options.recordPath.empty() || playback_)
+        recorder_ = std::make_unique<Recorder>(options.recordPath);
+    const auto store = engine::PreferenceStore::Instance().values();
+    trace.Emit("app_start", {{"version", HOOPRUN_VERSION}, {"seed", seed}, {"cohort", options.cohort}});
+    if (playback_) scene_.input().SetScreenSize(playback_->recording().screen);
+    if (recorder_) {
+        // A person's run follows the wall clock; a bot's is kept free of it, so that its trace repeats.
+        const std::optional<std::int64_t> clock =
+            playback_          ? playback_->recording().clock
+            : options.headless ? std::nullopt
+                               : std::optional<std::int64_t>(hoop::DateTime::Now().ticks);
+        recorder_->WriteHeader(
+            {PlayOptions(options), options.provider, clock, scene_.input().screenSize(), store});
+    }
+    if (playback_) trace.Emit("playback", {{"recorded_by", playback_->recording().version}});
     hoop::Main::AppStart();
     // What the tuning panel's level field and the skins screen would store.
     if (options.startLevel) hoop::Main::SetLevel(*options.startLevel);
@@ -25,25 +59,67 @@ Session::Session(const Options& options, std::uint64_t seed) {
     // The desktop provider's adverts and store show on the sponsor card; offline ignores it.
     if (hoop::SponsorCard::Instance) hoop::SponsorCard::Instance->Attach();
 
-    // Headless runs are played by the bot; in a window only when asked for.
+    // Headless runs are played by the bot; in a window only when asked for. A played back run
+    // keeps the bot's counting of attempts, without its hands.
     if (options.headless || !options.autopilot.empty()) {
         const auto mode = options.autopilot == "random" ? Autopilot::Mode::Random : Autopilot::Mode::Smart;
-        autopilot_ = std::make_unique<Autopilot>(mode, seed);
+        if (!playback_) autopilot_ = std::make_unique<Autopilot>(mode, seed);
         driver_ =
             std::make_unique<RunDriver>(RunDriver::Settings{options.levels.value_or(0), options.challenge});
     }
 }
 
 Session::~Session() {
+    Finish();
     engine::PreferenceStore::Instance().Save();
+    recorder_.reset();
     engine::Trace::Instance().SetClock({});
 }
 
+void Session::OnWindow(const WindowFlags& flags) {
+    if (recorder_) recorder_->NoteWindow(frames_, flags);
+    if (flags.focusLost) scene_.time().SetPaused(true);
+    if (flags.focusGained) scene_.time().SetPaused(false);
+}
+
 void Session::Frame(float seconds) {
-    if (driver_) driver_->BeforeFrame(scene_);
-    if (autopilot_) autopilot_->Drive(scene_);
+    if (playback_) OnWindow(playback_->WindowBefore(frames_));
+    if (recorder_) {
+        const FrameCheck check = recorder_->StartFrame(frames_);
+        if (playback_) playback_->Compare(frames_ - 1, check);
+    }
+    if (playback_) {
+        if (driver_) driver_->Watch();
+        playback_->PressBefore(scene_, frames_);
+        seconds = playback_->InputFor(scene_, frames_);
+    } else {
+        if (driver_) driver_->BeforeFrame(scene_);
+        if (autopilot_) autopilot_->Drive(scene_);
+    }
+    if (recorder_) recorder_->CaptureInput(scene_.input(), seconds);
     scene_.Frame(seconds);
     ++frames_;
+}
+
+bool Session::done() const {
+    if (playback_) return frames_ >= playback_->frames() || playback_->partedAt().has_value();
+    return driver_ && driver_->done();
+}
+
+RecordingEnd Session::End() const {
+    const RunSummary summary = Summary(0.0);
+    return {frames_,        summary.attempts,       summary.wins,
+            summary.losses, hoop::GameStats::score, static_cast<int>(hoop::GameStats::state)};
+}
+
+void Session::Finish() {
+    if (!recorder_ || recorder_->finished()) return;
+    const RecordingEnd end = End();
+    const FrameCheck check = recorder_->Finish(end);
+    if (playback_) {
+        playback_->Compare(frames_ - 1, check);
+        playback_->CompareEnd(end);
+    }
 }
 
 RunSummary Session::Summary(double wallSeconds) const {

@@ -2,15 +2,23 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/ReplayFolder.h"
 #include "app/Runs.h"
 #include "app/Session.h"
+#include "app/WindowedReplay.h"
+#include "core/GameStats.h"
+#include "core/TESTING.h"
 #include "engine/audio/AudioOutputInstallation.h"
 #include "engine/gl/Renderer.h"
 #include "engine/platform/DeviceHaptics.h"
 #include "engine/platform/Window.h"
+#include "engine/random/Random.h"
 #include "engine/sdlaudio/DeviceAudio.h"
 #include "engine/services/HapticsInstallation.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
+#include "services/PublisherServices.h"
+#include "ui/ReplayOffer.h"
 
 namespace app {
 
@@ -22,9 +30,82 @@ void ChooseVideoDriverForScreenshots(const Options& options) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
 }
 
+// The menu's "Replay last run", while a person plays: the run ends after this frame.
+class LastRunOffer : public hoop::ReplayOffer {
+  public:
+    LastRunOffer() { Instance = this; }
+    ~LastRunOffer() override { Instance = nullptr; }
+    void ReplayLastRun() override { asked_ = true; }
+    bool asked() const { return asked_; }
+
+  private:
+    bool asked_ = false;
+};
+
+struct LiveEnd {
+    int status = 0;
+    bool replayAsked = false;
+    bool played = false;  // an attempt was started: this run is the one to replay
+};
+
+LiveEnd PlayLive(engine::Window& window, engine::Renderer& renderer, const Options& options,
+                 std::uint64_t seed) {
+    LiveEnd end;
+    LastRunOffer offer;
+    Session session(options, seed);
+    engine::Scene& scene = session.scene();
+    // Runs that must repeat (screenshots, frame counts) step at exactly 60 frames a second.
+    const bool fixedStep = options.frames.has_value();
+    auto last = std::chrono::steady_clock::now();
+    for (std::int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
+        const engine::WindowEvents events = window.PumpEvents(scene.input());
+        if (events.quit) break;
+        session.OnWindow({events.focusLost, events.focusGained, events.back});
+        const auto now = std::chrono::steady_clock::now();
+        const float elapsed = std::chrono::duration<float>(now - last).count();
+        last = now;
+        session.Frame(fixedStep ? engine::Time::kDefaultStep : elapsed);
+        end.played = end.played || hoop::GameStats::state == hoop::State::Playing;
+        renderer.Render(scene, window.viewSize());
+        renderer.Present(window.drawableSize(), window.viewport());
+        window.SwapBuffers();
+        if (session.done() || offer.asked()) break;
+    }
+    end.replayAsked = offer.asked();
+    if (!options.screenshotPath.empty() && !renderer.Screenshot(options.screenshotPath)) {
+        std::fprintf(stderr, "hooprun: cannot write the screenshot '%s'\n", options.screenshotPath.c_str());
+        end.status = 1;
+    }
+    return end;
+}
+
+// A run asked for from the menu: its recording played in the window, then back to the player's
+// own store and services, with the run's globals as a fresh start leaves them.
+void ReplayFromMenu(engine::Window& window, engine::Renderer& renderer, const Options& options,
+                    const std::string& path) {
+    auto& store = engine::PreferenceStore::Instance();
+    const std::string storePath = store.path();
+    store.Save();
+    hoop::GameStats::ResetToStart();
+    hoop::TESTING::ResetSwitches();
+    PreparedReplay prepared = PrepareReplay(options, path);
+    if (prepared.playback)
+        PlayInWindow(window, renderer, prepared.options, prepared.seed, std::move(prepared.playback));
+    else
+        std::fprintf(stderr, "hooprun: %s\n", prepared.error.c_str());
+    if (storePath.empty())
+        store.ResetInMemory();
+    else if (!store.Open(storePath))
+        std::fprintf(stderr, "hooprun: %s; starting from defaults\n", store.problem().c_str());
+    hoop::PublisherServices::UseProvider(options.provider);
+    hoop::PublisherServices::SetCohort(options.cohort);
+    hoop::GameStats::ResetToStart();
+    hoop::TESTING::ResetSwitches();
+}
+
 }  // namespace
 
-int RunWindowed(const Options& options, std::uint64_t seed) {
+int RunWindowed(const Options& options, std::uint64_t seed, std::unique_ptr<Playback> playback) {
     ChooseVideoDriverForScreenshots(options);
     std::string error;
     auto window = engine::Window::Create({}, &error);
@@ -41,35 +122,23 @@ int RunWindowed(const Options& options, std::uint64_t seed) {
     const engine::AudioOutputInstallation audio(engine::OpenDeviceAudio(1024, &error));
     const std::unique_ptr<engine::Haptics> haptics = engine::OpenDeviceHaptics();
     const engine::HapticsInstallation vibration(haptics.get());
+    if (playback) return PlayInWindow(*window, *renderer, options, seed, std::move(playback));
 
-    int status = 0;
-    {
-        Session session(options, seed);
-        engine::Scene& scene = session.scene();
-        // Runs that must repeat (screenshots, frame counts) step at exactly 60 frames a second.
-        const bool fixedStep = options.frames.has_value();
-        auto last = std::chrono::steady_clock::now();
-        for (std::int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
-            const engine::WindowEvents events = window->PumpEvents(scene.input());
-            if (events.quit) break;
-            if (events.focusLost) scene.time().SetPaused(true);
-            if (events.focusGained) scene.time().SetPaused(false);
-            const auto now = std::chrono::steady_clock::now();
-            const float elapsed = std::chrono::duration<float>(now - last).count();
-            last = now;
-            session.Frame(fixedStep ? engine::Time::kDefaultStep : elapsed);
-            renderer->Render(scene, window->viewSize());
-            renderer->Present(window->drawableSize(), window->viewport());
-            window->SwapBuffers();
-            if (session.done()) break;
-        }
-        if (!options.screenshotPath.empty() && !renderer->Screenshot(options.screenshotPath)) {
-            std::fprintf(stderr, "hooprun: cannot write the screenshot '%s'\n",
-                         options.screenshotPath.c_str());
-            return 1;
-        }
+    // A person's runs keep their recordings, the last few, beside the store.
+    const ReplayFolder replays(options.dataDir.empty() ? engine::DefaultDataFolder() : options.dataDir);
+    for (bool first = true;; first = false) {
+        Options run = options;
+        if (run.recordPath.empty() || !first) run.recordPath = replays.StartRun();
+        // After a replay the next run is a new one, with a seed of its own.
+        const std::uint64_t runSeed =
+            first ? seed
+                  : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        engine::Random::Shared().Seed(runSeed);
+        const LiveEnd end = PlayLive(*window, *renderer, run, runSeed);
+        if (end.status != 0 || !end.replayAsked) return end.status;
+        const std::optional<std::string> last = end.played ? run.recordPath : replays.Newest(run.recordPath);
+        if (last) ReplayFromMenu(*window, *renderer, run, *last);
     }
-    return status;
 }
 
 }  // namespace app

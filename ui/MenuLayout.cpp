@@ -9,6 +9,7 @@
 #include "ui/LivesBar.h"
 #include "ui/LocalizedText.h"
 #include "ui/MenuUI.h"
+#include "ui/ReplayButton.h"
 #include "ui/ScreenKit.h"
 #include "ui/ScreenLayouts.h"
 #include "ui/ScreenSprites.h"
@@ -95,6 +96,7 @@ MenuUI* BuildMenu(engine::Transform& canvas) {
     menu->leaderboardsButton->GetComponent<engine::UIButton>()->AddOnClick([menu] { menu->Leaderboards(); });
 
     LivesPill(m);
+    AddReplayButton(m);
     return menu;
 }
 

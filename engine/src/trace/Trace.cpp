@@ -21,7 +21,7 @@ void Trace::Close() {
 }
 
 void Trace::Emit(const std::string& event, const nlohmann::json& fields) {
-    if (!out_.is_open()) return;
+    if (!enabled()) return;
     // Game time rounded to the microsecond keeps the text stable across platforms.
     const double t = clock_ ? std::round(clock_() * 1e6) / 1e6 : 0.0;
     nlohmann::ordered_json line;
@@ -29,8 +29,12 @@ void Trace::Emit(const std::string& event, const nlohmann::json& fields) {
     line["ev"] = event;
     if (fields.is_object())
         for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
-    out_ << line.dump() << '\n';
-    ++count_;
+    const std::string text = line.dump();
+    if (out_.is_open()) {
+        out_ << text << '\n';
+        ++count_;
+    }
+    if (listener_) listener_(event, text);
 }
 
 }  // namespace engine
