@@ -20,15 +20,19 @@ WindowFlags Playback::WindowBefore(std::int64_t frame) const {
     return in ? in->window : WindowFlags{};
 }
 
-void Playback::PressBefore(engine::Scene& scene, std::int64_t frame) {
+int Playback::PressBefore(engine::Scene& scene, std::int64_t frame) {
     const FrameInput* in = At(frame);
-    if (!in) return;
+    if (!in) return 0;
+    int challenges = 0;
     for (const CodeAction& action : in->actions) {
-        if (action.challenge >= 0)
+        if (action.challenge >= 0) {
             RunDriver::StartChallenge(action.challenge);
-        else if (!RunDriver::Tap(scene, action.tap))
+            ++challenges;
+        } else if (!RunDriver::Tap(scene, action.tap)) {
             Part(frame);  // the button is not there to tap: this run has gone elsewhere
+        }
     }
+    return challenges;
 }
 
 float Playback::InputFor(engine::Scene& scene, std::int64_t frame) {
@@ -49,12 +53,14 @@ float Playback::NextFrameSeconds() const {
 }
 
 void Playback::Compare(std::int64_t frame, const FrameCheck& check) {
+    if (!recording_.checked) return;
     const auto it = recording_.checks.find(frame);
     const FrameCheck recorded = it == recording_.checks.end() ? FrameCheck{} : it->second;
     if (!(check == recorded)) Part(frame);
 }
 
 void Playback::CompareEnd(const RecordingEnd& end) {
+    if (!recording_.checked) return;
     if (!(end == recording_.end)) Part(end.frames - 1);
 }
 

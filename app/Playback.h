@@ -23,8 +23,9 @@ class Playback {
 
     // What the window did before frame `frame` (focus, back).
     WindowFlags WindowBefore(std::int64_t frame) const;
-    // Repeats the taps and challenge starts of the bot's button presser, as it made them.
-    void PressBefore(engine::Scene& scene, std::int64_t frame);
+    // Repeats the taps and challenge starts of the bot's button presser, as it made them; gives
+    // how many challenges it started.
+    int PressBefore(engine::Scene& scene, std::int64_t frame);
     // Puts the finger and the screen size of frame `frame` into the scene's input; gives the
     // frame's wall seconds.
     float InputFor(engine::Scene& scene, std::int64_t frame);

@@ -81,6 +81,7 @@ void Recorder::WriteHeader(const Header& header) {
     screen_ = header.screen;
     engine::Trace::Instance().Emit(
         "recording", {{"format", kRecordingFormat},
+                      {"checked", true},
                       {"options", header.options},
                       {"services", header.services},
                       {"clock", header.clock ? nlohmann::json(*header.clock) : nlohmann::json()},

@@ -76,6 +76,7 @@ bool ReadHeader(const json& line, Recording& r) {
         !(*screen)[1].is_number() || !line.contains("options") || !line["options"].is_object() ||
         !line.contains("store") || !ReadStore(line["store"], r.store))
         return false;
+    if (line.contains("checked") && !Flag(line, "checked", r.checked)) return false;
     r.options = line["options"];
     r.screen = {(*screen)[0].get<float>(), (*screen)[1].get<float>()};
     return true;
@@ -123,10 +124,12 @@ bool ReadInput(const std::string& event, const json& line, std::int64_t f, Recor
     return true;
 }
 
-bool ReadEnd(const json& line, RecordingEnd& end) {
+bool ReadEnd(const json& line, bool checked, RecordingEnd& end) {
     std::int64_t attempts = 0, wins = 0, losses = 0, score = 0, state = 0;
-    if (!Whole(line, "f", end.frames) || !Whole(line, "attempts", attempts) || !Whole(line, "wins", wins) ||
-        !Whole(line, "losses", losses) || !Whole(line, "score", score) || !Whole(line, "state", state))
+    if (!Whole(line, "f", end.frames)) return false;
+    if (!checked) return true;
+    if (!Whole(line, "attempts", attempts) || !Whole(line, "wins", wins) || !Whole(line, "losses", losses) ||
+        !Whole(line, "score", score) || !Whole(line, "state", state))
         return false;
     end.state = static_cast<int>(state);
     end.attempts = static_cast<int>(attempts);
@@ -187,7 +190,7 @@ RecordingRead ReadRecording(const std::string& path) {
         }
         if (!headed) return {std::nullopt, name + " does not start with a recording's header"};
         if (event == "recording_end") {
-            if (!ReadEnd(line, r.end) || r.end.frames < lastFrame + 1) return {std::nullopt, bad};
+            if (!ReadEnd(line, r.checked, r.end) || r.end.frames < lastFrame + 1) return {std::nullopt, bad};
             ended = true;
             continue;
         }

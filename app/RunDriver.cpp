@@ -61,6 +61,12 @@ void RunDriver::StartChallenge(int index) {
     if (hoop::GamePlay::Instance) hoop::GamePlay::Instance->PlayChallenge();
 }
 
+void RunDriver::ChallengeStarted() {
+    ++attempts_;
+    awaitingOutcome_ = true;
+    waited_ = 0.0f;
+}
+
 void RunDriver::Observe(const View& view) {
     if (view == last_) return;
     screenWaited_ = 0.0f;
@@ -136,9 +142,7 @@ void RunDriver::BeforeFrame(engine::Scene& scene) {
         const bool atStart = state == State::Initial || (state == State::Ended && Visible(ui.challenges));
         if (!atStart || awaitingOutcome_) return;
         StartChallenge(*settings_.challenge);
-        ++attempts_;
-        awaitingOutcome_ = true;
-        waited_ = 0.0f;
+        ChallengeStarted();
         return;
     }
     if ((state == State::Initial || state == State::Won) && Visible(ui.menu)) {

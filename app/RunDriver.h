@@ -28,6 +28,8 @@ class RunDriver {
     void BeforeFrame(engine::Scene& scene);
     // Only counts the attempts and outcomes, for a run whose taps come from elsewhere (a replay).
     void Watch() { Observe(Look()); }
+    // A challenge was started for this run (by the driver itself, or by a replay of it).
+    void ChallengeStarted();
     // Enough attempts are done, or the screens offer no way on (a skip that keeps failing).
     bool done() const { return stuck_ || (settings_.levels > 0 && finished() >= settings_.levels); }
 

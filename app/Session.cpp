@@ -90,7 +90,8 @@ void Session::Frame(float seconds) {
     }
     if (playback_) {
         if (driver_) driver_->Watch();
-        playback_->PressBefore(scene_, frames_);
+        for (int started = playback_->PressBefore(scene_, frames_); started > 0 && driver_; --started)
+            driver_->ChallengeStarted();
         seconds = playback_->InputFor(scene_, frames_);
     } else {
         if (driver_) driver_->BeforeFrame(scene_);
@@ -118,7 +119,8 @@ void Session::Finish() {
     const FrameCheck check = recorder_->Finish(end);
     if (playback_) {
         playback_->Compare(frames_ - 1, check);
-        playback_->CompareEnd(end);
+        // A run stopped early (--frames) is compared as far as it went.
+        if (frames_ >= playback_->frames()) playback_->CompareEnd(end);
     }
 }
 

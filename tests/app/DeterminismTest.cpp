@@ -35,7 +35,7 @@ std::string Hex(std::uint64_t value) {
 // leave the value alone: a failure here is a change of behaviour to explain, not to re-pin.
 // The trace now carries the run's recording (the finger, the taps, the per-frame checks), so that
 // a trace can be played back; the game plays as before.
-constexpr const char* kPinnedTrace = "b74280afd543b8c9";
+constexpr const char* kPinnedTrace = "92d4bd456fcef140";
 
 TEST(Determinism, TheSeededFirstLevelLeavesThePinnedTrace) {
     testing_support::TempDir dir;
