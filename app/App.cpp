@@ -12,6 +12,7 @@
 #include "engine/random/Random.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/trace/Quote.h"
 #include "engine/trace/TraceFile.h"
 #include "services/PublisherServices.h"
 
@@ -27,15 +28,36 @@ std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-void OpenStore(const std::string& dataDir) {
+// Opens the data folder's store; false when another game holds the folder.
+bool OpenStore(const std::string& dataDir, engine::DataFolderLock& lock) {
     const std::string folder = dataDir.empty() ? engine::DefaultDataFolder() : dataDir;
     auto& store = engine::PreferenceStore::Instance();
-    if (!store.Open((std::filesystem::path(folder) / "prefs.sqlite").string()))
-        std::fprintf(stderr, "hooprun: %s; starting from defaults (the old file is kept beside it)\n",
-                     store.problem().c_str());
+    store.SetWarningSink(SayOnStderr);
+    std::string error;
+    if (!engine::MakeDataFolder(folder, error)) {
+        SayOnStderr(error + "; progress is kept in memory only");
+        return true;
+    }
+    switch (lock.Acquire(folder, error)) {
+        case engine::DataFolderLock::Result::InUse:
+            SayOnStderr(error);
+            return false;
+        // A folder that cannot even hold the lock file cannot take the store's writes either: the
+        // store says so itself.
+        case engine::DataFolderLock::Result::Failed:
+        case engine::DataFolderLock::Result::Held:
+            break;
+    }
+    store.Open((std::filesystem::path(folder) / "prefs.sqlite").string());
+    if (!store.problem().empty()) SayOnStderr(store.problem());
+    return true;
 }
 
 }  // namespace
+
+void SayOnStderr(const std::string& message) {
+    std::fprintf(stderr, "hooprun: %s\n", message.c_str());
+}
 
 int RunApp(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -61,13 +83,15 @@ int RunApp(int argc, char** argv) {
     }
     const engine::TraceFile trace(options.tracePath);
     if (!options.tracePath.empty() && !trace.opened()) {
-        std::fprintf(stderr, "hooprun: cannot write the trace file '%s'\n", options.tracePath.c_str());
+        std::fprintf(stderr, "hooprun: cannot write the trace file %s\n",
+                     engine::Quote(options.tracePath).c_str());
         return 2;
     }
     if (!options.replayPath.empty()) return RunReplay(options);
     const std::uint64_t seed = options.seed.value_or(ClockSeed());
     engine::Random::Shared().Seed(seed);
-    OpenStore(options.dataDir);
+    engine::DataFolderLock folderLock;
+    if (!OpenStore(options.dataDir, folderLock)) return 1;
     // Tests and bots get the offline services; a person playing gets the desktop stand-ins.
     Options run = options;
     run.provider = options.headless ? "offline" : "desktop";

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/GameLook.h"
+#include "engine/trace/Quote.h"
 
 namespace app {
 
@@ -25,7 +26,7 @@ std::string WholeIn(const std::string& text, int low, int high, const std::strin
     int value = 0;
     if (!ParseWhole(text, value) || value < low || value > high)
         return name + " needs a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
-               ", got '" + text + "'";
+               ", got " + engine::Quote(text);
     out = value;
     return {};
 }
@@ -65,7 +66,8 @@ const std::map<std::string, OptionSpec>& Specs() {
          {Value::Required,
           [](Options& o, const std::string& v) {
               std::uint64_t seed = 0;
-              if (!ParseWhole(v, seed)) return "--seed needs a whole number of 0 or more, got '" + v + "'";
+              if (!ParseWhole(v, seed))
+                  return "--seed needs a whole number of 0 or more, got " + engine::Quote(v);
               o.seed = seed;
               return std::string();
           }}},
@@ -74,7 +76,7 @@ const std::map<std::string, OptionSpec>& Specs() {
           [](Options& o, const std::string& v) {
               std::int64_t frames = 0;
               if (!ParseWhole(v, frames) || frames < 1)
-                  return "--frames needs a whole number of 1 or more, got '" + v + "'";
+                  return "--frames needs a whole number of 1 or more, got " + engine::Quote(v);
               o.frames = frames;
               return std::string();
           }}},
@@ -103,7 +105,7 @@ const std::map<std::string, OptionSpec>& Specs() {
           [](Options& o, const std::string& v) {
               const std::string mode = v.empty() ? "smart" : v;
               if (mode != "smart" && mode != "random")
-                  return "--autopilot takes smart or random, got '" + v + "'";
+                  return "--autopilot takes smart or random, got " + engine::Quote(v);
               o.autopilot = mode;
               return std::string();
           }}},
@@ -148,7 +150,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         const std::string name = arg.substr(0, eq);
         auto it = Specs().find(name);
         if (it == Specs().end()) {
-            result.error = "unknown option '" + arg + "' (try --help)";
+            result.error = "unknown option " + engine::Quote(arg) + " (try --help)";
             return result;
         }
         std::string value;

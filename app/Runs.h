@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "app/Playback.h"
@@ -27,5 +28,7 @@ PreparedReplay PrepareReplay(const Options& given, const std::string& path);
 int RunReplay(const Options& options);
 // Says where a played back run parted from its recording: 1 if it did, else 0.
 int ReplayStatus(const Session& session);
+// One line on standard error, "hooprun: " first: how the app says what went wrong.
+void SayOnStderr(const std::string& message);
 
 }  // namespace app

@@ -19,6 +19,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "services/PublisherServices.h"
 #include "ui/ReplayOffer.h"
+#include "ui/SaveNotice.h"
 
 namespace app {
 
@@ -29,6 +30,11 @@ void ChooseVideoDriverForScreenshots(const Options& options) {
     if (options.screenshotPath.empty() || std::getenv("SDL_VIDEODRIVER")) return;
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
 }
+
+// The warning sink points into the session's scene: it goes back to stderr alone when the scene ends.
+struct SinkReset {
+    ~SinkReset() { engine::PreferenceStore::Instance().SetWarningSink(SayOnStderr); }
+};
 
 // The menu's "Replay last run", while a person plays: the run ends after this frame.
 class LastRunOffer : public hoop::ReplayOffer {
@@ -54,6 +60,14 @@ LiveEnd PlayLive(engine::Window& window, engine::Renderer& renderer, const Optio
     LastRunOffer offer;
     Session session(options, seed);
     engine::Scene& scene = session.scene();
+    // A store that takes no writes is said on screen too, once: at start, or at the first failed save.
+    auto& store = engine::PreferenceStore::Instance();
+    if (store.isOpen() && !store.writable()) hoop::SaveNotice::Show(scene);
+    store.SetWarningSink([&scene](const std::string& message) {
+        SayOnStderr(message);
+        hoop::SaveNotice::Show(scene);
+    });
+    const SinkReset resetSink;
     // Runs that must repeat (screenshots, frame counts) step at exactly 60 frames a second.
     const bool fixedStep = options.frames.has_value();
     auto last = std::chrono::steady_clock::now();

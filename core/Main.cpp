@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -27,17 +28,27 @@ std::string CheckKey(const std::string& key) {
 
 const std::string kEmptyChallenges = R"({"ToWrap":[]})";
 
-// Reads the won challenges; anything but {"ToWrap":[ints...]} reads as none won.
+// Reads the won challenges from {"ToWrap":[ints...]}, in the order they were won, each once. Text of
+// another shape, or an item that is not a 32-bit whole number, reads as none won.
 std::vector<std::int32_t> ParseChallenges(const std::string& text) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object() || !json.contains("ToWrap") || !json["ToWrap"].is_array()) return {};
     std::vector<std::int32_t> won;
+    std::unordered_set<std::int32_t> seen;
     for (const auto& item : json["ToWrap"]) {
-        if (!item.is_number_integer()) return {};
-        const auto value = item.get<std::int64_t>();
+        // The parser keeps whole numbers of 0 and above unsigned: reading a huge one as signed would wrap.
+        std::int64_t value = 0;
+        if (item.is_number_unsigned()) {
+            if (item.get<std::uint64_t>() > static_cast<std::uint64_t>(INT32_MAX)) return {};
+            value = static_cast<std::int64_t>(item.get<std::uint64_t>());
+        } else if (item.is_number_integer()) {
+            value = item.get<std::int64_t>();
+        } else {
+            return {};
+        }
         if (value < INT32_MIN || value > INT32_MAX) return {};
         const auto index = static_cast<std::int32_t>(value);
-        if (std::find(won.begin(), won.end(), index) == won.end()) won.push_back(index);
+        if (seen.insert(index).second) won.push_back(index);
     }
     return won;
 }
@@ -83,10 +94,10 @@ void PlainWrite(const std::string& key, std::int32_t value) {
 }  // namespace
 
 std::int32_t Main::level() {
-    return GuardedRead("level", 1);
+    return std::clamp(GuardedRead("level", 1), 1, maxLevel);
 }
 void Main::SetLevel(std::int32_t value) {
-    GuardedWrite("level", value);
+    GuardedWrite("level", std::clamp(value, 1, maxLevel));
 }
 std::int32_t Main::skin() {
     return GuardedRead("skin", 0);

@@ -22,6 +22,9 @@ class Main : public engine::Component {
     static Main& Instance();
     static bool HasInstance() { return instance_ != nullptr; }
 
+    // Levels run from 1 to maxLevel: a stored level past it (damaged or tampered) reads as maxLevel,
+    // so "level + 1" on screen and in the score never overflows.
+    static constexpr std::int32_t maxLevel = 1000000;
     static std::int32_t level();
     static void SetLevel(std::int32_t value);
     static std::int32_t skin();

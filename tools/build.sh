@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Configures and builds one configuration: tools/build.sh [release|sanitize]
+# Configures and builds one configuration: tools/build.sh [release|sanitize|fuzz]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 config=${1:-release}
 case "$config" in
   release)  dir=build;      flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
   sanitize) dir=build-asan; flags=(-DCMAKE_BUILD_TYPE=Debug -DHOOPRUN_SANITIZE=ON -DHOOPRUN_BENCH=OFF) ;;
-  *) echo "build.sh: unknown configuration '$config' (release or sanitize)" >&2; exit 2 ;;
+  fuzz)     dir=build-fuzz; flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOOPRUN_FUZZ=ON -DHOOPRUN_BENCH=OFF
+                               -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
+  *) echo "build.sh: unknown configuration '$config' (release, sanitize or fuzz)" >&2; exit 2 ;;
 esac
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "$dir"

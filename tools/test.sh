@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up on Debian 12, then builds and runs every test twice: in the normal build
-# and in the sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer).
+# and in the sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer + LeakSanitizer);
+# then the fuzz targets for a fixed number of inputs each (clang's libFuzzer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/setup.sh
@@ -9,5 +10,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 ./tools/build.sh release
 ctest --test-dir build --output-on-failure -j "$jobs"
 ./tools/build.sh sanitize
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+./tools/build.sh fuzz
+ctest --test-dir build-fuzz --output-on-failure -j "$jobs"

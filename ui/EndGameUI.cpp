@@ -42,8 +42,14 @@ void EndGameUI::Skip() {
     const std::uint32_t id = gameObject().id();
     engine::Scene* world = &scene();
     PublisherServices::ShowRewardedVideo([id, world](bool success) {
-        if (!success) return;
-        if (engine::GameObject* screen = world->FindById(id)) screen->SetActive(false);
+        engine::GameObject* screen = world->FindById(id);
+        if (!success) {
+            // Without a video (always, offline) the skip can never pay: retry is the way on.
+            if (auto* end = screen ? screen->GetComponent<EndGameUI>() : nullptr; end && end->retryButton)
+                end->retryButton->SetActive(true);
+            return;
+        }
+        if (screen) screen->SetActive(false);
         if (RunControl::Instance) RunControl::Instance->WinGame();
     });
 }

@@ -15,10 +15,11 @@ struct ProcessRun {
     std::string err;
 };
 
-// Runs hooprun with `args` (a shell command line), keeping its output and its error stream.
-inline ProcessRun RunHooprun(const std::string& args, const TempDir& dir) {
+// Runs hooprun with `args` (a shell command line), keeping its output and its error stream;
+// `prefix` goes before the program (a wrapper such as setpriv).
+inline ProcessRun RunHooprun(const std::string& args, const TempDir& dir, const std::string& prefix = {}) {
     const std::string errFile = dir.File("stderr.txt");
-    const std::string command = std::string(HOOPRUN_BIN) + " " + args + " 2>" + errFile;
+    const std::string command = prefix + std::string(HOOPRUN_BIN) + " " + args + " 2>" + errFile;
     ProcessRun run{};
     FILE* pipe = popen(command.c_str(), "r");
     char buffer[4096];

@@ -56,7 +56,7 @@ TEST(SoundDiskOutput, EffectsAndMusicReachTheDeviceCleanAndTheLockHolds) {
     // Everything at once stays under full scale.
     for (const Step& step : sequence) SoundBase::PlayOneShot(step.clip, 1);
     disk_capture::WaitUntilQuiet(device);
-    disk_capture::WaitForFrames(file, disk_capture::FileBytes(file), 44100);  // the limiter lets go
+    disk_capture::WaitUntilReleased(device);
 
     SoundBase::Instance().SetHasMusic(true);
     const std::uintmax_t beforeMusic = disk_capture::FileBytes(file);

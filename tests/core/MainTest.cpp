@@ -80,7 +80,9 @@ TEST_F(MainTest, ChallengesAreKeptOnceInWinningOrderAsJson) {
 }
 
 TEST_F(MainTest, UnreadableChallengeTextReadsAsNoneAndIsReplacedAtTheNextWin) {
-    for (const char* text : {"not json", R"({"ToWrap":"x"})", R"([1,2])", R"({"ToWrap":[1,"a"]})", ""}) {
+    for (const char* text :
+         {"not json", R"({"ToWrap":"x"})", R"([1,2])", R"({"ToWrap":[1,"a"]})", "",
+          R"({"ToWrap":[18446744073709551615]})", R"({"ToWrap":[2147483648]})", R"({"ToWrap":[1e400]})"}) {
         SCOPED_TRACE(text);
         engine::Scene fresh;  // Main loads its list when it is made
         store().SetString("challengesWon", text);
@@ -88,6 +90,33 @@ TEST_F(MainTest, UnreadableChallengeTextReadsAsNoneAndIsReplacedAtTheNextWin) {
         Main::ChallengeWin(9);
         EXPECT_EQ(store().GetString("challengesWon"), R"({"ToWrap":[9]})");
     }
+}
+
+TEST_F(MainTest, AHugeStoredListOfRepeatsLoadsAsEachIndexOnce) {
+    // 150,000 distinct numbers, then all of them again: loading stays linear in the list's length.
+    std::string text = R"({"ToWrap":[)";
+    std::vector<std::int32_t> expected;
+    for (int i = 0; i < 150000; ++i) {
+        text += std::to_string(i * 7) + ",";
+        expected.push_back(i * 7);
+    }
+    for (int i = 150000; i-- > 0;) text += std::to_string(i * 7) + ",";
+    text += "-7]}";
+    expected.push_back(-7);
+    store().SetString("challengesWon", text);
+    engine::Scene fresh;
+    EXPECT_EQ(Main::challengesWon(), expected);
+}
+
+TEST_F(MainTest, StoredLevelsStayInRange) {
+    for (const int stored : {INT32_MAX, Main::maxLevel + 1, -5, 0}) {
+        StoreGuarded("level", stored, engine::CheckHash(std::to_string(stored)));
+        const int level = Main::level();
+        EXPECT_GE(level, 1) << stored;
+        EXPECT_LE(level, Main::maxLevel) << stored;
+    }
+    Main::SetLevel(INT32_MAX);
+    EXPECT_EQ(Main::level(), Main::maxLevel);
 }
 
 TEST_F(MainTest, RewardTimestampRoundTripsAndFallsBackToNeverClaimed) {

@@ -171,6 +171,7 @@ TEST(EndScreen, TheSkipWinsTheLevelOnlyWhenItsVideoIsWatched) {
         EXPECT_EQ(hoop::Main::level(), watched ? 7 : 6);
         EXPECT_EQ(Shown(world.ui().endGame), !watched);
         EXPECT_EQ(Shown(world.ui().menu), watched) << "a skipped level shows the menu with its banner";
+        EXPECT_EQ(world.Tappable("RetryButton"), !watched) << "a failed skip leaves retry as the way on";
     }
 }
 

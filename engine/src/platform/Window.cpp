@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine/input/Input.h"
+#include "platform/DriverAllocations.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ struct Window::Impl {
     glm::ivec4 viewport{0};
 
     ~Impl() {
+        const DriverAllocations driver;
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -50,6 +52,7 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config, std::string* 
     };
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    const DriverAllocations driver;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("SDL video");
     auto impl = std::make_unique<Impl>();
     impl->viewAspect = config.viewAspect > 0.0f ? config.viewAspect : 9.0f / 16.0f;

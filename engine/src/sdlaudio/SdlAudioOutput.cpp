@@ -86,6 +86,11 @@ std::size_t SdlAudioOutput::activeVoices() const {
     return mixer_.activeVoices();
 }
 
+float SdlAudioOutput::limiterGain() const {
+    DeviceLock lock(device_);
+    return mixer_.limiterGain();
+}
+
 void SdlAudioOutput::Fill(void* self, std::uint8_t* stream, int bytes) {
     auto* output = static_cast<SdlAudioOutput*>(self);
     auto* samples = reinterpret_cast<std::int16_t*>(stream);

@@ -34,6 +34,7 @@ class SdlAudioOutput : public AudioOutput {
     void SetVolumes(float effects, float music) override;
 
     std::size_t activeVoices() const;  // one-shots still sounding
+    float limiterGain() const;         // 1 once the limiter has let go
     int bufferFrames() const { return bufferFrames_; }
 
   private:

@@ -1,14 +1,75 @@
 #include "engine/storage/DataFolder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "engine/trace/Quote.h"
 
 namespace engine {
+
+namespace fs = std::filesystem;
 
 std::string DefaultDataFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/hooprun";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::string(home) + "/.local/share/hooprun";
     return "./hooprun-data";
+}
+
+bool MakeDataFolder(const std::string& folder, std::string& error) {
+    std::error_code ec;
+    std::vector<fs::path> missing;
+    for (fs::path at = fs::path(folder).lexically_normal(); !at.empty() && !fs::exists(at, ec);
+         at = at.parent_path()) {
+        missing.push_back(at);
+        if (at == at.parent_path()) break;
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        // mkdir's mode passes through the umask; chmod afterwards does not.
+        if (mkdir(it->c_str(), 0700) != 0 && errno != EEXIST) {
+            error = "cannot create the data folder " + Quote(it->string()) + ": " + std::strerror(errno);
+            return false;
+        }
+        chmod(it->c_str(), 0700);
+    }
+    if (!fs::is_directory(folder, ec)) {
+        error = "the data folder " + Quote(folder) + " is not a folder";
+        return false;
+    }
+    return true;
+}
+
+DataFolderLock::~DataFolderLock() {
+    if (fd_ >= 0) close(fd_);
+}
+
+DataFolderLock::Result DataFolderLock::Acquire(const std::string& folder, std::string& error) {
+    const std::string path = (fs::path(folder) / "hooprun.lock").string();
+    fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // A lock needs no write access: a read-only folder with the file in it can still be locked.
+    if (fd_ < 0) fd_ = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd_ < 0) {
+        error = "cannot lock the data folder " + Quote(folder) + ": " + std::strerror(errno);
+        return Result::Failed;
+    }
+    if (flock(fd_, LOCK_EX | LOCK_NB) == 0) return Result::Held;
+    const int why = errno;
+    close(fd_);
+    fd_ = -1;
+    if (why == EWOULDBLOCK) {
+        error = "another Hoop Run is already using the data folder " + Quote(folder);
+        return Result::InUse;
+    }
+    error = "cannot lock the data folder " + Quote(folder) + ": " + std::strerror(why);
+    return Result::Failed;
 }
 
 }  // namespace engine

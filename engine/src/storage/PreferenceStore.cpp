@@ -7,16 +7,14 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/trace/Quote.h"
+#include "storage/StoreFile.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, text_value TEXT);"
-    "CREATE TABLE IF NOT EXISTS events (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL,"
-    " game_time REAL NOT NULL, fields TEXT NOT NULL);";
 
 // A prepared statement that finalises itself.
 class Statement {
@@ -83,6 +81,7 @@ bool PreferenceStore::isOpen() const {
 void PreferenceStore::Close() {
     delete db_;
     db_ = nullptr;
+    readOnly_ = false;
     path_.clear();
 }
 
@@ -93,6 +92,7 @@ void PreferenceStore::ResetInMemory() {
     events_.clear();
     clearPending_ = false;
     problem_.clear();
+    warned_ = false;
 }
 
 bool PreferenceStore::Open(const std::string& path) {
@@ -100,67 +100,59 @@ bool PreferenceStore::Open(const std::string& path) {
     path_ = path;
     std::error_code ec;
     const fs::path parent = fs::path(path).parent_path();
-    if (!parent.empty()) fs::create_directories(parent, ec);
-    if (Load()) return true;
-    MoveAside(problem_);
-    const std::string why = problem_;
-    if (!Load()) {
-        // Not even a fresh file could be made: keep playing from memory.
+    if (!parent.empty() && !fs::exists(parent, ec)) fs::create_directories(parent, ec);
+
+    storage::OpenedFile file = storage::OpenStoreFile(path, lockWaitMs_);
+    if (file.verdict == storage::FileVerdict::Usable || file.verdict == storage::FileVerdict::ReadOnly) {
+        db_ = new Db{file.handle};
+        readOnly_ = file.verdict == storage::FileVerdict::ReadOnly;
+        const int rc = LoadValues();
+        if (rc == SQLITE_OK) {
+            if (readOnly_) {
+                problem_ = file.message + "; progress made now will not be kept";
+                warned_ = true;
+            }
+            return true;
+        }
         Close();
-        problem_ = why + "; a new store could not be created, progress is kept in memory only";
+        path_ = path;
+        const int primary = rc & 0xff;
+        file.verdict = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB
+                           ? storage::FileVerdict::Damaged
+                           : storage::FileVerdict::Unavailable;
+        file.message = Quote(path) + " could not be read to the end (" + sqlite3_errstr(rc) + ")";
+    }
+    if (file.verdict == storage::FileVerdict::Unavailable) {
+        Close();
+        problem_ = file.message + "; the file is left as it is and progress is kept in memory only";
+        warned_ = true;
         return false;
     }
-    problem_ = why;
+    std::string movedTo;
+    if (!storage::SetAside(path, movedTo)) {
+        Close();
+        problem_ = file.message + "; it could not be moved aside, so progress is kept in memory only";
+        warned_ = true;
+        return false;
+    }
+    problem_ = file.message + "; it was moved to " + Quote(movedTo) + "; starting from defaults";
+    path_ = path;
+    storage::OpenedFile fresh = storage::OpenStoreFile(path, lockWaitMs_);
+    if (fresh.verdict == storage::FileVerdict::Usable) {
+        db_ = new Db{fresh.handle};
+        return false;
+    }
+    if (fresh.handle) sqlite3_close(fresh.handle);
+    problem_ += "; a new store could not be made (" + fresh.message + "), so progress is kept in memory only";
+    warned_ = true;
     return false;
 }
 
-bool PreferenceStore::Load() {
-    auto db = new Db;
-    if (sqlite3_open_v2(path_.c_str(), &db->handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
-        problem_ = "cannot open " + path_ + ": " + sqlite3_errmsg(db->handle);
-        delete db;
-        return false;
-    }
-    sqlite3_busy_timeout(db->handle, 1000);
-    std::string check;
-    {
-        Statement quick(db->handle, "PRAGMA quick_check");
-        if (quick.ok() && sqlite3_step(quick.get()) == SQLITE_ROW) {
-            const unsigned char* text = sqlite3_column_text(quick.get(), 0);
-            check = text ? reinterpret_cast<const char*>(text) : "";
-        }
-    }
-    if (check != "ok") {
-        problem_ =
-            path_ + " is damaged (" + (check.empty() ? std::string(sqlite3_errmsg(db->handle)) : check) + ")";
-        delete db;
-        return false;
-    }
-    // A prefs table of another shape is not ours to change: the file is set aside untouched.
-    bool hasPrefs = false;
-    {
-        Statement table(db->handle, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
-        hasPrefs = table.ok() && sqlite3_step(table.get()) == SQLITE_ROW;
-    }
-    if (hasPrefs) {
-        Statement shape(db->handle, "SELECT key, int_value, text_value FROM prefs LIMIT 0");
-        if (!shape.ok()) {
-            problem_ = path_ + " has a prefs table of another shape";
-            delete db;
-            return false;
-        }
-    }
-    if (!Exec(db->handle, kSchema)) {
-        problem_ = path_ + " cannot be written: " + sqlite3_errmsg(db->handle);
-        delete db;
-        return false;
-    }
-    Statement select(db->handle, "SELECT key, int_value, text_value FROM prefs");
+int PreferenceStore::LoadValues() {
+    Statement select(db_->handle, "SELECT key, int_value, text_value FROM prefs");
     if (!select.ok()) {
-        problem_ = path_ + " has an unreadable prefs table: " + sqlite3_errmsg(db->handle);
-        delete db;
-        return false;
+        // A read-only file made before the prefs table existed holds no values: that is not damage.
+        return readOnly_ ? SQLITE_OK : sqlite3_errcode(db_->handle);
     }
     int rc;
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
@@ -181,36 +173,17 @@ bool PreferenceStore::Load() {
         }
     }
     if (rc != SQLITE_DONE) {
-        problem_ = path_ + " could not be read to the end: " + sqlite3_errmsg(db->handle);
         values_.clear();
-        delete db;
-        return false;
+        return rc;
     }
-    db_ = db;
-    return true;
+    return SQLITE_OK;
 }
 
-void PreferenceStore::MoveAside(const std::string& why) {
-    (void)why;
-    const auto stamp =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    std::error_code ec;
-    const fs::path from(path_);
-    fs::path to = from;
-    to += ".damaged-" + std::to_string(stamp);
-    for (int n = 1; fs::exists(to, ec); ++n) {
-        to = from;
-        to += ".damaged-" + std::to_string(stamp) + "-" + std::to_string(n);
-    }
-    fs::rename(from, to, ec);
-    if (ec) fs::remove(from, ec);  // unmovable: without it the game could never start again
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-        fs::path side = from;
-        side += suffix;
-        fs::remove(side, ec);
-    }
-    values_.clear();
+void PreferenceStore::Warn(const std::string& message) {
+    if (warned_) return;
+    warned_ = true;
+    problem_ = message;
+    if (warningSink_) warningSink_(message);
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const {
@@ -264,9 +237,31 @@ bool PreferenceStore::Save() {
         clearPending_ = false;
         return true;
     }
-    if (!hasPendingChanges() && events_.empty()) return true;
+    if (readOnly_) {
+        events_.clear();
+        return !hasPendingChanges();
+    }
+    bool saved = true;
+    if (hasPendingChanges()) {
+        if (WritePrefs()) {
+            pending_.clear();
+            clearPending_ = false;
+        } else {
+            Warn("saving to " + Quote(path_) + " failed (" + lastError_ +
+                 "); the game plays on, but progress may not be kept");
+            saved = false;
+        }
+    }
+    // Analytics go in a transaction of their own: a table that refuses them never holds back progress.
+    if (!events_.empty() && !WriteEvents())
+        Warn("analytics events could not be written to " + Quote(path_) + " (" + lastError_ + ")");
+    events_.clear();
+    return saved;
+}
+
+bool PreferenceStore::WritePrefs() {
     sqlite3* db = db_->handle;
-    if (!Exec(db, "BEGIN IMMEDIATE")) return false;
+    if (!Exec(db, "BEGIN IMMEDIATE")) return Commit(false);
     bool ok = !clearPending_ || Exec(db, "DELETE FROM prefs");
     {
         Statement putInt(db,
@@ -274,8 +269,7 @@ bool PreferenceStore::Save() {
         Statement putText(db,
                           "INSERT OR REPLACE INTO prefs (key, int_value, text_value) VALUES (?1, NULL, ?2)");
         Statement remove(db, "DELETE FROM prefs WHERE key = ?1");
-        Statement event(db, "INSERT INTO events (name, game_time, fields) VALUES (?1, ?2, ?3)");
-        ok = ok && putInt.ok() && putText.ok() && remove.ok() && event.ok();
+        ok = ok && putInt.ok() && putText.ok() && remove.ok();
         for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
             const auto& [key, value] = *it;
             if (!value) {
@@ -291,6 +285,17 @@ bool PreferenceStore::Save() {
                 ok = putText.Run();
             }
         }
+    }
+    return Commit(ok);
+}
+
+bool PreferenceStore::WriteEvents() {
+    sqlite3* db = db_->handle;
+    if (!Exec(db, "BEGIN IMMEDIATE")) return Commit(false);
+    bool ok;
+    {
+        Statement event(db, "INSERT INTO events (name, game_time, fields) VALUES (?1, ?2, ?3)");
+        ok = event.ok();
         for (auto it = events_.begin(); ok && it != events_.end(); ++it) {
             event.BindText(1, it->name);
             sqlite3_bind_double(event.get(), 2, it->time);
@@ -298,14 +303,17 @@ bool PreferenceStore::Save() {
             ok = event.Run();
         }
     }
-    if (!ok || !Exec(db, "COMMIT")) {
-        Exec(db, "ROLLBACK");
-        return false;
-    }
-    pending_.clear();
-    events_.clear();
-    clearPending_ = false;
-    return true;
+    return Commit(ok);
+}
+
+bool PreferenceStore::Commit(bool ok) {
+    sqlite3* db = db_->handle;
+    if (ok && Exec(db, "COMMIT")) return true;
+    // Keep the error of the failing statement for the message, not the rollback's.
+    const std::string why = sqlite3_errmsg(db);
+    if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");
+    lastError_ = why;
+    return false;
 }
 
 }  // namespace engine

@@ -29,9 +29,13 @@ void Trace::Emit(const std::string& event, const nlohmann::json& fields) {
     line["ev"] = event;
     if (fields.is_object())
         for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
+    // Each line reaches the system whole, at once: a run killed at any moment leaves a trace that
+    // parses to its last line.
     const std::string text = line.dump();
     if (out_.is_open()) {
-        out_ << text << '\n';
+        const std::string whole = text + '\n';
+        out_.write(whole.data(), static_cast<std::streamsize>(whole.size()));
+        out_.flush();
         ++count_;
     }
     if (listener_) listener_(event, text);

@@ -43,6 +43,15 @@ inline void WaitUntilQuiet(const engine::SdlAudioOutput& output) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
+// Waits (bounded like WaitUntilQuiet) until the limiter has let go completely, so what follows is
+// mixed at full gain however long the machine took to get here.
+inline void WaitUntilReleased(const engine::SdlAudioOutput& output) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (output.limiterGain() < 1.0f && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(output.limiterGain(), 1.0f) << "the limiter never let go";
+}
+
 // Waits until the file holds at least `frames` more stereo frames than it did at `since` bytes.
 inline void WaitForFrames(const std::string& file, std::uintmax_t since, std::size_t frames) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);

@@ -6,4 +6,25 @@ namespace engine {
 // Where the preference store and saves live: $XDG_DATA_HOME/hooprun, else ~/.local/share/hooprun.
 std::string DefaultDataFolder();
 
+// Creates `folder` and any missing parents; the folders it creates are private to the user (0700)
+// whatever the umask. False, with `error` set, when the folder cannot be made.
+bool MakeDataFolder(const std::string& folder, std::string& error);
+
+// One game per data folder: an advisory lock on a file inside it, held while this object lives
+// and released by the system if the process dies.
+class DataFolderLock {
+  public:
+    DataFolderLock() = default;
+    ~DataFolderLock();
+    DataFolderLock(const DataFolderLock&) = delete;
+    DataFolderLock& operator=(const DataFolderLock&) = delete;
+
+    enum class Result { Held, InUse, Failed };
+    // `error` says why for InUse and Failed.
+    Result Acquire(const std::string& folder, std::string& error);
+
+  private:
+    int fd_ = -1;
+};
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,8 +13,13 @@ namespace engine {
 // written to one SQLite file by Save(), every pending change in one transaction.
 //
 // Rules:
-// - Nothing the file holds can crash the game: a damaged or unreadable file is moved aside
-//   (kept, never deleted) and the store starts empty, i.e. every key reads as its default.
+// - Nothing the file holds can crash the game. Only a file that is truly not a usable store (not
+//   a database, a failed check, a schema or a symbolic link that is not the game's) is moved aside
+//   (kept with its journal, never deleted) and the store starts empty.
+// - A lock or a passing I/O error is not damage: the store waits, retries, and if the file stays
+//   out of reach plays on in memory, leaving the file as it is.
+// - A file that takes no writes is said once (warning sink), never in silence; play goes on.
+// - Progress and analytics are written in separate transactions.
 // - Statements are parameterised; keys and values never become SQL text.
 // - Without Open() the store lives in memory only (tests, headless runs without --data-dir).
 class PreferenceStore {
@@ -27,13 +33,19 @@ class PreferenceStore {
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
-    // Loads the file (creating it if absent). Returns false when the file was damaged and moved
-    // aside; `problem()` then says what was wrong.
+    // Loads the file (creating it if absent). True when the file's values are in use (they may be
+    // read-only: `writable()`); false when the store starts empty, because the file was moved aside
+    // or could not be reached. `problem()` says what was wrong in both cases.
     bool Open(const std::string& path);
     void Close();
     // Drops the file and every value: the store lives in memory, empty (tests start here).
     void ResetInMemory();
     bool isOpen() const;
+    bool writable() const { return db_ && !readOnly_; }
+    // How long Open() and Save() wait on another process's lock before giving up.
+    void SetLockWait(int milliseconds) { lockWaitMs_ = milliseconds; }
+    // Where a failed save is said, once per opened file (stderr, and the screen in a window).
+    void SetWarningSink(std::function<void(const std::string&)> sink) { warningSink_ = std::move(sink); }
     const std::string& path() const { return path_; }
     const std::string& problem() const { return problem_; }
 
@@ -55,8 +67,11 @@ class PreferenceStore {
 
   private:
     struct Db;
-    bool Load();
-    void MoveAside(const std::string& why);
+    int LoadValues();
+    bool WritePrefs();
+    bool WriteEvents();
+    bool Commit(bool ok);
+    void Warn(const std::string& message);
 
     std::string path_;
     std::string problem_;
@@ -70,6 +85,11 @@ class PreferenceStore {
     };
     std::vector<PendingEvent> events_;
     Db* db_ = nullptr;
+    bool readOnly_ = false;
+    int lockWaitMs_ = 5000;  // another process's transaction is over long before this
+    bool warned_ = false;    // a problem was said for this file already
+    std::string lastError_;
+    std::function<void(const std::string&)> warningSink_;
 };
 
 // 32-bit FNV-1a of UTF-8 text, as the signed value the store keeps under "<key>-check".

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "HooprunProcess.h"
+#include "engine/storage/DataFolder.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ProcessRun;
+using testing_support::ReadFile;
+using testing_support::RunHooprun;
+using testing_support::TempDir;
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+TEST(DataFolder, ASecondGameOnTheSameFolderSaysSoInOneLineAndExitsOne) {
+    TempDir dir;
+    const std::string data = dir.File("data");
+    std::string error;
+    ASSERT_TRUE(engine::MakeDataFolder(data, error)) << error;
+    engine::DataFolderLock firstGame;
+    ASSERT_EQ(firstGame.Acquire(data, error), engine::DataFolderLock::Result::Held) << error;
+
+    const ProcessRun second = RunHooprun("--headless --frames 10 --data-dir " + data, dir);
+    EXPECT_EQ(second.status, 1);
+    EXPECT_TRUE(second.out.empty());
+    EXPECT_EQ(Count(second.err, "\n"), 1u) << second.err;
+    EXPECT_NE(second.err.find("another Hoop Run is already using"), std::string::npos) << second.err;
+    EXPECT_FALSE(fs::exists(data + "/prefs.sqlite")) << "the second game never touched the store";
+}
+
+TEST(DataFolder, AReadOnlyFolderIsSaidOnceAndTheRunPlaysOn) {
+    TempDir dir;
+    const std::string data = dir.File("data");
+    ASSERT_EQ(RunHooprun("--headless --frames 5 --start-level 4 --data-dir " + data, dir).status, 0);
+    const std::string before = ReadFile(data + "/prefs.sqlite");
+    chmod(dir.path().c_str(), 0755);
+    chmod(data.c_str(), 0555);
+    chmod((data + "/prefs.sqlite").c_str(), 0444);
+    // Permissions do not bind root, so as root the game runs as nobody.
+    const std::string asUser = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    const ProcessRun run =
+        RunHooprun("--headless --autopilot --seed 4 --levels 1 --data-dir " + data, dir, asUser);
+    chmod(data.c_str(), 0755);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Count(run.err, "cannot be written"), 1u) << run.err;
+    EXPECT_NE(run.out.find("\"attempts\":1"), std::string::npos) << run.out;
+    EXPECT_TRUE(ReadFile(data + "/prefs.sqlite") == before);
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+#!/usr/bin/env python3
+"""Soak test: many headless level attempts in parallel over seeds, cohorts, challenges, skins, start
+levels and both bots, each checked for crashes, sanitizer reports and the trace's invariants.
+
+    tools/soak.py [--attempts 10000] [--jobs N] [--binary build-asan/app/hooprun] [--seed 1]
+
+Invariants of every run's trace:
+- times never go back;
+- no count or score is negative;
+- every game that starts is finished (a win, a loss or a challenge's end) before the next one;
+- the level rises only after a win, by one, and never falls;
+- the score never falls within an attempt;
+- the summary line agrees with the trace (attempts, wins, losses).
+Exit status 0 when nothing broke, 1 otherwise.
+"""
+import argparse
+import json
+import os
+import random
+import subprocess
+import sys
+import tempfile
+import time
+from concurrent.futures import ThreadPoolExecutor
+
+COHORTS = ["", "Skip boss level", "New obstacles", "Levels countdown"]
+SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
+                   "UndefinedBehaviorSanitizer")
+LEVELS_PER_RUN = 4
+
+
+def plan(rng, index):
+    challenge = rng.randrange(16) if rng.random() < 0.2 else None
+    args = ["--headless", "--seed", str(rng.randrange(1 << 31)),
+            "--autopilot=" + ("random" if rng.random() < 0.25 else "smart"),
+            "--levels", str(LEVELS_PER_RUN), "--skin", str(rng.randrange(7)),
+            "--start-level", str(rng.choice([1, 2, 3, 5, 9, 10, 12, 19, 20, 30, 33, 99, 100]))]
+    cohort = rng.choice(COHORTS)
+    if cohort:
+        args += ["--cohort", cohort]
+    if challenge is not None:
+        args += ["--challenge", str(challenge)]
+    return index, args
+
+
+COUNTS = ("score", "balls", "snakes", "total", "platform", "level", "current", "max", "index")
+
+
+def check_trace(events, summary, challenge_run):
+    """The broken invariants of one run's trace, as lines of text."""
+    broken = []
+    last_t = None
+    attempt_from = None  # line of the open attempt's start, if any
+    score = None
+    level = None
+    last_won = False
+    ended = won = 0
+    for number, e in enumerate(events, 1):
+        ev, t = e.get("ev"), e.get("t")
+        if last_t is not None and t < last_t:
+            broken.append(f"line {number}: time went back from {last_t} to {t}")
+        last_t = t
+        for key in COUNTS:
+            value = e.get(key)
+            if isinstance(value, (int, float)) and not isinstance(value, bool) and value < 0:
+                broken.append(f"line {number}: {ev}.{key} is negative ({value})")
+        if ev == "state" and e.get("to") == "Starting":
+            if attempt_from is not None:
+                broken.append(f"line {number}: an attempt started before the one of line {attempt_from} ended")
+            attempt_from, score = number, None
+        elif ev == "state" and e.get("to") in ("Ended", "Won") and attempt_from is not None:
+            attempt_from = None
+        if ev in ("game_finished", "challenge_won", "challenge_lost") and not (challenge_run and ev == "game_finished"):
+            ended += 1
+            last_won = bool(e.get("complete")) or ev == "challenge_won"
+            won += last_won
+        if ev == "game_started":
+            if level is not None and (e["level"] < level or e["level"] > level + 1):
+                broken.append(f"line {number}: level {e['level']} after {level}")
+            elif level is not None and e["level"] == level + 1 and not last_won:
+                broken.append(f"line {number}: the level rose to {e['level']} without a win")
+            level = e["level"]
+        if "score" in e and attempt_from is not None and ev not in ("level_end",):
+            if score is not None and e["score"] < score:
+                broken.append(f"line {number}: the score fell from {score} to {e['score']} within an attempt")
+            score = e["score"]
+    if attempt_from is not None:
+        broken.append(f"line {attempt_from}: the last attempt never ended")
+    if summary is not None:
+        for key, value in (("attempts", ended), ("wins", won), ("losses", ended - won)):
+            if summary.get(key) != value:
+                broken.append(f"the summary says {key} {summary.get(key)}, the trace {value}")
+    return broken
+
+
+def run_one(binary, work, item):
+    index, args = item
+    trace = os.path.join(work, f"trace-{index}.jsonl")
+    data = os.path.join(work, f"data-{index}")
+    cmd = [binary, *args, "--trace", trace, "--data-dir", data]
+    env = dict(os.environ, ASAN_OPTIONS="detect_leaks=1", SDL_AUDIODRIVER="dummy")
+    proc = subprocess.run(cmd, capture_output=True, text=True, env=env, timeout=1800)
+    problems = []
+    if proc.returncode != 0:
+        problems.append(("crash", f"exit {proc.returncode}: {proc.stderr.strip()[-400:]}"))
+    if any(mark in proc.stderr for mark in SANITIZER_MARKS):
+        problems.append(("sanitizer", proc.stderr.strip()[-800:]))
+    summary = None
+    try:
+        summary = json.loads(proc.stdout.strip().splitlines()[-1])
+    except (IndexError, json.JSONDecodeError):
+        problems.append(("invariant", "no summary line"))
+    events = []
+    try:
+        with open(trace, encoding="utf-8") as f:
+            events = [json.loads(line) for line in f]
+    except (OSError, json.JSONDecodeError) as error:
+        problems.append(("invariant", f"trace unreadable: {error}"))
+    for broken in check_trace(events, summary, "--challenge" in args):
+        problems.append(("invariant", broken))
+    attempts = summary.get("attempts", 0) if summary else 0
+    for path in (trace,):
+        if os.path.exists(path) and not problems:
+            os.remove(path)
+    return index, args, attempts, problems
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--attempts", type=int, default=10000)
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    parser.add_argument("--binary", default=None)
+    parser.add_argument("--seed", type=int, default=1)
+    options = parser.parse_args()
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    binary = options.binary or next(
+        (p for p in (os.path.join(root, "build-asan/app/hooprun"), os.path.join(root, "build/app/hooprun"))
+         if os.path.exists(p)), None)
+    if not binary:
+        print("soak.py: no build found; build with tools/build.sh sanitize or pass --binary", file=sys.stderr)
+        return 2
+    rng = random.Random(options.seed)
+    runs = (options.attempts + LEVELS_PER_RUN - 1) // LEVELS_PER_RUN
+    started = time.monotonic()
+    totals = {"crash": 0, "sanitizer": 0, "invariant": 0}
+    attempts = 0
+    with tempfile.TemporaryDirectory(prefix="hooprun-soak-") as work, \
+            ThreadPoolExecutor(max_workers=options.jobs) as pool:
+        for index, args, count, problems in pool.map(lambda item: run_one(binary, work, item),
+                                                     (plan(rng, i) for i in range(runs))):
+            attempts += count
+            for kind, text in problems:
+                totals[kind] += 1
+                print(f"run {index} ({' '.join(args)}): {kind}: {text}")
+    wall = time.monotonic() - started
+    print(f"{runs} runs, {attempts} level attempts with {binary} on {options.jobs} workers in {wall:.0f} s: "
+          f"{totals['crash']} crashes, {totals['sanitizer']} sanitizer reports, "
+          f"{totals['invariant']} broken invariants")
+    return 0 if not any(totals.values()) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
