@@ -20,11 +20,11 @@ namespace {
 // Few enough that a slow frame does not turn into a burst the eye cannot follow.
 constexpr int kMostFramesPerDraw = 8;
 
-// The "replay" mark in the top left corner, on a canvas of its own above the game's.
+// The "replay" mark in the bottom left corner, on a canvas of its own above the game's.
 engine::GameObject* AddMark(engine::Scene& scene) {
     engine::Canvas* canvas = engine::Canvas::Create(scene, "ReplayMark");
     canvas->SetSortOrder(1000);
-    hoop::kit::Label(canvas->transform(), "ReplayMarkText", {0.0f, 1.0f}, {24.0f, -24.0f}, {240.0f, 60.0f},
+    hoop::kit::Label(canvas->transform(), "ReplayMarkText", {0.0f, 0.0f}, {24.0f, 24.0f}, {240.0f, 60.0f},
                      "replay", 40.0f, hoop::kit::Colors::gold);
     return &canvas->gameObject();
 }
