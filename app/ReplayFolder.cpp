@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -42,14 +43,16 @@ std::string ReplayFolder::StartRun() const {
     std::vector<fs::path> runs = Runs(folder_);
     for (std::size_t i = 0; runs.size() - i >= static_cast<std::size_t>(kKept) && i < runs.size(); ++i)
         fs::remove(runs[i], ec);
-    // Two runs in one second: the later one sorts after by its number.
-    const std::string stamp = Stamp();
-    for (int n = 1; n < 100; ++n) {
-        char name[64];
-        std::snprintf(name, sizeof name, "run-%s-%02d.jsonl", stamp.c_str(), n);
-        if (!fs::exists(folder_ / name, ec)) return (folder_ / name).string();
+    // Runs begun in one second sort as they came by their number, past any kept one's.
+    const std::string stamp = "run-" + Stamp() + "-";
+    int number = 1;
+    for (const fs::path& run : runs) {
+        const std::string name = run.filename().string();
+        if (name.rfind(stamp, 0) == 0) number = std::max(number, std::atoi(name.c_str() + stamp.size()) + 1);
     }
-    return {};
+    char name[16];
+    std::snprintf(name, sizeof name, "%03d.jsonl", number);
+    return (folder_ / (stamp + name)).string();
 }
 
 std::optional<std::string> ReplayFolder::Newest(const std::string& except) const {
