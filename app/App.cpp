@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,11 @@ int RunApp(int argc, char** argv) {
     if (!options.tracePath.empty() && !trace.opened()) {
         std::fprintf(stderr, "hooprun: cannot write the trace file %s\n",
                      engine::Quote(options.tracePath).c_str());
+        return 2;
+    }
+    if (!options.recordPath.empty() && !std::ofstream(options.recordPath, std::ios::app)) {
+        std::fprintf(stderr, "hooprun: cannot write the recording file %s\n",
+                     engine::Quote(options.recordPath).c_str());
         return 2;
     }
     if (!options.replayPath.empty()) return RunReplay(options);

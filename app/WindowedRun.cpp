@@ -102,7 +102,12 @@ void ReplayFromMenu(engine::Window& window, engine::Renderer& renderer, const Op
     store.Save();
     hoop::GameStats::ResetToStart();
     hoop::TESTING::ResetSwitches();
-    PreparedReplay prepared = PrepareReplay(options, path);
+    // The replay is watched, not kept: no recording, screenshot or frame limit of the run's own.
+    Options watch = options;
+    watch.recordPath.clear();
+    watch.screenshotPath.clear();
+    watch.frames.reset();
+    PreparedReplay prepared = PrepareReplay(watch, path);
     if (prepared.playback)
         PlayInWindow(window, renderer, prepared.options, prepared.seed, std::move(prepared.playback));
     else

@@ -29,7 +29,8 @@ TEST(CommandLine, BadOptionsAndValuesFailWithOneLineAndStatusTwo) {
                            "--frames 0",       "--frames",         "--frames=12x",
                            "--trace",          "--headless=yes",   "--data-dir=",
                            "--autopilot=dumb", "--levels 0",       "--challenge 16",
-                           "--skin 99",        "--start-level -3", "--headless --screenshot x.png"};
+                           "--skin 99",        "--start-level -3", "--headless --screenshot x.png",
+                           "--record",         "--replay=",        "--record /no/such/folder/r.jsonl"};
     TempDir dir;
     for (const char* args : cases) {
         SCOPED_TRACE(args);

@@ -2,9 +2,12 @@
 
 #include <stb_image.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "HooprunProcess.h"
 #include "support/TempDir.h"
@@ -82,3 +85,15 @@ TEST_F(ReplayScreenshot, AWindowedReplayOfAHeadlessRecordingEndsOnTheOriginalWin
 }
 
 }  // namespace
+
+TEST_F(ReplayScreenshot, AWindowedRunKeepsItselfUnderReplaysAndTheLastFewOnly) {
+    for (int run = 0; run < 7; ++run) ASSERT_EQ(Run("--autopilot --seed 2 --frames 30", "data").status, 0);
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path() / "data" / "replays"))
+        kept.push_back(entry.path().string());
+    ASSERT_EQ(kept.size(), 5u);
+    std::sort(kept.begin(), kept.end());
+    const ProcessRun replay = Run("--headless --replay " + kept.back(), "other");
+    EXPECT_EQ(replay.status, 0) << replay.err;
+    EXPECT_NE(replay.out.find("\"frames\":30"), std::string::npos) << replay.out;
+}
