@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/Runs.h"
 #include "engine/random/Random.h"
+#include "engine/services/ServiceStore.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Quote.h"
@@ -29,11 +30,17 @@ std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-// Opens the data folder's store; false when another game holds the folder.
-bool OpenStore(const std::string& dataDir, engine::DataFolderLock& lock) {
-    const std::string folder = dataDir.empty() ? engine::DefaultDataFolder() : dataDir;
-    auto& store = engine::PreferenceStore::Instance();
+// Opens the game's store and says what was wrong with it, if anything.
+void OpenStore(engine::PreferenceStore& store, const std::filesystem::path& path) {
     store.SetWarningSink(SayOnStderr);
+    store.Open(path.string());
+    if (!store.problem().empty()) SayOnStderr(store.problem());
+}
+
+// The game's preferences and, in a file of their own, the services' values; false when another
+// game holds the data folder.
+bool OpenStores(const std::string& dataDir, engine::DataFolderLock& lock) {
+    const std::string folder = dataDir.empty() ? engine::DefaultDataFolder() : dataDir;
     std::string error;
     if (!engine::MakeDataFolder(folder, error)) {
         SayOnStderr(error + "; progress is kept in memory only");
@@ -43,14 +50,22 @@ bool OpenStore(const std::string& dataDir, engine::DataFolderLock& lock) {
         case engine::DataFolderLock::Result::InUse:
             SayOnStderr(error);
             return false;
-        // A folder that cannot even hold the lock file cannot take the store's writes either: the
-        // store says so itself.
+        // A folder that cannot even hold the lock file cannot take the stores' writes either: the
+        // stores say so themselves.
         case engine::DataFolderLock::Result::Failed:
         case engine::DataFolderLock::Result::Held:
             break;
     }
-    store.Open((std::filesystem::path(folder) / "prefs.sqlite").string());
-    if (!store.problem().empty()) SayOnStderr(store.problem());
+    auto& game = engine::PreferenceStore::Instance();
+    OpenStore(game, std::filesystem::path(folder) / "prefs.sqlite");
+    // The services' file shares the folder: what is wrong with both is said once, for the game's.
+    auto& services = engine::ServiceStore();
+    services.SetWarningSink([&game](const std::string& message) {
+        if (game.writable()) SayOnStderr(message);
+    });
+    services.Open((std::filesystem::path(folder) / engine::serviceStoreFile).string());
+    if (!services.problem().empty() && game.problem().empty()) SayOnStderr(services.problem());
+    engine::MoveServiceKeys(engine::PreferenceStore::Instance(), engine::ServiceStore());
     return true;
 }
 
@@ -97,11 +112,12 @@ int RunApp(int argc, char** argv) {
     const std::uint64_t seed = options.seed.value_or(ClockSeed());
     engine::Random::Shared().Seed(seed);
     engine::DataFolderLock folderLock;
-    if (!OpenStore(options.dataDir, folderLock)) return 1;
-    // Tests and bots get the offline services; a person playing gets the desktop stand-ins.
+    if (!OpenStores(options.dataDir, folderLock)) return 1;
+    // Tests and bots get the offline services unless they ask; a person playing gets the
+    // desktop stand-ins.
     Options run = options;
-    run.provider = options.headless ? "offline" : "desktop";
-    hoop::PublisherServices::UseProvider(run.provider);
+    if (run.services.empty()) run.services = options.headless ? "offline" : "desktop";
+    hoop::PublisherServices::UseProvider(run.services);
     hoop::PublisherServices::SetCohort(options.cohort);
     return options.headless ? RunHeadless(run, seed) : RunWindowed(run, seed);
 }

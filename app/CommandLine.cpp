@@ -1,10 +1,13 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <map>
 
+#include "app/ShownScreens.h"
 #include "core/GameLook.h"
+#include "engine/services/PublisherProvider.h"
 #include "engine/trace/Quote.h"
 
 namespace app {
@@ -35,6 +38,29 @@ std::string FileName(const std::string& text, const std::string& name, std::stri
     if (text.empty()) return name + " needs a file name";
     out = text;
     return {};
+}
+
+// YYYY-MM-DDTHH:MM, a date and time that exists, as local time.
+std::optional<hoop::DateTime> ParseLocalMoment(const std::string& text) {
+    if (text.size() != 16 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':')
+        return std::nullopt;
+    int parts[5] = {};
+    const std::size_t starts[5] = {0, 5, 8, 11, 14};
+    const std::size_t lengths[5] = {4, 2, 2, 2, 2};
+    for (int i = 0; i < 5; ++i) {
+        const std::string digits = text.substr(starts[i], lengths[i]);
+        if (digits.find_first_not_of("0123456789") != std::string::npos || !ParseWhole(digits, parts[i]))
+            return std::nullopt;
+    }
+    return hoop::DateTime::FromCivil(parts[0], parts[1], parts[2], parts[3], parts[4],
+                                     hoop::DateTime::Kind::Local);
+}
+
+std::string JoinedProviderNames() {
+    std::string names;
+    for (const std::string& name : engine::PublisherProviderNames())
+        names += (names.empty() ? "" : " or ") + name;
+    return names;
 }
 
 struct OptionSpec {
@@ -127,6 +153,33 @@ const std::map<std::string, OptionSpec>& Specs() {
               o.screenshotPath = v;
               return std::string();
           }}},
+        {"--now",
+         {Value::Required,
+          [](Options& o, const std::string& v) {
+              o.now = ParseLocalMoment(v);
+              if (!o.now)
+                  return "--now needs a local date and time that exists, as YYYY-MM-DDTHH:MM, got " +
+                         engine::Quote(v);
+              return std::string();
+          }}},
+        {"--services",
+         {Value::Required,
+          [](Options& o, const std::string& v) {
+              const auto& names = engine::PublisherProviderNames();
+              if (std::find(names.begin(), names.end(), v) == names.end())
+                  return "--services takes " + JoinedProviderNames() + ", got " + engine::Quote(v);
+              o.services = v;
+              return std::string();
+          }}},
+        {"--show",
+         {Value::Required,
+          [](Options& o, const std::string& v) {
+              const auto& screens = ShownScreens();
+              if (std::none_of(screens.begin(), screens.end(), [&v](const auto& s) { return s.name == v; }))
+                  return "--show takes " + ShownScreenNames() + ", got " + engine::Quote(v);
+              o.show = v;
+              return std::string();
+          }}},
         {"--skin",
          {Value::Required,
           [](Options& o, const std::string& v) { return WholeIn(v, 0, kSkinCount - 1, "--skin", o.skin); }}},
@@ -176,22 +229,27 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
-    return "Usage: hooprun [options]\n"
-           "  (no options)            play in a window\n"
-           "  --headless              no window, no GL, no audio device\n"
-           "  --seed N                seed of the shared generator (default: the clock)\n"
-           "  --autopilot[=smart|random]  a bot finger plays and presses the screens' buttons\n"
-           "  --levels N              stop after N level attempts (won or lost)\n"
-           "  --start-level L         store L as the level to play next\n"
-           "  --challenge I           play challenge I (0 to 15) instead of the levels\n"
-           "  --skin K                store K as the chosen ball skin\n"
-           "  --frames N              stop after N frames\n"
-           "  --trace FILE            write a JSON Lines trace of the run\n"
-           "  --cohort NAME           A/B cohort\n"
-           "  --data-dir DIR          where the preference store lives\n"
-           "  --screenshot FILE       write a PNG of the last frame (windowed or offscreen)\n"
-           "  --record FILE           write a recording of the run (JSON Lines)\n"
-           "  --replay FILE           play a recording back and check it ends as it did\n"
+    return std::string(
+               "Usage: hooprun [options]\n"
+               "  (no options)            play in a window\n"
+               "  --headless              no window, no GL, no audio device\n"
+               "  --seed N                seed of the shared generator (default: the clock)\n"
+               "  --autopilot[=smart|random]  a bot finger plays and presses the screens' buttons\n"
+               "  --levels N              stop after N level attempts (won or lost)\n"
+               "  --start-level L         store L as the level to play next\n"
+               "  --challenge I           play challenge I (0 to 15) instead of the levels\n"
+               "  --skin K                store K as the chosen ball skin\n"
+               "  --frames N              stop after N frames\n"
+               "  --trace FILE            write a JSON Lines trace of the run\n"
+               "  --cohort NAME           A/B cohort\n"
+               "  --data-dir DIR          where the preference store lives\n"
+               "  --now YYYY-MM-DDTHH:MM  the local date and time the run starts at (default: the clock)\n"
+               "  --services NAME         publisher services: offline or desktop (default: desktop in a\n"
+               "                          window, offline headless)\n"
+               "  --screenshot FILE       write a PNG of the last frame (windowed or offscreen)\n"
+               "  --show NAME             open a screen over the menu at start: ") +
+           ShownScreenNames() +
+           "\n"
            "  --help, --version\n";
 }
 

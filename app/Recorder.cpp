@@ -70,14 +70,20 @@ void Recorder::Hear(const std::string& event, const std::string& line) {
     }
 }
 
-void Recorder::WriteHeader(const Header& header) {
+namespace {
+nlohmann::ordered_json StoreJson(const std::map<std::string, engine::PreferenceStore::Value>& values) {
     nlohmann::ordered_json store = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : header.store) {
+    for (const auto& [key, value] : values) {
         if (const auto* whole = std::get_if<std::int32_t>(&value))
             store[key] = *whole;
         else
             store[key] = std::get<std::string>(value);
     }
+    return store;
+}
+}  // namespace
+
+void Recorder::WriteHeader(const Header& header) {
     screen_ = header.screen;
     engine::Trace::Instance().Emit(
         "recording", {{"format", kRecordingFormat},
@@ -86,7 +92,8 @@ void Recorder::WriteHeader(const Header& header) {
                       {"services", header.services},
                       {"clock", header.clock ? nlohmann::json(*header.clock) : nlohmann::json()},
                       {"screen", {header.screen.x, header.screen.y}},
-                      {"store", store}});
+                      {"store", StoreJson(header.store)},
+                      {"service_store", StoreJson(header.serviceStore)}});
 }
 
 FrameCheck Recorder::Flush() {
@@ -122,7 +129,7 @@ void Recorder::CaptureInput(const engine::Input& input, float seconds) {
     }
     if (input.screenSize() != screen_) {
         screen_ = input.screenSize();
-        trace.Emit("screen", {{"f", frame_}, {"w", screen_.x}, {"h", screen_.y}});
+        trace.Emit("screen_size", {{"f", frame_}, {"w", screen_.x}, {"h", screen_.y}});
     }
     const FingerState finger{input.fingerDown(), input.pressedThisFrame(), input.releasedThisFrame(),
                              input.fingerPosition()};

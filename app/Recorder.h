@@ -38,6 +38,7 @@ class Recorder {
         std::optional<std::int64_t> clock;  // none: the device's clock, which a bot's run does not follow
         glm::vec2 screen{0.0f};
         std::map<std::string, engine::PreferenceStore::Value> store;
+        std::map<std::string, engine::PreferenceStore::Value> serviceStore;  // the services' own
     };
     // Right after app_start.
     void WriteHeader(const Header& header);

@@ -11,14 +11,14 @@ namespace {
 using nlohmann::json;
 
 const std::set<std::string>& InputLines() {
-    static const std::set<std::string> names = {"frame_time", "finger", "screen", "window"};
+    static const std::set<std::string> names = {"frame_time", "finger", "screen_size", "window"};
     return names;
 }
 
 const std::set<std::string>& RecordingLines() {
-    static const std::set<std::string> names = {"app_start", "recording",    "frame_time", "finger",
-                                                "screen",    "window",       "tap",        "challenge",
-                                                "check",     "recording_end"};
+    static const std::set<std::string> names = {"app_start",   "recording",    "frame_time", "finger",
+                                                "screen_size", "window",       "tap",        "challenge",
+                                                "check",       "recording_end"};
     return names;
 }
 
@@ -77,6 +77,7 @@ bool ReadHeader(const json& line, Recording& r) {
         !line.contains("store") || !ReadStore(line["store"], r.store))
         return false;
     if (line.contains("checked") && !Flag(line, "checked", r.checked)) return false;
+    if (line.contains("service_store") && !ReadStore(line["service_store"], r.serviceStore)) return false;
     r.options = line["options"];
     r.screen = {(*screen)[0].get<float>(), (*screen)[1].get<float>()};
     return true;
@@ -96,7 +97,7 @@ bool ReadInput(const std::string& event, const json& line, std::int64_t f, Recor
             !Number(line, "y", finger.position.y))
             return false;
         in.finger = finger;
-    } else if (event == "screen") {
+    } else if (event == "screen_size") {
         glm::vec2 size;
         if (!Number(line, "w", size.x) || !Number(line, "h", size.y)) return false;
         in.screen = size;

@@ -15,13 +15,14 @@ namespace app {
 // A recording is JSON Lines, each line a trace line ({"t": game seconds, "ev": name, ...}), so a
 // trace that carries these records is a recording too and its other lines are passed over:
 //   app_start        {"version", "seed", "cohort"}: the build that made it
-//   recording        {"format", "checked", "options", "services", "clock", "screen": [w, h], "store": {...}}
+//   recording        {"format", "checked", "options", "services", "clock", "screen": [w, h], "store": {...},
+//                    "service_store": {...}} (the game's store and the services' own)
 //                    (a recording made by hand may leave out "checked", the checks and the end's result)
 //   frame_time       {"f", "dt"}: wall seconds of frame f, where they differ from the frame before
 //                    (a frame before the first took 1/60 s)
 //   finger           {"f", "d", "p", "r", "x", "y"}: the finger at the start of frame f (down, pressed,
 //                    released, position), where it changed
-//   screen           {"f", "w", "h"}; window {"f", "focus_lost", "focus_gained", "back"}
+//   screen_size      {"f", "w", "h"}; window {"f", "focus_lost", "focus_gained", "back"}
 //   tap              {"f", "name", "by": "code" | "finger"}; challenge {"f", "index"}
 //   check            {"f", "n", "h"}: how many of the game's own lines frame f wrote, and their hash
 //   recording_end    {"f": frames played, "attempts", "wins", "losses", "score", "state"}
@@ -87,6 +88,7 @@ struct Recording {
     std::optional<std::int64_t> clock;  // local time at the start, in DateTime ticks; none: the device's
     glm::vec2 screen{540.0f, 960.0f};
     std::map<std::string, engine::PreferenceStore::Value> store;
+    std::map<std::string, engine::PreferenceStore::Value> serviceStore;
     std::map<std::int64_t, FrameInput> frames;
     bool checked = false;  // it holds the checks and the end's result to compare with
     std::map<std::int64_t, FrameCheck> checks;

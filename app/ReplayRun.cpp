@@ -5,6 +5,7 @@
 #include "app/Recording.h"
 #include "app/Runs.h"
 #include "engine/random/Random.h"
+#include "engine/services/ServiceStore.h"
 #include "engine/storage/PreferenceStore.h"
 #include "services/PublisherServices.h"
 
@@ -34,8 +35,9 @@ Options ReplayOptions(const Options& given, const Recording& recording) {
     if (o.contains("start_level")) options.startLevel = o["start_level"].get<int>();
     if (o.contains("challenge")) options.challenge = o["challenge"].get<int>();
     if (o.contains("skin")) options.skin = o["skin"].get<int>();
+    options.show = o.value("show", std::string());
     options.cohort = recording.cohort;
-    options.provider = recording.services;
+    options.services = recording.services;
     return options;
 }
 
@@ -43,14 +45,14 @@ bool ValidOptions(const nlohmann::json& o) {
     for (const char* key : {"levels", "start_level", "challenge", "skin"})
         if (o.contains(key) && !o[key].is_number_integer()) return false;
     return (!o.contains("autopilot") || o["autopilot"].is_string()) &&
+           (!o.contains("show") || o["show"].is_string()) &&
            (!o.contains("headless") || o["headless"].is_boolean());
 }
 
-// The player's store is never touched: the run plays on an in-memory copy of the recorded one.
-void LoadStoreCopy(const Recording& recording) {
-    auto& store = engine::PreferenceStore::Instance();
+void LoadCopy(engine::PreferenceStore& store,
+              const std::map<std::string, engine::PreferenceStore::Value>& values) {
     store.ResetInMemory();
-    for (const auto& [key, value] : recording.store) {
+    for (const auto& [key, value] : values) {
         if (const auto* whole = std::get_if<std::int32_t>(&value))
             store.SetInt(key, *whole);
         else
@@ -83,14 +85,16 @@ PreparedReplay PrepareReplay(const Options& given, const std::string& path) {
     prepared.seed = recording.seed;
     hoop::PublisherServices::SetCohort(prepared.options.cohort);
     engine::Random::Shared().Seed(recording.seed);
-    LoadStoreCopy(recording);
+    // The player's stores are never touched: the run plays on in-memory copies of the recorded ones.
+    LoadCopy(engine::PreferenceStore::Instance(), recording.store);
+    LoadCopy(engine::ServiceStore(), recording.serviceStore);
     prepared.playback = std::make_unique<Playback>(std::move(*read.recording));
     return prepared;
 }
 
 int RunReplay(const Options& given) {
     if (given.seed || !given.autopilot.empty() || given.levels || given.startLevel || given.challenge ||
-        given.skin || !given.cohort.empty()) {
+        given.skin || !given.cohort.empty() || given.now || !given.services.empty() || !given.show.empty()) {
         std::fprintf(stderr, "hooprun: --replay plays the recorded seed and options; leave the others out\n");
         return 2;
     }

@@ -35,7 +35,14 @@ bool RunDriver::Tap(engine::Scene& scene, std::string_view name) {
     return button && button->gameObject().activeInHierarchy() && button->Click();
 }
 
-RunDriver::View RunDriver::Look() {
+namespace {
+bool Shows(engine::Scene& scene, std::string_view button) {
+    engine::UIButton* found = engine::Canvas::FindButton(scene, button);
+    return found && found->gameObject().activeInHierarchy();
+}
+}  // namespace
+
+RunDriver::View RunDriver::Look(engine::Scene& scene) {
     View view;
     view.state = GameStats::state;
     if (const hoop::UI* ui = hoop::UI::Instance) {
@@ -45,6 +52,8 @@ RunDriver::View RunDriver::Look() {
     }
     if (const hoop::SponsorCard* card = hoop::SponsorCard::Instance)
         view.overlays |= static_cast<int>(card->showing()) << 4;
+    if (Shows(scene, "DailyClaim")) view.overlays |= 1 << 7;
+    if (Shows(scene, "SettingsClose")) view.overlays |= 1 << 8;
     return view;
 }
 
@@ -74,6 +83,7 @@ void RunDriver::Observe(const View& view) {
     if (state != last_.state) {
         waited_ = 0.0f;
         skipTries_ = 0;
+        purchaseTried_ = false;
         const bool started = Running(state) && !Running(last_.state);
         if (started && reviving_) {
             // The loss counted when the run ended was not the end of the attempt.
@@ -98,15 +108,22 @@ void RunDriver::Observe(const View& view) {
 }
 
 void RunDriver::TapSponsorCard(engine::Scene& scene) {
-    if (hoop::SponsorCard::Instance->showing() == hoop::SponsorCard::Kind::Purchase)
-        Tap(scene, "SponsorCancel");
-    else
+    if (hoop::SponsorCard::Instance->showing() == hoop::SponsorCard::Kind::Purchase) {
+        Tap(scene, livesAsked_ ? "SponsorBuy" : "SponsorCancel");
+        livesAsked_ = false;
+    } else {
         Tap(scene, "SponsorClose");  // there once the advert may be closed or the video has ended
+    }
 }
 
 void RunDriver::TapEndScreen(engine::Scene& scene) {
-    if (hoop::Main::lives() > 0 && Tap(scene, "ReviveLivesButton")) {
+    const int lives = hoop::Main::lives();
+    if (lives > 0 && Tap(scene, "ReviveLivesButton")) {
         reviving_ = true;
+    } else if (lives == 0 && !purchaseTried_ && Tap(scene, "ReviveLivesButton")) {
+        // With no lives the offer starts a purchase; the revive is the next tap, with a life.
+        purchaseTried_ = true;
+        livesAsked_ = true;
     } else if (Tap(scene, "ReviveWatchButton")) {
         reviving_ = true;
     } else if (Tap(scene, "SkipButton")) {
@@ -117,10 +134,19 @@ void RunDriver::TapEndScreen(engine::Scene& scene) {
     }
 }
 
+bool RunDriver::TapMenuExtras(engine::Scene& scene) {
+    if (Tap(scene, "DailyClaim")) return true;
+    if (Shows(scene, "SettingsClose")) return Tap(scene, "SettingsClose");
+    if (settingsSeen_) return false;
+    settingsSeen_ = true;
+    return Tap(scene, "SettingsButton");
+}
+
 void RunDriver::BeforeFrame(engine::Scene& scene) {
-    Observe(Look());
-    waited_ += scene.time().smoothDeltaTime();
-    screenWaited_ += scene.time().smoothDeltaTime();
+    Observe(Look(scene));
+    // A player looks in real time: a sponsor card pauses the game, not the player.
+    waited_ += scene.time().unscaledDeltaTime();
+    screenWaited_ += scene.time().unscaledDeltaTime();
     if (done() || !hoop::UI::Instance || !hoop::GamePlay::Instance) return;
     const hoop::UI& ui = *hoop::UI::Instance;
     const State state = GameStats::state;
@@ -146,7 +172,7 @@ void RunDriver::BeforeFrame(engine::Scene& scene) {
         return;
     }
     if ((state == State::Initial || state == State::Won) && Visible(ui.menu)) {
-        Tap(scene, "PlayButton");
+        if (!TapMenuExtras(scene)) Tap(scene, "PlayButton");
     } else if (state == State::Ended && Visible(ui.endGame) && !awaitingOutcome_) {
         TapEndScreen(scene);
     } else {

@@ -11,11 +11,14 @@ class Scene;
 namespace app {
 
 // Taps what a player taps between runs, on the screens' real buttons and after a short look:
-// play on the menu; on the end screen a revive (with a life while there are lives, else by the
-// video while it is offered), else the skip where it is offered, else retry; continue on the
-// mid-level screen (the video's five balls when a video can be shown); and on a sponsor card its
-// close button once it may be closed, or cancel for a purchase. A challenge run starts as the
-// challenges screen would start it. It also counts the attempts and their outcomes.
+// on the menu, the daily reward's claim when it is offered, once a run of the game a look at the
+// settings (open, then close), then play; on the end screen a revive (with a life while there
+// are lives; with none, one try at buying lives through the offer; else by the video while it
+// is offered), else the skip where it is offered, else retry; continue on the mid-level screen
+// (the video's five balls when a video can be shown); and on a sponsor card its close button
+// once it may be closed, buy for the lives it asked for, or cancel for any other purchase. A
+// challenge run starts as the challenges screen would start it. It also counts the attempts and
+// their outcomes.
 class RunDriver {
   public:
     struct Settings {
@@ -27,7 +30,7 @@ class RunDriver {
 
     void BeforeFrame(engine::Scene& scene);
     // Only counts the attempts and outcomes, for a run whose taps come from elsewhere (a replay).
-    void Watch() { Observe(Look()); }
+    void Watch(engine::Scene& scene) { Observe(Look(scene)); }
     // A challenge was started for this run (by the driver itself, or by a replay of it).
     void ChallengeStarted();
     // Enough attempts are done, or the screens offer no way on (a skip that keeps failing).
@@ -52,7 +55,9 @@ class RunDriver {
         int overlays = 0;  // bit set of the visible overlays and the sponsor card's kind
         bool operator==(const View&) const = default;
     };
-    static View Look();
+    static View Look(engine::Scene& scene);
+    // Claims the daily reward or looks at the settings; true when it tapped.
+    bool TapMenuExtras(engine::Scene& scene);
     void Observe(const View& view);
     void TapSponsorCard(engine::Scene& scene);
     void TapEndScreen(engine::Scene& scene);
@@ -66,6 +71,9 @@ class RunDriver {
     bool awaitingOutcome_ = false;
     bool reviving_ = false;  // a revive was tapped: the lost attempt goes on
     int skipTries_ = 0;
+    bool settingsSeen_ = false;
+    bool livesAsked_ = false;     // the lives purchase the sponsor card asks about is ours
+    bool purchaseTried_ = false;  // on this end screen
     bool stuck_ = false;
     int attempts_ = 0;
     int wins_ = 0;

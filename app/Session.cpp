@@ -1,8 +1,11 @@
 #include "app/Session.h"
 
+#include "app/ShownScreens.h"
 #include "core/DateTime.h"
 #include "core/GameStats.h"
+#include "core/LocalClock.h"
 #include "core/Main.h"
+#include "engine/services/ServiceStore.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
 #include "game/GameScene.h"
@@ -25,13 +28,14 @@ nlohmann::json PlayOptions(const Options& options) {
     if (options.startLevel) j["start_level"] = *options.startLevel;
     if (options.challenge) j["challenge"] = *options.challenge;
     if (options.skin) j["skin"] = *options.skin;
+    if (!options.show.empty()) j["show"] = options.show;
     return j;
 }
 
 }  // namespace
 
 Session::Session(const Options& options, std::uint64_t seed, std::unique_ptr<Playback> playback)
-    : playback_(std::move(playback)) {
+    : playback_(std::move(playback)), options_(options) {
     scene_.MakeActive();
     auto& trace = engine::Trace::Instance();
     trace.SetClock([this] { return scene_.time().time(); });
@@ -39,18 +43,25 @@ Session::Session(const Options& options, std::uint64_t seed, std::unique_ptr<Pla
     if (trace.enabled() || !options.recordPath.empty() || playback_)
         recorder_ = std::make_unique<Recorder>(options.recordPath);
     const auto store = engine::PreferenceStore::Instance().values();
+    const auto serviceStore = engine::ServiceStore().values();
     trace.Emit("app_start", {{"version", HOOPRUN_VERSION}, {"seed", seed}, {"cohort", options.cohort}});
     if (playback_) scene_.input().SetScreenSize(playback_->recording().screen);
-    if (recorder_) {
-        // A person's run follows the wall clock; a bot's is kept free of it, so that its trace repeats.
-        const std::optional<std::int64_t> clock =
-            playback_          ? playback_->recording().clock
-            : options.headless ? std::nullopt
-                               : std::optional<std::int64_t>(hoop::DateTime::Now().ticks);
-        recorder_->WriteHeader(
-            {PlayOptions(options), options.provider, clock, scene_.input().screenSize(), store});
-    }
+    // A person's run follows the wall clock, and is played back from its start on game time; a
+    // bot's only with --now, so that its trace repeats.
+    std::optional<std::int64_t> clock;
+    if (playback_)
+        clock = playback_->recording().clock;
+    else if (options.now)
+        clock = options.now->ticks;
+    else if (!options.headless)
+        clock = hoop::DateTime::Now().ticks;
+    if (recorder_)
+        recorder_->WriteHeader({PlayOptions(options), options.services, clock, scene_.input().screenSize(),
+                                store, serviceStore});
     if (playback_) trace.Emit("playback", {{"recorded_by", playback_->recording().version}});
+    if (playback_ ? clock.has_value() : options.now.has_value())
+        hoop::LocalClock::StartAt(hoop::DateTime{*clock, hoop::DateTime::Kind::Local},
+                                  [this] { return scene_.time().time(); });
     hoop::Main::AppStart();
     // What the tuning panel's level field and the skins screen would store.
     if (options.startLevel) hoop::Main::SetLevel(*options.startLevel);
@@ -72,8 +83,10 @@ Session::Session(const Options& options, std::uint64_t seed, std::unique_ptr<Pla
 Session::~Session() {
     Finish();
     engine::PreferenceStore::Instance().Save();
+    engine::ServiceStore().Save();
     recorder_.reset();
     engine::Trace::Instance().SetClock({});
+    hoop::LocalClock::UseDevice();
 }
 
 void Session::OnWindow(const WindowFlags& flags) {
@@ -89,7 +102,7 @@ void Session::Frame(float seconds) {
         if (playback_) playback_->Compare(frames_ - 1, check);
     }
     if (playback_) {
-        if (driver_) driver_->Watch();
+        if (driver_) driver_->Watch(scene_);
         for (int started = playback_->PressBefore(scene_, frames_); started > 0 && driver_; --started)
             driver_->ChallengeStarted();
         seconds = playback_->InputFor(scene_, frames_);
@@ -100,6 +113,7 @@ void Session::Frame(float seconds) {
     if (recorder_) recorder_->CaptureInput(scene_.input(), seconds);
     scene_.Frame(seconds);
     ++frames_;
+    if (frames_ == 1 && !options_.show.empty()) ShowScreen(scene_, options_);
 }
 
 bool Session::done() const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "app/Autopilot.h"
 #include "app/CommandLine.h"
@@ -42,6 +43,7 @@ class Session {
     std::unique_ptr<Autopilot> autopilot_;
     std::unique_ptr<RunDriver> driver_;
     std::int64_t frames_ = 0;
+    Options options_;  // --show opens its screen once the first frame has shown the menu
 };
 
 }  // namespace app

@@ -15,6 +15,7 @@
 #include "engine/random/Random.h"
 #include "engine/sdlaudio/DeviceAudio.h"
 #include "engine/services/HapticsInstallation.h"
+#include "engine/services/ServiceStore.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
 #include "services/PublisherServices.h"
@@ -97,9 +98,12 @@ LiveEnd PlayLive(engine::Window& window, engine::Renderer& renderer, const Optio
 // own store and services, with the run's globals as a fresh start leaves them.
 void ReplayFromMenu(engine::Window& window, engine::Renderer& renderer, const Options& options,
                     const std::string& path) {
-    auto& store = engine::PreferenceStore::Instance();
-    const std::string storePath = store.path();
-    store.Save();
+    engine::PreferenceStore* stores[] = {&engine::PreferenceStore::Instance(), &engine::ServiceStore()};
+    std::string paths[2];
+    for (int i = 0; i < 2; ++i) {
+        paths[i] = stores[i]->path();
+        stores[i]->Save();
+    }
     hoop::GameStats::ResetToStart();
     hoop::TESTING::ResetSwitches();
     // The replay is watched, not kept: no recording, screenshot or frame limit of the run's own.
@@ -111,12 +115,14 @@ void ReplayFromMenu(engine::Window& window, engine::Renderer& renderer, const Op
     if (prepared.playback)
         PlayInWindow(window, renderer, prepared.options, prepared.seed, std::move(prepared.playback));
     else
-        std::fprintf(stderr, "hooprun: %s\n", prepared.error.c_str());
-    if (storePath.empty())
-        store.ResetInMemory();
-    else if (!store.Open(storePath))
-        std::fprintf(stderr, "hooprun: %s; starting from defaults\n", store.problem().c_str());
-    hoop::PublisherServices::UseProvider(options.provider);
+        SayOnStderr(prepared.error);
+    for (int i = 0; i < 2; ++i) {
+        if (paths[i].empty())
+            stores[i]->ResetInMemory();
+        else if (!stores[i]->Open(paths[i]))
+            SayOnStderr(stores[i]->problem() + "; starting from defaults");
+    }
+    hoop::PublisherServices::UseProvider(options.services);
     hoop::PublisherServices::SetCohort(options.cohort);
     hoop::GameStats::ResetToStart();
     hoop::TESTING::ResetSwitches();

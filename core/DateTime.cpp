@@ -27,6 +27,17 @@ DateTime DateTime::FromUnixSeconds(std::int64_t seconds, Kind kind) {
     return {kUnixEpochTicks + seconds * kTicksPerSecond, kind};
 }
 
+std::optional<DateTime> DateTime::FromCivil(int year, int month, int day, int hour, int minute, Kind kind) {
+    using namespace std::chrono;
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59) return std::nullopt;
+    const year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                              std::chrono::day{static_cast<unsigned>(day)}};
+    if (!date.ok()) return std::nullopt;
+    const std::int64_t unixDays = sys_days{date}.time_since_epoch().count();
+    return FromUnixSeconds(unixDays * 86'400 + hour * 3'600 + minute * 60, kind);
+}
+
 DateTime DateTime::UtcNow() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const auto ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() / 100;

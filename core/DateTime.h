@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 namespace hoop {
 
@@ -19,6 +20,9 @@ struct DateTime {
 
     static DateTime MinValue() { return {}; }
     static DateTime FromUnixSeconds(std::int64_t seconds, Kind kind);
+    // A calendar date and time of day; nothing for a date that does not exist (2027-02-29,
+    // month 13, 24:00) or a year outside 1..9999.
+    static std::optional<DateTime> FromCivil(int year, int month, int day, int hour, int minute, Kind kind);
     // The device's local time now.
     static DateTime Now();
     static DateTime UtcNow();

@@ -181,6 +181,11 @@ void Main::ChallengeWin(std::int32_t toSet) {
     Store().Save();
 }
 
+void Main::DeleteAllKeys() {
+    Store().DeleteAll();
+    Store().Save();
+}
+
 void Main::AuthenticateSocial() {
     engine::Leaderboards::Instance().Authenticate([](bool success) {
         if (!success) return;

@@ -49,6 +49,10 @@ class Main : public engine::Component {
     static const std::vector<std::int32_t>& challengesWon();
     static void ChallengeWin(std::int32_t toSet);
 
+    // Deletes every key the game stores (progress, switches, the calendar, unlocks) and saves.
+    // The services' values (premium, leaderboards) live in a store of their own and stay.
+    static void DeleteAllKeys();
+
     static void AuthenticateSocial();
     static void ReportScore();
     static void ReportLevel();

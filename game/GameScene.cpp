@@ -19,7 +19,11 @@
 #include "level/RingTemplates.h"
 #include "snake/Layers.h"
 #include "snake/SnakeTemplates.h"
+#include "ui/EndGameUI.h"
 #include "ui/GameScreens.h"
+#include "ui/InApp.h"
+#include "ui/LivesBar.h"
+#include "ui/ReviveButton.h"
 #include "ui/UI.h"
 
 namespace hoop {
@@ -109,6 +113,10 @@ void BuildGameScene(engine::Scene& scene) {
     game->obstacleMaterial = engine::Material::Create("Obstacle", kObstacleColor);
     game->obstacleNormalColor = kObstacleColor;
     game->feverColor = kFeverColor;
+
+    auto* inApp = scene.CreateObject("InApp")->AddComponent<InApp>();
+    inApp->livesBar = screens.lives;
+    inApp->reviveButton = screens.endGame->reviveButton;
 
     auto* ui = scene.CreateObject("UI")->AddComponent<UI>();
     WireScreens(*ui, screens);

@@ -17,7 +17,7 @@ import sys
 import tempfile
 
 # What says how a run was fed, or which build ran it: not what the game did.
-NOT_COMPARED = {"app_start", "recording", "playback", "frame_time", "finger", "screen", "window", "check",
+NOT_COMPARED = {"app_start", "recording", "playback", "frame_time", "finger", "screen_size", "window", "check",
                 "recording_end"}
 
 

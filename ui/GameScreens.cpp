@@ -1,5 +1,7 @@
 #include "ui/GameScreens.h"
 
+#include <utility>
+
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/InputReceiver.h"
 #include "engine/canvas/UIButton.h"
@@ -8,12 +10,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "ui/CameraFix.h"
+#include "ui/DailyRewards.h"
 #include "ui/EndGameUI.h"
 #include "ui/LivesBar.h"
 #include "ui/MenuUI.h"
 #include "ui/MidGameUI.h"
 #include "ui/ScreenLayouts.h"
 #include "ui/ScreenSprites.h"
+#include "ui/ScreenTrace.h"
+#include "ui/SettingsBar.h"
 #include "ui/SponsorCard.h"
 #include "ui/Tutorial.h"
 #include "ui/UI.h"
@@ -66,6 +71,24 @@ GameScreens BuildScreens(engine::Scene& scene, engine::Camera& camera) {
         LivesBar* lives = screens.lives;
         open->AddOnClick([lives] { lives->Show(); });
     }
+
+    screens.settings = BuildSettingsBar(root);
+    engine::Transform& menu = screens.menu->transform();
+    BuildSettingsButton(menu, *screens.settings);
+    engine::UIText* diamonds = BuildDiamondCount(menu);
+    screens.dailyRewards = BuildDailyRewards(menu, diamonds);
+
+    // Each overlay says in the trace when it opens.
+    const std::pair<engine::GameObject*, const char*> traced[] = {
+        {&screens.menu->gameObject(), "menu"},
+        {&screens.midGame->gameObject(), "mid_game"},
+        {&screens.endGame->gameObject(), "end"},
+        {&screens.lives->gameObject(), "lives"},
+        {&screens.settings->gameObject(), "settings"},
+        {screens.dailyRewards->panel, "daily"},
+        {screens.skins, "skins"},
+        {screens.challenges, "challenges"}};
+    for (const auto& [object, name] : traced) object->AddComponent<ScreenTrace>(name);
 
     screens.sponsorCard = SponsorCard::Create(scene);
     screens.tutorial = BuildTutorial(scene, camera);

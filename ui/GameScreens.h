@@ -12,11 +12,13 @@ namespace hoop {
 
 class BossBar;
 class CameraFix;
+class DailyRewards;
 class EndGameUI;
 class LivesBar;
 class MenuUI;
 class MidGameUI;
 class ProgressBar;
+class SettingsBar;
 class SponsorCard;
 class Tutorial;
 class UI;
@@ -36,6 +38,8 @@ struct GameScreens {
     MidGameUI* midGame = nullptr;
     EndGameUI* endGame = nullptr;
     LivesBar* lives = nullptr;
+    DailyRewards* dailyRewards = nullptr;
+    SettingsBar* settings = nullptr;
     SponsorCard* sponsorCard = nullptr;
     Tutorial* tutorial = nullptr;
     CameraFix* cameraFix = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenEngine.h"
 #include "services/PublisherServices.h"
+#include "ui/InApp.h"
 #include "ui/ScreenKit.h"
 
 namespace hoop {
@@ -45,8 +46,8 @@ void LivesBar::Hide() {
 }
 
 void LivesBar::BuyMoreLives() {
-    // The lives purchase; its result comes back through the game's purchase delegate.
-    PublisherServices::Purchase(Main::buylifes);
+    // Its result comes back through the purchase delegate, which refreshes this display.
+    if (InApp::Instance) InApp::Instance->BuyLives();
 }
 
 void LivesBar::UpdateLives() {

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "services/PublisherServices.h"
 #include "ui/EndGameUI.h"
+#include "ui/InApp.h"
 #include "ui/ScreenKit.h"
 
 namespace hoop {
@@ -54,8 +55,8 @@ void ReviveButton::ReviveBuy() {
         Main::SetLives(Main::lives() - 1);
         if (parent) parent->ReviveSucceed();
     } else {
-        // The lives purchase; its result comes back through the game's purchase delegate.
-        PublisherServices::Purchase(Main::buylifes);
+        // The purchase brings lives, not the revive: the player taps again to spend one.
+        if (InApp::Instance) InApp::Instance->BuyLives();
     }
     kit::ClickFeedback();
 }

@@ -7,39 +7,21 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/Texture.h"
+#include "ui/SpritePaint.h"
 
 namespace hoop {
 
 namespace {
 
+using paint::Capsule;
+using paint::Cover;
+using paint::RoundBox;
+
 constexpr int kSize = 128;
 
-// Signed distances in picture units (0..1, y up): negative inside.
-float Capsule(glm::vec2 p, glm::vec2 a, glm::vec2 b, float r) {
-    const glm::vec2 pa = p - a, ba = b - a;
-    const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
-    return glm::length(pa - ba * h) - r;
-}
-
-float RoundBox(glm::vec2 p, glm::vec2 center, glm::vec2 half, float r) {
-    const glm::vec2 q = glm::abs(p - center) - half + glm::vec2(r);
-    return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
-}
-
-// Paints each pixel with `shade(point, pixel size)`, the point at the pixel's centre.
 std::shared_ptr<engine::Texture> Paint(const char* name,
                                        const std::function<glm::vec4(glm::vec2, float)>& shade) {
-    auto texture = engine::Texture::Create(kSize, kSize, name);
-    const float pixel = 1.0f / kSize;
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x)
-            texture->SetPixel(x, y, shade({(x + 0.5f) * pixel, 1.0f - (y + 0.5f) * pixel}, pixel));
-    return texture;
-}
-
-// Coverage of a shape at distance d, smoothed over one pixel.
-float Cover(float d, float pixel) {
-    return std::clamp(0.5f - d / pixel, 0.0f, 1.0f);
+    return paint::Paint(name, kSize, shade);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/Main.h"
 #include "engine/canvas/Canvas.h"
@@ -16,6 +17,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Localization.h"
 #include "services/PublisherServices.h"
+#include "ui/IconSprites.h"
+#include "ui/InApp.h"
 #include "ui/ScreenKit.h"
 #include "ui/ScreenSprites.h"
 
@@ -60,6 +63,16 @@ engine::GameObject* BuildPurchase(engine::Transform& panel, SponsorCard& card) {
     engine::UIImage* heart =
         kit::Box(p, "Heart", kit::kTop, {0.0f, -40.0f}, glm::vec2(280.0f), Colors::lives);
     heart->SetSprite(ScreenSprites::Heart());
+    kit::Label(heart->transform(), "Amount", kit::kCenter, {0.0f, 14.0f}, {260.0f, 120.0f},
+               "+" + std::to_string(InApp::kLivesPerPurchase), 96.0f);
+    card.view.livesPicture = &heart->gameObject();
+    engine::UIImage* noAds =
+        kit::Box(p, "No Ads", kit::kTop, {0.0f, -50.0f}, glm::vec2(260.0f), Colors::video, 130.0f);
+    kit::Label(noAds->transform(), "Ad", kit::kCenter, {0.0f, 8.0f}, glm::vec2(260.0f), "AD", 96.0f,
+               Colors::white, false);
+    kit::Box(noAds->transform(), "Sign", kit::kCenter, glm::vec2(0.0f), glm::vec2(230.0f), Colors::white)
+        ->SetSprite(IconSprites::NoEntry());
+    card.view.noAdsPicture = &noAds->gameObject();
     card.view.purchaseTitle =
         kit::Label(p, "Product", kit::kTop, {0.0f, -350.0f}, {720.0f, 110.0f}, "", 80.0f, Colors::ink, false);
     engine::UIButton* buy = kit::Button(p, "SponsorBuy", kit::kBottom, {0.0f, 200.0f}, {520.0f, 150.0f},
@@ -81,9 +94,10 @@ void BuildView(SponsorCard& card) {
     engine::UIImage* panel =
         kit::Box(c, "Panel", kit::kCenter, {0.0f, 40.0f}, kPanelSize, Colors::panel, 56.0f);
     engine::Transform& p = panel->transform();
-    kit::Phrase(p, "Sponsored", {0.0f, 1.0f}, {44.0f, -34.0f}, {520.0f, 64.0f}, "Sponsored", 46.0f, kCorner,
-                false)
-        ->SetAlignment(engine::HorizontalAlign::Left);
+    engine::UIText* sponsored = kit::Phrase(p, "Sponsored", {0.0f, 1.0f}, {44.0f, -34.0f}, {520.0f, 64.0f},
+                                            "Sponsored", 46.0f, kCorner, false);
+    sponsored->SetAlignment(engine::HorizontalAlign::Left);
+    view.sponsored = &sponsored->gameObject();
     engine::UIImage* corner =
         kit::Box(p, "Corner", {1.0f, 1.0f}, {-28.0f, -20.0f}, glm::vec2(92.0f), kCorner, 46.0f);
     view.corner = &corner->gameObject();
@@ -179,6 +193,10 @@ void SponsorCard::Open() {
                                                                         : request.productId;
         view.purchaseTitle->SetText(engine::Localization::Instance().Get(product));
     }
+    if (request.kind == Kind::Purchase) {
+        if (view.livesPicture) view.livesPicture->SetActive(request.productId != Main::noads);
+        if (view.noAdsPicture) view.noAdsPicture->SetActive(request.productId == Main::noads);
+    }
     Refresh();
 }
 
@@ -190,6 +208,7 @@ void SponsorCard::Refresh() {
     };
     show(view.card, kind != Kind::None);
     show(view.poster, kind == Kind::Interstitial || kind == Kind::RewardedVideo);
+    show(view.sponsored, kind == Kind::Interstitial || kind == Kind::RewardedVideo);
     show(view.purchase, kind == Kind::Purchase);
     show(view.corner, kind == Kind::Interstitial && !done);
     show(view.quitButton, kind == Kind::RewardedVideo && !done);

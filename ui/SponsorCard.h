@@ -40,6 +40,9 @@ class SponsorCard : public engine::Component, public engine::PublisherPresenter 
         engine::GameObject* poster = nullptr;
         engine::GameObject* purchase = nullptr;
         engine::UIText* purchaseTitle = nullptr;
+        engine::GameObject* livesPicture = nullptr;  // the product's picture on the store's card
+        engine::GameObject* noAdsPicture = nullptr;
+        engine::GameObject* sponsored = nullptr;  // the adverts' mark, not the store's
         engine::UIText* countdown = nullptr;
         engine::GameObject* track = nullptr;  // the video's progress bar
         engine::UIImage* progress = nullptr;

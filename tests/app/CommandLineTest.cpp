@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -25,12 +26,32 @@ std::string LastLine(const std::string& text) {
 }
 
 TEST(CommandLine, BadOptionsAndValuesFailWithOneLineAndStatusTwo) {
-    const char* cases[] = {"--bogus",          "--seed abc",       "--seed -1",
-                           "--frames 0",       "--frames",         "--frames=12x",
-                           "--trace",          "--headless=yes",   "--data-dir=",
-                           "--autopilot=dumb", "--levels 0",       "--challenge 16",
-                           "--skin 99",        "--start-level -3", "--headless --screenshot x.png",
-                           "--record",         "--replay=",        "--record /no/such/folder/r.jsonl"};
+    const char* cases[] = {"--bogus",
+                           "--seed abc",
+                           "--seed -1",
+                           "--frames 0",
+                           "--frames",
+                           "--frames=12x",
+                           "--trace",
+                           "--headless=yes",
+                           "--data-dir=",
+                           "--autopilot=dumb",
+                           "--levels 0",
+                           "--challenge 16",
+                           "--skin 99",
+                           "--start-level -3",
+                           "--headless --screenshot x.png",
+                           "--record",
+                           "--replay=",
+                           "--record /no/such/folder/r.jsonl",
+                           "--now tomorrow",
+                           "--now 2027-02-29T10:00",
+                           "--now 2027-3-01T10:00",
+                           "--now 2027-03-01T24:00",
+                           "--now 2027-03-01T10:00:00",
+                           "--now=+027-03-01T10:00",
+                           "--services online",
+                           "--services"};
     TempDir dir;
     for (const char* args : cases) {
         SCOPED_TRACE(args);
@@ -51,6 +72,11 @@ TEST(CommandLine, ParsesBothValueForms) {
     EXPECT_EQ(parsed.options.seed, 7u);
     EXPECT_EQ(parsed.options.frames, 30);
     EXPECT_EQ(parsed.options.cohort, "New obstacles");
+
+    const auto clock = app::ParseCommandLine({"--now=2028-02-29T23:59", "--services", "desktop"});
+    ASSERT_TRUE(clock.error.empty()) << clock.error;
+    EXPECT_EQ(clock.options.now, hoop::DateTime::FromCivil(2028, 2, 29, 23, 59, hoop::DateTime::Kind::Local));
+    EXPECT_EQ(clock.options.services, "desktop");
 }
 
 TEST(CommandLine, HelpAndVersionSucceed) {
@@ -131,6 +157,42 @@ TEST(HeadlessRun, ADamagedStoreIsSetAsideAndTheRunGoesOn) {
     for (const auto& entry : std::filesystem::directory_iterator(data))
         damaged += entry.path().filename().string().find(".damaged-") != std::string::npos;
     EXPECT_EQ(damaged, 1);
+}
+
+TEST(HeadlessRun, TheBotClaimsTheDailyRewardOncePerLocalDay) {
+    struct Case {
+        const char* now;
+        const char* offered;  // the trace's daily events, or nothing
+    };
+    const Case cases[] = {
+        {"2027-03-01T10:00", R"({"ev":"daily_claim","day":1,"diamonds":50})"},
+        {"2027-03-01T18:00", nullptr},
+        {"2027-03-04T09:00", R"({"ev":"daily_claim","day":2,"diamonds":100})"},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.now);
+        const std::string trace = dir.File("trace.jsonl");
+        const ProcessRun run =
+            RunHooprun(std::string("--headless --services desktop --frames 120 --seed 3 --now ") + c.now +
+                           " --data-dir " + dir.File("data") + " --trace " + trace,
+                       dir);
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::istringstream lines(ReadFile(trace));
+        std::vector<nlohmann::json> daily;
+        for (std::string line; std::getline(lines, line);) {
+            auto event = nlohmann::json::parse(line);
+            event.erase("t");
+            if (event["ev"] == "daily_offer" || event["ev"] == "daily_claim") daily.push_back(event);
+        }
+        if (!c.offered) {
+            EXPECT_TRUE(daily.empty());
+            continue;
+        }
+        ASSERT_EQ(daily.size(), 2u);
+        EXPECT_EQ(daily[0]["day"], daily[1]["day"]) << "the day offered is the day claimed";
+        EXPECT_EQ(daily[1], nlohmann::json::parse(c.offered));
+    }
 }
 
 }  // namespace

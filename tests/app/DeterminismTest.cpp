@@ -33,9 +33,11 @@ std::string Hex(std::uint64_t value) {
 // put the value this test prints into kPinnedTrace in the same change, and say in a comment line
 // beside it why the game plays differently now. A change that was not meant to alter play must
 // leave the value alone: a failure here is a change of behaviour to explain, not to re-pin.
+// The menu now offers the first day's reward, which the bot claims, and the bot looks at the
+// settings once before it plays; the screens write `screen` events as they open.
 // The trace now carries the run's recording (the finger, the taps, the per-frame checks), so that
 // a trace can be played back; the game plays as before.
-constexpr const char* kPinnedTrace = "92d4bd456fcef140";
+constexpr const char* kPinnedTrace = "ee50130e80ee63c4";
 
 TEST(Determinism, TheSeededFirstLevelLeavesThePinnedTrace) {
     testing_support::TempDir dir;

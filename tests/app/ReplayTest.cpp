@@ -83,9 +83,9 @@ TEST_F(Replay, ATraceIsARecordingAndTheRecordingIsTheTracesInputLines) {
                                     dir.File("run.jsonl") + " --trace " + dir.File("trace.jsonl"));
     ASSERT_EQ(original.status, 0) << original.err;
     // The recording is the trace less the game's own lines.
-    const std::vector<std::string> recordKinds = {"app_start", "recording",    "frame_time", "finger",
-                                                  "screen",    "window",       "tap",        "challenge",
-                                                  "check",     "recording_end"};
+    const std::vector<std::string> recordKinds = {"app_start",   "recording",    "frame_time", "finger",
+                                                  "screen_size", "window",       "tap",        "challenge",
+                                                  "check",       "recording_end"};
     std::string filtered;
     for (const std::string& line : Lines(ReadFile(dir.File("trace.jsonl"))))
         if (std::find(recordKinds.begin(), recordKinds.end(), Event(line)) != recordKinds.end())

@@ -4,6 +4,7 @@
 
 #include "core/Main.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/ServiceStore.h"
 #include "engine/storage/PreferenceStore.h"
 #include "support/TempDir.h"
 
@@ -150,6 +151,30 @@ TEST_F(MainTest, AHandEditWithAValidCheckIsHonouredOnTheNextStart) {
 
     ASSERT_TRUE(store().Open(file));
     EXPECT_EQ(Main::level(), 42);
+}
+
+TEST_F(MainTest, DeletingAllKeysResetsProgressOnDiskAndSparesTheServices) {
+    testing_support::TempDir dir;
+    const std::string file = dir.File("prefs.sqlite");
+    ASSERT_TRUE(store().Open(file));
+    ASSERT_TRUE(engine::ServiceStore().Open(dir.File(engine::serviceStoreFile)));
+    Main::SetLevel(9);
+    Main::SetDiamonds(150);
+    Main::SetVibrate(false);
+    Main::SetDailyRewardsDay(3);
+    engine::ServiceStore().SetInt("publisher-premium", 1);
+    engine::ServiceStore().Save();
+
+    Main::DeleteAllKeys();
+    store().Close();
+    ASSERT_TRUE(store().Open(file));
+    EXPECT_TRUE(store().Keys().empty()) << "saved at once";
+    EXPECT_EQ(Main::level(), 1);
+    EXPECT_EQ(Main::diamonds(), 0);
+    EXPECT_TRUE(Main::vibrate());
+    EXPECT_EQ(Main::dailyRewardsDay(), 1);
+    EXPECT_EQ(engine::ServiceStore().GetInt("publisher-premium"), 1);
+    engine::ServiceStore().ResetInMemory();
 }
 
 }  // namespace

@@ -2,17 +2,19 @@
 #include <cstdint>
 
 #include "core/GameStats.h"
+#include "core/LocalClock.h"
 #include "core/TESTING.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/ServiceStore.h"
 #include "engine/storage/PreferenceStore.h"
 #include "services/PublisherServices.h"
 
 namespace testing_support {
 
 // What every world of the game's tests starts from: the run's globals as a fresh install leaves
-// them (an empty store, the run state, the tuning switches off, no cohort), the shared generator
-// seeded, and a scene stepped at the headless frame rate. The globals are reset again when the
+// them (empty stores, the device's clock, the run state, the tuning switches off, no cohort), the shared
+// generator seeded, and a scene stepped at the headless frame rate. The globals are reset again when the
 // world goes, so no test leaks its run into the next.
 class RunWorld {
   public:
@@ -29,6 +31,8 @@ class RunWorld {
 
     static void ResetRunGlobals() {
         engine::PreferenceStore::Instance().ResetInMemory();
+        engine::ServiceStore().ResetInMemory();
+        hoop::LocalClock::UseDevice();
         hoop::GameStats::ResetToStart();
         hoop::TESTING::ResetSwitches();
         hoop::PublisherServices::SetCohort("");

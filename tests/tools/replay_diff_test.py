@@ -33,7 +33,7 @@ for i, text in enumerate(lines):
             changed = True
             print(line["f"], file=open({mark!r}, "w"))
         pending = []
-    elif line["ev"] not in ("finger", "frame_time", "screen", "window", "app_start", "recording", "playback"):
+    elif line["ev"] not in ("finger", "frame_time", "screen_size", "window", "app_start", "recording", "playback"):
         pending.append(i)
 open(trace, "w").write("\\n".join(lines) + "\\n")
 sys.exit(status)

@@ -78,6 +78,7 @@ TEST(ScreenLayout, NoTextLeavesTheScreenOrRunsIntoAnotherAtNineBySixteenOrNineBy
         std::function<void(ScreenWorld&)> reach;
         int level = 1;
         const char* cohort = "";
+        bool daily = false;  // the reward calendar is offered over the menu
     };
     const Phase phases[] = {
         {"menu",
@@ -130,6 +131,12 @@ TEST(ScreenLayout, NoTextLeavesTheScreenOrRunsIntoAnotherAtNineBySixteenOrNineBy
              w.Tap("LivesButton");
              w.StepSeconds(0.6f);
          }},
+        {"settings",
+         [](ScreenWorld& w) {
+             w.Tap("SettingsButton");
+             w.StepSeconds(0.6f);
+         }},
+        {"daily rewards", [](ScreenWorld& w) { w.StepSeconds(0.6f); }, 1, "", true},
         {"advert card",
          [](ScreenWorld& w) {
              hoop::SponsorCard::Instance->ShowSponsorCard(engine::PublisherPresenter::Card::Interstitial, {});
@@ -154,6 +161,7 @@ TEST(ScreenLayout, NoTextLeavesTheScreenOrRunsIntoAnotherAtNineBySixteenOrNineBy
             options.screen = screen;
             options.level = phase.level;
             options.cohort = phase.cohort;
+            options.dailyOffered = phase.daily;
             ScreenWorld world(options);
             phase.reach(world);
             const std::vector<Box> boxes = TextBoxes(world.scene, screen);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameStats.h"
+#include "core/LocalClock.h"
 #include "core/Main.h"
 #include "core/TESTING.h"
 #include "engine/canvas/Canvas.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/OfflinePublisher.h"
+#include "engine/services/ServiceStore.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/GamePlay.h"
 #include "game/GameScene.h"
@@ -32,8 +34,7 @@ namespace testing_support {
 // full-screen advert ready or not. Every advert answers at once and is counted.
 class ScriptedPublisher : public engine::OfflinePublisher {
   public:
-    ScriptedPublisher()
-        : OfflinePublisher(engine::PreferenceStore::Instance(), engine::Analytics::Instance()) {}
+    ScriptedPublisher() : OfflinePublisher(engine::ServiceStore(), engine::Analytics::Instance()) {}
 
     bool videoAvailable = false;
     bool videoWatched = true;
@@ -63,6 +64,10 @@ struct WorldOptions {
     std::string cohort;
     glm::vec2 screen{540.0f, 960.0f};
     std::string provider = "scripted";  // or "desktop", with the sponsor card attached
+    bool dailyOffered = false;          // else today's reward was claimed, so the menu is free
+    // The local time the world starts at: a known day, running on with the game, so that no
+    // test meets a midnight by chance.
+    hoop::DateTime now = *hoop::DateTime::FromCivil(2027, 1, 15, 12, 0, hoop::DateTime::Kind::Local);
 };
 
 class ScreenWorld : public RunWorld {
@@ -77,6 +82,8 @@ class ScreenWorld : public RunWorld {
         }
         hoop::PublisherServices::SetCohort(options.cohort);
         hoop::Main::SetLevel(options.level);
+        hoop::LocalClock::StartAt(options.now, [this] { return scene.time().time(); });
+        if (!options.dailyOffered) hoop::Main::SetDailyRewardsTimestamp(hoop::LocalClock::Now());
         scene.input().SetScreenSize(options.screen);
         hoop::BuildGameScene(scene);
         Step();  // the screen switcher's first frame shows the menu and builds platform 1

@@ -1,12 +1,13 @@
 #include "engine/services/Analytics.h"
 
+#include "engine/services/ServiceStore.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
 
 namespace engine {
 
 Analytics& Analytics::Instance() {
-    static Analytics analytics(PreferenceStore::Instance(), Trace::Instance());
+    static Analytics analytics(ServiceStore(), Trace::Instance());
     return analytics;
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/services/ServiceStore.h"
 #include "engine/storage/PreferenceStore.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ std::optional<std::int32_t> KeptScore(const PreferenceStore& store, const std::s
 }  // namespace
 
 Leaderboards& Leaderboards::Instance() {
-    static Leaderboards leaderboards(PreferenceStore::Instance());
+    static Leaderboards leaderboards(ServiceStore());
     return leaderboards;
 }
 

@@ -2,12 +2,13 @@
 
 #include "engine/services/Analytics.h"
 #include "engine/services/DesktopPublisher.h"
+#include "engine/services/ServiceStore.h"
 #include "engine/storage/PreferenceStore.h"
 
 namespace engine {
 
 std::unique_ptr<PublisherProvider> MakePublisherProvider(const std::string& name) {
-    auto& store = PreferenceStore::Instance();
+    auto& store = ServiceStore();
     auto& analytics = Analytics::Instance();
     if (name == "offline") return std::make_unique<OfflinePublisher>(store, analytics);
     if (name == "desktop") return std::make_unique<DesktopPublisher>(store, analytics);

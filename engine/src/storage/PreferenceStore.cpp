@@ -214,6 +214,24 @@ void PreferenceStore::SetString(const std::string& key, const std::string& value
     pending_[key] = Value(value);
 }
 
+std::vector<std::string> PreferenceStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& entry : values_) keys.push_back(entry.first);
+    return keys;
+}
+
+std::optional<PreferenceStore::Value> PreferenceStore::Get(const std::string& key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
+void PreferenceStore::Set(const std::string& key, const Value& value) {
+    values_[key] = value;
+    pending_[key] = value;
+}
+
 void PreferenceStore::DeleteKey(const std::string& key) {
     values_.erase(key);
     pending_[key] = std::nullopt;

@@ -26,6 +26,7 @@ class PreferenceStore {
   public:
     using Value = std::variant<std::int32_t, std::string>;
 
+    // The game's own preferences (the services keep theirs in ServiceStore()).
     static PreferenceStore& Instance();
 
     PreferenceStore();
@@ -54,7 +55,12 @@ class PreferenceStore {
     std::string GetString(const std::string& key, const std::string& defaultValue = {}) const;
     void SetInt(const std::string& key, std::int32_t value);
     void SetString(const std::string& key, const std::string& value);
+    // Every key held, in order; a value of either kind, or none when absent.
+    std::vector<std::string> Keys() const;
+    std::optional<Value> Get(const std::string& key) const;
+    void Set(const std::string& key, const Value& value);
     void DeleteKey(const std::string& key);
+    // Deletes every key of this store (its own file only; the services keep theirs apart).
     void DeleteAll();
     // Writes the pending changes; false (and the changes stay pending) if the write failed.
     bool Save();

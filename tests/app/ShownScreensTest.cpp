@@ -1,0 +1,66 @@
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+#include "app/Session.h"
+#include "app/ShownScreens.h"
+#include "core/GameStats.h"
+#include "core/Main.h"
+#include "core/TESTING.h"
+#include "engine/scene/GameObject.h"
+#include "engine/services/ServiceStore.h"
+#include "engine/storage/PreferenceStore.h"
+#include "services/PublisherServices.h"
+#include "ui/DailyRewards.h"
+#include "ui/LivesBar.h"
+#include "ui/SettingsBar.h"
+#include "ui/SponsorCard.h"
+
+namespace {
+
+template <class T>
+T& OnCanvas(engine::Scene& scene) {
+    return *scene.Find("Canvas")->GetComponentInChildren<T>(true);
+}
+
+TEST(ShownScreens, EachNameOpensItsScreenOverTheMenuAfterTheFirstFrame) {
+    struct Case {
+        const char* name;
+        std::function<bool(engine::Scene&)> open;
+    };
+    const Case cases[] = {
+        {"settings",
+         [](engine::Scene& s) { return OnCanvas<hoop::SettingsBar>(s).gameObject().activeSelf(); }},
+        {"daily",
+         [](engine::Scene& s) { return OnCanvas<hoop::DailyRewards>(s).panel->activeInHierarchy(); }},
+        {"lives", [](engine::Scene& s) { return OnCanvas<hoop::LivesBar>(s).gameObject().activeSelf(); }},
+        {"buy-lives",
+         [](engine::Scene&) {
+             return hoop::SponsorCard::Instance->showing() == hoop::SponsorCard::Kind::Purchase;
+         }},
+    };
+    ASSERT_EQ(std::size(cases), app::ShownScreens().size()) << "every row of the table is tried";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::PreferenceStore::Instance().ResetInMemory();
+        engine::ServiceStore().ResetInMemory();
+        hoop::GameStats::ResetToStart();
+        hoop::TESTING::ResetSwitches();
+        hoop::PublisherServices::UseProvider("desktop");
+        // Today's reward was claimed, so nothing else lies over the menu.
+        const auto parsed =
+            app::ParseCommandLine({"--headless", "--now", "2027-01-15T12:00", "--show", c.name});
+        ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+        hoop::Main::SetDailyRewardsTimestamp(*parsed.options.now);
+        app::Session session(parsed.options, 1);
+        session.Frame(1.0f / 60);
+        EXPECT_TRUE(c.open(session.scene()));
+    }
+    hoop::PublisherServices::UseProvider("offline");
+    engine::PreferenceStore::Instance().ResetInMemory();
+    EXPECT_FALSE(app::ParseCommandLine({"--show", "shop"}).error.empty());
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include "ui/DailyRewards.h"
+
+#include "core/HapticFeedback.h"
+#include "core/LocalClock.h"
+#include "core/Main.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
+#include "engine/canvas/UITween.h"
+#include "engine/scene/GameObject.h"
+#include "engine/trace/Trace.h"
+#include "ui/ScreenKit.h"
+#include "ui/StringExtension.h"
+
+namespace hoop {
+
+namespace {
+// The calendar date of a stored moment, in local time.
+DateTime LocalDate(const DateTime& moment) {
+    return moment.ToLocal().Date();
+}
+}  // namespace
+
+std::int32_t DailyRewards::Reward(std::int32_t day) {
+    static constexpr std::array<std::int32_t, kDays> rewards = {50, 100, 250, 500, 750, 1000, 1500};
+    return day >= 1 && day <= kDays ? rewards[static_cast<std::size_t>(day - 1)] : 0;
+}
+
+void DailyRewards::OnEnable() {
+    Check();
+}
+
+void DailyRewards::ShowDiamonds() {
+    if (diamondsLabel) diamondsLabel->SetText(StringExtension::ToCurrency(Main::diamonds()) + " <sprite=0>");
+}
+
+void DailyRewards::Check() {
+    ShowDiamonds();
+    const bool claimedToday = LocalDate(Main::dailyRewardsTimestamp()) == LocalDate(LocalClock::Now());
+    if (claimedToday || Main::dailyRewardsDay() > kDays) {
+        isActive = false;
+        if (panel) panel->SetActive(false);
+        return;
+    }
+    Offer();
+    engine::Trace::Instance().Emit("daily_offer", {{"day", Main::dailyRewardsDay()}});
+}
+
+void DailyRewards::Offer() {
+    isActive = true;
+    if (panel) panel->SetActive(true);
+    const std::int32_t day = Main::dailyRewardsDay();
+    // A pulse left by an earlier offer today stops where today's starts again.
+    currentDay.Kill(false);
+    for (int k = 1; k <= kDays; ++k) {
+        engine::UIImage* background = daysBg[static_cast<std::size_t>(k - 1)];
+        engine::CanvasGroup* cell = daysCanvasGroup[static_cast<std::size_t>(k - 1)];
+        if (k < day) {
+            if (cell) cell->SetAlpha(kClaimedAlpha);
+            if (background) background->SetColor(cellColor);
+        } else if (k == day && background) {
+            background->SetColor(cellColor);
+            currentDay = engine::UITween::ColorTo(*background, currentColor, kPulseSeconds)
+                             .SetLoops(-1, engine::LoopType::Yoyo);
+        }
+    }
+}
+
+void DailyRewards::Claim() {
+    currentDay.Kill(false);
+    LightImpact();
+    const std::int32_t day = Main::dailyRewardsDay();
+    const std::int32_t reward = Reward(day);
+    Main::SetDiamonds(Main::diamonds() + reward);
+    Main::SetDailyRewardsTimestamp(LocalClock::Now());
+    Main::SetDailyRewardsDay(day + 1);
+    if (panel) panel->SetActive(false);
+    Invoke(
+        kDeactivateDelay, [this] { Deactivate(); }, "Deactivate");
+    ShowDiamonds();
+    engine::Trace::Instance().Emit("daily_claim", {{"day", day}, {"diamonds", reward}});
+}
+
+void DailyRewards::Close() {
+    currentDay.Kill(false);
+    isActive = false;
+    if (panel) panel->SetActive(false);
+    kit::ClickFeedback();
+}
+
+}  // namespace hoop
