@@ -26,6 +26,12 @@ namespace app {
 
 namespace {
 
+#ifdef NDEBUG
+constexpr bool kDebugBuild = false;
+#else
+constexpr bool kDebugBuild = true;
+#endif
+
 std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
@@ -82,7 +88,9 @@ int RunApp(int argc, char** argv) {
         std::fprintf(stderr, "hooprun: %s\n", parsed.error.c_str());
         return 2;
     }
-    const Options& options = parsed.options;
+    Options options = parsed.options;
+    // A debug build is a developer's build: its window has the tuning panel without asking.
+    if (kDebugBuild && !options.headless) options.dev = true;
     if (options.headless && !options.screenshotPath.empty()) {
         std::fprintf(stderr,
                      "hooprun: --screenshot needs the renderer; leave out --headless (SDL's offscreen driver "

@@ -180,6 +180,21 @@ const std::map<std::string, OptionSpec>& Specs() {
               o.show = v;
               return std::string();
           }}},
+        {"--dev",
+         {Value::None,
+          [](Options& o, const std::string&) {
+              o.dev = true;
+              return std::string();
+          }}},
+        {"--tune",
+         {Value::Required,
+          [](Options& o, const std::string& v) {
+              const auto eq = v.find('=');
+              if (eq == std::string::npos || eq == 0)
+                  return "--tune needs LABEL=VALUE (a tuning panel control), got " + engine::Quote(v);
+              o.tunings.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+              return std::string();
+          }}},
         {"--skin",
          {Value::Required,
           [](Options& o, const std::string& v) { return WholeIn(v, 0, kSkinCount - 1, "--skin", o.skin); }}},
@@ -225,6 +240,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         result.error = it->second.apply(result.options, value);
         if (!result.error.empty()) return result;
     }
+    if (result.options.show == "dev" && !result.options.dev)
+        result.error = "--show dev needs --dev (the tuning panel is for developers only)";
+    else if (!result.options.tunings.empty() && !result.options.dev)
+        result.error = "--tune needs --dev (the tuning panel is for developers only)";
     return result;
 }
 
@@ -247,9 +266,13 @@ std::string UsageText() {
                "  --services NAME         publisher services: offline or desktop (default: desktop in a\n"
                "                          window, offline headless)\n"
                "  --screenshot FILE       write a PNG of the last frame (windowed or offscreen)\n"
+               "  --dev                   the developers' tuning panel (its button at the top left)\n"
+               "  --tune LABEL=VALUE      set a tuning panel control at start, then rebuild the level\n"
+               "                          (on/off, a number or a text; with --dev; repeatable)\n"
                "  --show NAME             open a screen over the menu at start: ") +
            ShownScreenNames() +
            "\n"
+           "                          (dev, the tuning panel, needs --dev)\n"
            "  --help, --version\n";
 }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/DateTime.h"
@@ -28,6 +29,9 @@ struct Options {
     std::optional<hoop::DateTime> now;  // local; default: the device's clock
     std::string services;               // "offline" or "desktop"; empty: by the kind of run
     std::string show;                   // a screen to open over the menu at start (ShownScreens)
+    bool dev = false;                   // the developers' tuning panel and its opening button
+    // Tuning panel controls set at start, as "label" and "value" (needs --dev).
+    std::vector<std::pair<std::string, std::string>> tunings;
 };
 
 struct ParseResult {

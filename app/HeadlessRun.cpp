@@ -28,6 +28,10 @@ int RunHeadless(const Options& options, std::uint64_t seed, std::unique_ptr<Play
     {
         const std::int64_t recorded = playback ? playback->frames() : 0;
         Session session(options, seed, std::move(playback));
+        if (!session.problem().empty()) {
+            std::fprintf(stderr, "hooprun: %s\n", session.problem().c_str());
+            return 2;
+        }
         const std::int64_t frames =
             options.frames.value_or(session.playback() ? recorded
                                     : options.levels   ? std::int64_t{*options.levels} * kFramesPerAttemptCap

@@ -36,6 +36,9 @@ Options ReplayOptions(const Options& given, const Recording& recording) {
     if (o.contains("challenge")) options.challenge = o["challenge"].get<int>();
     if (o.contains("skin")) options.skin = o["skin"].get<int>();
     options.show = o.value("show", std::string());
+    options.dev = o.value("dev", false);
+    if (o.contains("tunings"))
+        options.tunings = o["tunings"].get<std::vector<std::pair<std::string, std::string>>>();
     options.cohort = recording.cohort;
     options.services = recording.services;
     return options;
@@ -44,6 +47,12 @@ Options ReplayOptions(const Options& given, const Recording& recording) {
 bool ValidOptions(const nlohmann::json& o) {
     for (const char* key : {"levels", "start_level", "challenge", "skin"})
         if (o.contains(key) && !o[key].is_number_integer()) return false;
+    if (o.contains("tunings")) {
+        if (!o["tunings"].is_array()) return false;
+        for (const auto& t : o["tunings"])
+            if (!t.is_array() || t.size() != 2 || !t[0].is_string() || !t[1].is_string()) return false;
+    }
+    if (o.contains("dev") && !o["dev"].is_boolean()) return false;
     return (!o.contains("autopilot") || o["autopilot"].is_string()) &&
            (!o.contains("show") || o["show"].is_string()) &&
            (!o.contains("headless") || o["headless"].is_boolean());
@@ -94,7 +103,8 @@ PreparedReplay PrepareReplay(const Options& given, const std::string& path) {
 
 int RunReplay(const Options& given) {
     if (given.seed || !given.autopilot.empty() || given.levels || given.startLevel || given.challenge ||
-        given.skin || !given.cohort.empty() || given.now || !given.services.empty() || !given.show.empty()) {
+        given.skin || !given.cohort.empty() || given.now || !given.services.empty() || !given.show.empty() ||
+        given.dev || !given.tunings.empty()) {
         std::fprintf(stderr, "hooprun: --replay plays the recorded seed and options; leave the others out\n");
         return 2;
     }

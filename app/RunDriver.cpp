@@ -97,9 +97,9 @@ void RunDriver::Observe(const View& view) {
             ++wins_;
             awaitingOutcome_ = false;
         } else if (awaitingOutcome_ && state == State::Ended) {
-            // A challenge is won the moment its counter reaches the target; any other end is a loss.
-            const bool challengeWon =
-                GameStats::type != hoop::GameType::Normal && GameStats::score >= GameStats::challengeToScore;
+            // The controller's own word: a challenge attempt is won when it reported the win.
+            const bool challengeWon = GameStats::type != hoop::GameType::Normal && hoop::GamePlay::Instance &&
+                                      hoop::GamePlay::Instance->challengeWonThisAttempt();
             challengeWon ? ++wins_ : ++losses_;
             awaitingOutcome_ = false;
         }

@@ -1,10 +1,12 @@
 #include "app/Session.h"
 
+#include "app/PanelTunings.h"
 #include "app/ShownScreens.h"
 #include "core/DateTime.h"
 #include "core/GameStats.h"
 #include "core/LocalClock.h"
 #include "core/Main.h"
+#include "engine/dev/DevPanel.h"
 #include "engine/services/ServiceStore.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
@@ -29,6 +31,8 @@ nlohmann::json PlayOptions(const Options& options) {
     if (options.challenge) j["challenge"] = *options.challenge;
     if (options.skin) j["skin"] = *options.skin;
     if (!options.show.empty()) j["show"] = options.show;
+    if (options.dev) j["dev"] = true;
+    if (!options.tunings.empty()) j["tunings"] = options.tunings;
     return j;
 }
 
@@ -67,6 +71,9 @@ Session::Session(const Options& options, std::uint64_t seed, std::unique_ptr<Pla
     if (options.startLevel) hoop::Main::SetLevel(*options.startLevel);
     if (options.skin) hoop::Main::SetSkin(*options.skin);
     hoop::BuildGameScene(scene_);
+    if (options.dev) hoop::AddTuningPanel(scene_);
+    problem_ = CheckTunings(engine::DevPanel::Find(scene_), options.tunings);
+    if (problem_.empty()) tunings_ = options.tunings;
     // The desktop provider's adverts and store show on the sponsor card; offline ignores it.
     if (hoop::SponsorCard::Instance) hoop::SponsorCard::Instance->Attach();
 
@@ -113,6 +120,13 @@ void Session::Frame(float seconds) {
     if (recorder_) recorder_->CaptureInput(scene_.input(), seconds);
     scene_.Frame(seconds);
     ++frames_;
+    // After the panel's first frame, as a developer would: set the controls, then close the
+    // panel so that the level is rebuilt with them.
+    if (frames_ == 1 && !tunings_.empty())
+        if (engine::DevPanel* panel = engine::DevPanel::Find(scene_)) {
+            ApplyTunings(*panel, tunings_);
+            panel->Close();
+        }
     if (frames_ == 1 && !options_.show.empty()) ShowScreen(scene_, options_);
 }
 

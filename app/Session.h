@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/Autopilot.h"
 #include "app/CommandLine.h"
@@ -33,6 +35,8 @@ class Session {
     void Finish();
     const Playback* playback() const { return playback_.get(); }
     RunSummary Summary(double wallSeconds) const;
+    // A command-line fault found once the scene was built (one line), or "".
+    const std::string& problem() const { return problem_; }
 
   private:
     RecordingEnd End() const;
@@ -44,6 +48,8 @@ class Session {
     std::unique_ptr<RunDriver> driver_;
     std::int64_t frames_ = 0;
     Options options_;  // --show opens its screen once the first frame has shown the menu
+    std::vector<std::pair<std::string, std::string>> tunings_;  // set after the first frame
+    std::string problem_;
 };
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/CommandLine.h"
+#include "engine/dev/DevPanel.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "ui/DailyRewards.h"
@@ -33,6 +34,11 @@ std::function<void(engine::Scene&, const Options&)> Opens(void (T::*show)()) {
 const std::vector<ShownScreen>& ShownScreens() {
     static const std::vector<ShownScreen> screens = {
         {"settings", Opens(&hoop::SettingsBar::Show)},
+        // The developers' tuning panel, as its opening button opens it (runs with --dev only).
+        {"dev",
+         [](engine::Scene& scene, const Options&) {
+             if (engine::DevPanel* panel = engine::DevPanel::Find(scene)) panel->PressOpener();
+         }},
         {"daily", Opens(&hoop::DailyRewards::Offer)},
         {"lives", Opens(&hoop::LivesBar::Show)},
         // The sandbox store's card for ten lives (with the desktop services).

@@ -10,6 +10,7 @@
 #include "core/TESTING.h"
 #include "engine/audio/AudioOutputInstallation.h"
 #include "engine/gl/Renderer.h"
+#include "engine/platform/DevOverlay.h"
 #include "engine/platform/DeviceHaptics.h"
 #include "engine/platform/Window.h"
 #include "engine/random/Random.h"
@@ -55,12 +56,23 @@ struct LiveEnd {
     bool played = false;  // an attempt was started: this run is the one to replay
 };
 
-LiveEnd PlayLive(engine::Window& window, engine::Renderer& renderer, const Options& options,
-                 std::uint64_t seed) {
+LiveEnd PlayLive(engine::Window& window, engine::Renderer& renderer, engine::DevOverlay* overlay,
+                 const Options& options, std::uint64_t seed) {
     LiveEnd end;
     LastRunOffer offer;
     Session session(options, seed);
     engine::Scene& scene = session.scene();
+    if (!session.problem().empty()) {
+        SayOnStderr(session.problem());
+        end.status = 2;
+        return end;
+    }
+    if (overlay) renderer.SetOverlay([&](glm::ivec2 size) { overlay->Draw(scene, size); });
+    // The overlay draws this session's scene: it goes when the session does.
+    struct OverlayReset {
+        engine::Renderer& renderer;
+        ~OverlayReset() { renderer.SetOverlay({}); }
+    } resetOverlay{renderer};
     // A store that takes no writes is said on screen too, once: at start, or at the first failed save.
     auto& store = engine::PreferenceStore::Instance();
     if (store.isOpen() && !store.writable()) hoop::SaveNotice::Show(scene);
@@ -147,6 +159,10 @@ int RunWindowed(const Options& options, std::uint64_t seed, std::unique_ptr<Play
     const engine::AudioOutputInstallation audio(engine::OpenDeviceAudio(1024, &error));
     const std::unique_ptr<engine::Haptics> haptics = engine::OpenDeviceHaptics();
     const engine::HapticsInstallation vibration(haptics.get());
+    // Developers get the tuning panel drawn over the game; without --dev nothing of it exists.
+    std::unique_ptr<engine::DevOverlay> overlay;
+    if (options.dev && !(overlay = engine::DevOverlay::Create(*window, &error)))
+        std::fprintf(stderr, "hooprun: no tuning panel: %s\n", error.c_str());
     if (playback) return PlayInWindow(*window, *renderer, options, seed, std::move(playback));
 
     // A person's runs keep their recordings, the last few, beside the store.
@@ -159,7 +175,7 @@ int RunWindowed(const Options& options, std::uint64_t seed, std::unique_ptr<Play
             first ? seed
                   : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
         engine::Random::Shared().Seed(runSeed);
-        const LiveEnd end = PlayLive(*window, *renderer, run, runSeed);
+        const LiveEnd end = PlayLive(*window, *renderer, overlay.get(), run, runSeed);
         if (end.status != 0 || !end.replayAsked) return end.status;
         const std::optional<std::string> last = end.played ? run.recordPath : replays.Newest(run.recordPath);
         if (last) ReplayFromMenu(*window, *renderer, run, *last);

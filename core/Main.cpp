@@ -168,6 +168,12 @@ void Main::LoadChallenges() {
     challengesWon_ = ParseChallenges(Store().GetString("challengesWon", kEmptyChallenges));
 }
 
+void Main::DeleteProgress() {
+    Store().DeleteAll();
+    Store().Save();
+    Instance().LoadChallenges();
+}
+
 const std::vector<std::int32_t>& Main::challengesWon() {
     return Instance().challengesWon_;
 }

@@ -46,6 +46,10 @@ class Main : public engine::Component {
     static DateTime dailyRewardsTimestamp();  // DateTime::MinValue() = never claimed
     static void SetDailyRewardsTimestamp(const DateTime& moment);
 
+    // Forgets the player's whole progress (every key the game keeps; the services keep theirs),
+    // saved at once; the won challenges are read again, as none.
+    static void DeleteProgress();
+
     static const std::vector<std::int32_t>& challengesWon();
     static void ChallengeWin(std::int32_t toSet);
 

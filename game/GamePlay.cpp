@@ -236,6 +236,7 @@ void GamePlay::Play() {
 }
 
 void GamePlay::PlayChallenge() {
+    challengeWonThisAttempt_ = false;
     if (Player* pl = player.get()) pl->StartMoving(false);
     GameStats::SetState(State::Starting);
 }

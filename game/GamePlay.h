@@ -84,6 +84,8 @@ class GamePlay : public RunControl {
     void UpdateABTest() {}
     void Play() override;
     void PlayChallenge();
+    // Whether the challenge attempt under way (or just ended) was won.
+    bool challengeWonThisAttempt() const { return challengeWonThisAttempt_; }
 
     // Steering and platform advance.
     void CheckEnd() override;
@@ -111,7 +113,8 @@ class GamePlay : public RunControl {
     void BackToChallengesSoon();
     void ExplodeAllSpheres();
     bool platformTracePending_ = false;
-    bool feverTraced_ = false;  // the trace has fever on
+    bool feverTraced_ = false;              // the trace has fever on
+    bool challengeWonThisAttempt_ = false;  // reported once a challenge attempt, to the trace and the bots
     std::string ringKind_;
     int ringShape_ = -1;
     int ballsBuilt_ = 0;

@@ -73,14 +73,15 @@ void GamePlay::ChallengeLose() {
 }
 
 void GamePlay::ChallengeWon() {
-    // The HUD and the platform's end may both report the win; the trace tells it once.
-    const bool firstReport = GameStats::state != State::Ended;
     LowerRing();
     GameStats::SetState(State::Ended);
     if (ProgressBar::Instance) ProgressBar::Instance->ShowChallengeWin();
     Main::ChallengeWin(GameStats::challengeIndex);
     ChallengesUI::showWinAnimation = true;
-    if (firstReport) engine::Trace::Instance().Emit("challenge_won", {{"index", GameStats::challengeIndex}});
+    // The HUD and the platform's end may both report the win; the trace tells it once an attempt.
+    if (!challengeWonThisAttempt_)
+        engine::Trace::Instance().Emit("challenge_won", {{"index", GameStats::challengeIndex}});
+    challengeWonThisAttempt_ = true;
     BackToChallengesSoon();
 }
 

@@ -5,6 +5,8 @@
 #include "audio/SoundTemplate.h"
 #include "core/GameLook.h"
 #include "core/Main.h"
+#include "core/TESTING.h"
+#include "core/TESTING_ThumbTracking.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
@@ -13,10 +15,12 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "game/GamePlay.h"
 #include "level/PlatformTemplates.h"
 #include "level/RingTemplates.h"
+#include "services/PublisherSettings.h"
 #include "snake/Layers.h"
 #include "snake/SnakeTemplates.h"
 #include "ui/EndGameUI.h"
@@ -120,6 +124,28 @@ void BuildGameScene(engine::Scene& scene) {
 
     auto* ui = scene.CreateObject("UI")->AddComponent<UI>();
     WireScreens(*ui, screens);
+}
+
+void AddTuningPanel(engine::Scene& scene) {
+    engine::Camera* camera = GamePlay::Instance ? GamePlay::Instance->mainCamera : nullptr;
+    engine::GameObject* tracker = scene.CreateObject("ThumbTracking");
+    auto* thumb = tracker->AddComponent<TESTING_ThumbTracking>();
+    engine::GameObject* marker = scene.CreateObject("Marker", &tracker->transform());
+    auto* image = marker->AddComponent<engine::SpriteRenderer>();
+    image->SetSprite(engine::Texture::SoftDot(64, 0.8f));
+    image->SetSize({0.35f, 0.35f});
+    image->SetBillboard(true);
+    image->SetDepthTest(false);
+    thumb->image = image;
+    thumb->camera = camera;
+    // Off until the panel's toggle switches it on.
+    tracker->SetActive(false);
+
+    auto* panel = scene.CreateObject("TESTING")->AddComponent<TESTING>();
+    panel->thumbTracking = thumb;
+    panel->mainCamera = camera;
+    static const PublisherSettings publisherSettings;
+    panel->publisherSettings = &publisherSettings;
 }
 
 }  // namespace hoop

@@ -17,4 +17,7 @@ void RegisterGameTemplates(engine::Scene& scene);
 // HUD and the tutorial. The same scene runs in a window and headless.
 void BuildGameScene(engine::Scene& scene);
 
+// Developer runs only: the tuning panel and its finger marker, added after the game scene.
+void AddTuningPanel(engine::Scene& scene);
+
 }  // namespace hoop

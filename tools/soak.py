@@ -46,7 +46,7 @@ def plan(rng, index):
 COUNTS = ("score", "balls", "snakes", "total", "platform", "level", "current", "max", "index")
 
 
-def check_trace(events, summary, challenge_run):
+def check_trace(events, summary, challenge_run, cohort):
     """The broken invariants of one run's trace, as lines of text."""
     broken = []
     last_t = None
@@ -55,6 +55,15 @@ def check_trace(events, summary, challenge_run):
     level = None
     last_won = False
     ended = won = 0
+    challenge_outcome = None  # the open challenge attempt's: None, "lost" or "won"
+
+    def close_challenge():
+        nonlocal ended, won, challenge_outcome
+        if challenge_outcome is not None:
+            ended += 1
+            won += challenge_outcome == "won"
+        challenge_outcome = None
+
     for number, e in enumerate(events, 1):
         ev, t = e.get("ev"), e.get("t")
         if last_t is not None and t < last_t:
@@ -68,22 +77,34 @@ def check_trace(events, summary, challenge_run):
             if attempt_from is not None:
                 broken.append(f"line {number}: an attempt started before the one of line {attempt_from} ended")
             attempt_from, score = number, None
+            if challenge_run:
+                close_challenge()
         elif ev == "state" and e.get("to") in ("Ended", "Won") and attempt_from is not None:
             attempt_from = None
-        if ev in ("game_finished", "challenge_won", "challenge_lost") and not (challenge_run and ev == "game_finished"):
+        if challenge_run and ev == "challenge_won":
+            challenge_outcome = "won"
+        elif challenge_run and ev == "challenge_lost" and challenge_outcome is None:
+            challenge_outcome = "lost"
+        elif not challenge_run and ev == "game_finished":
             ended += 1
-            last_won = bool(e.get("complete")) or ev == "challenge_won"
+            last_won = bool(e.get("complete"))
             won += last_won
         if ev == "game_started":
-            if level is not None and (e["level"] < level or e["level"] > level + 1):
+            # In the "Levels countdown" cohort the menu closes a block of 100 levels by moving on by one.
+            skip = cohort == "Levels countdown" and level is not None and (level + 1) % 100 == 0
+            highest = level + (2 if skip and last_won else 1) if level is not None else None
+            if level is not None and (e["level"] < level or e["level"] > highest):
                 broken.append(f"line {number}: level {e['level']} after {level}")
-            elif level is not None and e["level"] == level + 1 and not last_won:
+            elif level is not None and e["level"] > level and not last_won:
                 broken.append(f"line {number}: the level rose to {e['level']} without a win")
             level = e["level"]
-        if "score" in e and attempt_from is not None and ev not in ("level_end",):
+        # A challenge's counter may be the snake's size, which falls as balls are lost.
+        if "score" in e and attempt_from is not None and not challenge_run and ev != "level_end":
             if score is not None and e["score"] < score:
                 broken.append(f"line {number}: the score fell from {score} to {e['score']} within an attempt")
             score = e["score"]
+    if challenge_run:
+        close_challenge()
     if attempt_from is not None:
         broken.append(f"line {attempt_from}: the last attempt never ended")
     if summary is not None:
@@ -116,7 +137,8 @@ def run_one(binary, work, item):
             events = [json.loads(line) for line in f]
     except (OSError, json.JSONDecodeError) as error:
         problems.append(("invariant", f"trace unreadable: {error}"))
-    for broken in check_trace(events, summary, "--challenge" in args):
+    cohort = args[args.index("--cohort") + 1] if "--cohort" in args else ""
+    for broken in check_trace(events, summary, "--challenge" in args, cohort):
         problems.append(("invariant", broken))
     attempts = summary.get("attempts", 0) if summary else 0
     for path in (trace,):

@@ -51,7 +51,13 @@ TEST(CommandLine, BadOptionsAndValuesFailWithOneLineAndStatusTwo) {
                            "--now 2027-03-01T10:00:00",
                            "--now=+027-03-01T10:00",
                            "--services online",
-                           "--services"};
+                           "--services",
+                           "--show dev",
+                           "--headless --show dev",
+                           "--dev --show nowhere",
+                           "--dev=1",
+                           "--tune Cheat=on",
+                           "--dev --tune =on"};
     TempDir dir;
     for (const char* args : cases) {
         SCOPED_TRACE(args);
@@ -77,6 +83,33 @@ TEST(CommandLine, ParsesBothValueForms) {
     ASSERT_TRUE(clock.error.empty()) << clock.error;
     EXPECT_EQ(clock.options.now, hoop::DateTime::FromCivil(2028, 2, 29, 23, 59, hoop::DateTime::Kind::Local));
     EXPECT_EQ(clock.options.services, "desktop");
+}
+
+TEST(CommandLine, TheTuningPanelOpensAtStartOnlyForDevelopers) {
+    const auto dev = app::ParseCommandLine({"--show", "dev", "--dev"});
+    ASSERT_TRUE(dev.error.empty()) << dev.error;
+    EXPECT_TRUE(dev.options.dev);
+    EXPECT_EQ(dev.options.show, "dev");
+    EXPECT_FALSE(app::ParseCommandLine({}).options.dev) << "a plain run has no panel";
+    EXPECT_NE(app::ParseCommandLine({"--show=dev"}).error.find("--dev"), std::string::npos);
+    for (const char* option : {"--dev ", "--tune LABEL=VALUE", "dev, the tuning panel, needs --dev"})
+        EXPECT_NE(app::UsageText().find(option), std::string::npos) << option << " is in --help";
+}
+
+TEST(CommandLine, ATuningThePanelCannotTakeStopsTheRunWithStatusTwo) {
+    TempDir dir;
+    for (const char* args : {"--headless --dev --tune Nothing=on", "--headless --dev --tune Cheat=maybe"}) {
+        SCOPED_TRACE(args);
+        const ProcessRun run = RunHooprun(args, dir);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.out.empty()) << "no run, so no summary";
+        EXPECT_EQ(LastLine(run.err).rfind("hooprun: --tune", 0), 0u) << run.err;
+    }
+    const ProcessRun good =
+        RunHooprun("--headless --dev --frames 5 --tune Cheat=on --tune \"Fog colour=#FF8040\" --data-dir " +
+                       dir.File("data"),
+                   dir);
+    EXPECT_EQ(good.status, 0) << good.err;
 }
 
 TEST(CommandLine, HelpAndVersionSucceed) {

@@ -1,5 +1,6 @@
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "core/GameStats.h"
 #include "core/Main.h"
 #include "core/TESTING.h"
+#include "engine/dev/DevPanel.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/ServiceStore.h"
 #include "engine/storage/PreferenceStore.h"
@@ -17,6 +19,7 @@
 #include "ui/LivesBar.h"
 #include "ui/SettingsBar.h"
 #include "ui/SponsorCard.h"
+#include "ui/UI.h"
 
 namespace {
 
@@ -40,6 +43,11 @@ TEST(ShownScreens, EachNameOpensItsScreenOverTheMenuAfterTheFirstFrame) {
          [](engine::Scene&) {
              return hoop::SponsorCard::Instance->showing() == hoop::SponsorCard::Kind::Purchase;
          }},
+        {"dev",
+         [](engine::Scene& s) {
+             const engine::DevPanel* panel = engine::DevPanel::Find(s);
+             return panel && panel->panelShown() && !hoop::UI::Instance->menu->activeSelf();
+         }},
     };
     ASSERT_EQ(std::size(cases), app::ShownScreens().size()) << "every row of the table is tried";
     for (const Case& c : cases) {
@@ -50,8 +58,9 @@ TEST(ShownScreens, EachNameOpensItsScreenOverTheMenuAfterTheFirstFrame) {
         hoop::TESTING::ResetSwitches();
         hoop::PublisherServices::UseProvider("desktop");
         // Today's reward was claimed, so nothing else lies over the menu.
-        const auto parsed =
-            app::ParseCommandLine({"--headless", "--now", "2027-01-15T12:00", "--show", c.name});
+        std::vector<std::string> args = {"--headless", "--now", "2027-01-15T12:00", "--show", c.name};
+        if (std::string(c.name) == "dev") args.push_back("--dev");  // the tuning panel is for developers
+        const auto parsed = app::ParseCommandLine(args);
         ASSERT_TRUE(parsed.error.empty()) << parsed.error;
         hoop::Main::SetDailyRewardsTimestamp(*parsed.options.now);
         app::Session session(parsed.options, 1);

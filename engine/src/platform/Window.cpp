@@ -7,6 +7,7 @@
 
 #include "engine/input/Input.h"
 #include "platform/DriverAllocations.h"
+#include "platform/WindowInternals.h"
 
 namespace engine {
 
@@ -19,6 +20,7 @@ struct Window::Impl {
     SDL_FingerID finger = 0;
     bool touchActive = false;
     glm::ivec4 viewport{0};
+    WindowEventHook* hook = nullptr;
 
     ~Impl() {
         const DriverAllocations driver;
@@ -91,6 +93,10 @@ WindowEvents Window::PumpEvents(Input& input) {
     Impl& m = *impl_;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (m.hook) m.hook->Process(e);
+        // A press on the developer panel, and keys typed into it, stay the panel's.
+        const bool panelPress = m.hook && m.hook->wantsMouse();
+        const bool panelKeys = m.hook && m.hook->wantsKeyboard();
         switch (e.type) {
             case SDL_QUIT:
             case SDL_APP_TERMINATING:
@@ -128,7 +134,7 @@ WindowEvents Window::PumpEvents(Input& input) {
                 }
                 break;
             case SDL_KEYDOWN:
-                if (e.key.repeat) break;
+                if (e.key.repeat || panelKeys) break;
                 if (e.key.keysym.sym == SDLK_F11) SetFullscreen(!fullscreen());
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) events.back = true;
                 if (e.key.keysym.sym >= SDLK_SPACE && e.key.keysym.sym < SDLK_DELETE)
@@ -136,7 +142,7 @@ WindowEvents Window::PumpEvents(Input& input) {
                 if (e.key.keysym.sym == SDLK_RIGHT) events.keys += '.';
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT && !m.touchActive) {
+                if (e.button.button == SDL_BUTTON_LEFT && !m.touchActive && !panelPress) {
                     m.fingerDown = true;
                     input.SetFinger(true,
                                     m.ToView(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
@@ -233,6 +239,18 @@ glm::vec2 Window::WindowToView(glm::vec2 point, glm::ivec2 windowSize, glm::ivec
     const glm::vec2 px(point.x * d.x / win.x, d.y - point.y * d.y / win.y);
     const glm::vec2 v = px - glm::vec2(view.x, view.y);
     return glm::clamp(v, glm::vec2(0.0f), glm::vec2(view.z, view.w));
+}
+
+SDL_Window* WindowInternals::Handle(Window& window) {
+    return window.impl_->window;
+}
+
+SDL_GLContext WindowInternals::Context(Window& window) {
+    return window.impl_->context;
+}
+
+void WindowInternals::SetEventHook(Window& window, WindowEventHook* hook) {
+    window.impl_->hook = hook;
 }
 
 std::string Window::videoDriver() const {

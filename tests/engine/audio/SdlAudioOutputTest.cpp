@@ -50,7 +50,7 @@ TEST(SdlAudioOutput, WritesEffectsAndMusicThroughTheDiskDriver) {
     disk_capture::WaitUntilQuiet(*output);
     for (int i = 0; i < 24; ++i) output->PlayOneShot(low, 1);  // a pile-up, limited
     disk_capture::WaitUntilQuiet(*output);
-    disk_capture::WaitForFrames(file, disk_capture::FileBytes(file), 44100);  // the limiter lets go
+    disk_capture::WaitUntilReleased(*output);
     const std::uintmax_t beforeMusic = disk_capture::FileBytes(file);
     output->PlayMusic(loop, true, 0.5f);
     disk_capture::WaitForFrames(file, beforeMusic, loop->frameCount() * 4);

@@ -36,6 +36,7 @@ struct WindowEvents {
 // - PumpEvents feeds the first finger (or the mouse, left button) into Input with positions in
 //   game-view pixels, y up, clamped to the view, and sets Input's screen size to the view size.
 //   Later fingers are ignored while multi-touch is off. F11 toggles fullscreen.
+// - An attached DevOverlay sees every event first; a press it wants is no finger (see there).
 // - Works under SDL's offscreen video driver (SDL_VIDEODRIVER=offscreen, EGL) for tests.
 class Window {
   public:
@@ -67,6 +68,7 @@ class Window {
                                   const glm::ivec4& view);
 
   private:
+    friend struct WindowInternals;
     struct Impl;
     explicit Window(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;

@@ -1,0 +1,78 @@
+#include "app/PanelTunings.h"
+
+#include <charconv>
+#include <optional>
+
+#include "engine/dev/DevPanel.h"
+
+namespace app {
+
+namespace {
+
+std::optional<bool> ParseSwitch(const std::string& text) {
+    if (text == "on" || text == "true" || text == "1") return true;
+    if (text == "off" || text == "false" || text == "0") return false;
+    return std::nullopt;
+}
+
+std::optional<float> ParseNumber(const std::string& text) {
+    float value = 0.0f;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::string CheckTunings(const engine::DevPanel* panel, const std::vector<Tuning>& tunings) {
+    for (const auto& [label, value] : tunings) {
+        const engine::DevControl* control = panel ? panel->Control(label) : nullptr;
+        if (!control) return "--tune: the tuning panel has no control '" + label + "'";
+        const std::string given = "--tune " + label + "=" + value + ": ";
+        switch (control->kind()) {
+            case engine::DevControlKind::Toggle:
+                if (!ParseSwitch(value)) return given + "a toggle takes on or off";
+                break;
+            case engine::DevControlKind::Slider:
+                if (!ParseNumber(value)) return given + "a slider takes a number";
+                break;
+            case engine::DevControlKind::Button:
+                if (value != "press") return given + "a button takes press";
+                break;
+            case engine::DevControlKind::ColorText:
+            case engine::DevControlKind::TextField:
+                break;
+            case engine::DevControlKind::Heading:
+            case engine::DevControlKind::Dropdown:
+                return given + "this control cannot be set from the command line";
+        }
+    }
+    return {};
+}
+
+void ApplyTunings(engine::DevPanel& panel, const std::vector<Tuning>& tunings) {
+    for (const auto& [label, value] : tunings) {
+        engine::DevControl* control = panel.Control(label);
+        if (!control) continue;
+        switch (control->kind()) {
+            case engine::DevControlKind::Toggle:
+                control->SetOn(ParseSwitch(value).value_or(control->on()));
+                break;
+            case engine::DevControlKind::Slider:
+                control->SetValue(ParseNumber(value).value_or(control->value()));
+                break;
+            case engine::DevControlKind::Button:
+                control->Press();
+                break;
+            case engine::DevControlKind::ColorText:
+            case engine::DevControlKind::TextField:
+                control->SetText(value);
+                break;
+            case engine::DevControlKind::Heading:
+            case engine::DevControlKind::Dropdown:
+                break;
+        }
+    }
+}
+
+}  // namespace app
