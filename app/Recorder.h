@@ -29,7 +29,6 @@ class Recorder {
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
 
-    bool opened() const { return path_.empty() || out_.is_open(); }
     bool finished() const { return finished_; }
 
     struct Header {

@@ -104,7 +104,7 @@ PreparedReplay PrepareReplay(const Options& given, const std::string& path) {
 int RunReplay(const Options& given) {
     if (given.seed || !given.autopilot.empty() || given.levels || given.startLevel || given.challenge ||
         given.skin || !given.cohort.empty() || given.now || !given.services.empty() || !given.show.empty() ||
-        given.dev || !given.tunings.empty()) {
+        !given.tunings.empty()) {
         std::fprintf(stderr, "hooprun: --replay plays the recorded seed and options; leave the others out\n");
         return 2;
     }

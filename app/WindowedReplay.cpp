@@ -95,10 +95,9 @@ int PlayInWindow(engine::Window& window, engine::Renderer& renderer, const Optio
             if (ran == kMostFramesPerDraw) owed = 0.0;
         }
         controls.step = false;
-        if (ran > 0 || controls.paused)
-            Draw(window, renderer, scene);
-        else
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // A paused replay is drawn still, at a calm pace; a running one as soon as a frame is due.
+        if (ran > 0 || controls.paused) Draw(window, renderer, scene);
+        if (ran == 0) std::this_thread::sleep_for(std::chrono::milliseconds(controls.paused ? 16 : 1));
     }
     session.Finish();
     if (!options.screenshotPath.empty()) {
