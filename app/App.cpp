@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/QuitSignals.h"
 #include "app/Runs.h"
 #include "engine/random/Random.h"
 #include "engine/services/ServiceStore.h"
@@ -105,6 +106,7 @@ int RunApp(int argc, char** argv) {
         std::printf("hooprun %s\n", HOOPRUN_VERSION);
         return 0;
     }
+    InstallQuitSignals();
     const engine::TraceFile trace(options.tracePath);
     if (!options.tracePath.empty() && !trace.opened()) {
         std::fprintf(stderr, "hooprun: cannot write the trace file %s\n",

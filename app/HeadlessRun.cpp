@@ -1,6 +1,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/QuitSignals.h"
 #include "app/Runs.h"
 #include "app/Session.h"
 
@@ -36,7 +37,7 @@ int RunHeadless(const Options& options, std::uint64_t seed, std::unique_ptr<Play
             options.frames.value_or(session.playback() ? recorded
                                     : options.levels   ? std::int64_t{*options.levels} * kFramesPerAttemptCap
                                                        : kDefaultFrames);
-        for (std::int64_t i = 0; i < frames && !session.done(); ++i)
+        for (std::int64_t i = 0; i < frames && !session.done() && !QuitRequested(); ++i)
             session.Frame(engine::Time::kDefaultStep);
         session.Finish();
         summary = session.Summary(

@@ -24,13 +24,11 @@ int Playback::PressBefore(engine::Scene& scene, std::int64_t frame) {
     const FrameInput* in = At(frame);
     if (!in) return 0;
     int challenges = 0;
-    for (const CodeAction& action : in->actions) {
-        if (action.challenge >= 0) {
-            RunDriver::StartChallenge(action.challenge);
-            ++challenges;
-        } else if (!RunDriver::Tap(scene, action.tap)) {
+    for (const std::string& tap : in->taps) {
+        if (!RunDriver::Tap(scene, tap))
             Part(frame);  // the button is not there to tap: this run has gone elsewhere
-        }
+        else if (tap == RunDriver::kChallengePlay)
+            ++challenges;
     }
     return challenges;
 }

@@ -23,8 +23,8 @@ class Playback {
 
     // What the window did before frame `frame` (focus, back).
     WindowFlags WindowBefore(std::int64_t frame) const;
-    // Repeats the taps and challenge starts of the bot's button presser, as it made them; gives
-    // how many challenges it started.
+    // Repeats the taps of the bot's button presser, as it made them; gives how many of them
+    // started a challenge.
     int PressBefore(engine::Scene& scene, std::int64_t frame);
     // Puts the finger and the screen size of frame `frame` into the scene's input; gives the
     // frame's wall seconds.

@@ -62,12 +62,6 @@ void Recorder::Hear(const std::string& event, const std::string& line) {
         hash_ = Fnv1a(hash_, "\n");
         ++lines_;
     }
-    // The bot starts a challenge as the challenges screen would; a replay must do the same.
-    if (event == "challenge_start") {
-        const nlohmann::json fields = nlohmann::json::parse(line, nullptr, false);
-        if (fields.is_object() && fields.contains("index"))
-            engine::Trace::Instance().Emit("challenge", {{"f", frame_}, {"index", fields["index"]}});
-    }
 }
 
 namespace {

@@ -16,9 +16,9 @@ const std::set<std::string>& InputLines() {
 }
 
 const std::set<std::string>& RecordingLines() {
-    static const std::set<std::string> names = {"app_start",   "recording",    "frame_time", "finger",
-                                                "screen_size", "window",       "tap",        "challenge",
-                                                "check",       "recording_end"};
+    static const std::set<std::string> names = {"app_start", "recording",   "frame_time",
+                                                "finger",    "screen_size", "window",
+                                                "tap",       "check",       "recording_end"};
     return names;
 }
 
@@ -110,11 +110,7 @@ bool ReadInput(const std::string& event, const json& line, std::int64_t f, Recor
         if (!Text(line, "name", name) || !Text(line, "by", by) || (by != "code" && by != "finger"))
             return false;
         // A finger's tap comes back with the finger; only the code's taps are played again.
-        if (by == "code") in.actions.push_back({name, -1});
-    } else if (event == "challenge") {
-        std::int64_t index = 0;
-        if (!Whole(line, "index", index) || index < 0 || index > 1000) return false;
-        in.actions.push_back({"", static_cast<int>(index)});
+        if (by == "code") in.taps.push_back(name);
     } else if (event == "check") {
         std::int64_t lines = 0;
         FrameCheck check;

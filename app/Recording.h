@@ -23,7 +23,7 @@ namespace app {
 //   finger           {"f", "d", "p", "r", "x", "y"}: the finger at the start of frame f (down, pressed,
 //                    released, position), where it changed
 //   screen_size      {"f", "w", "h"}; window {"f", "focus_lost", "focus_gained", "back"}
-//   tap              {"f", "name", "by": "code" | "finger"}; challenge {"f", "index"}
+//   tap              {"f", "name", "by": "code" | "finger"}
 //   check            {"f", "n", "h"}: how many of the game's own lines frame f wrote, and their hash
 //   recording_end    {"f": frames played, "attempts", "wins", "losses", "score", "state"}
 // Frame -1 is the set-up before the first frame.
@@ -49,18 +49,12 @@ struct WindowFlags {
     bool any() const { return focusLost || focusGained || back; }
 };
 
-// What the bot's button presser did before a frame: a tap by code or a challenge started.
-struct CodeAction {
-    std::string tap;     // empty for a challenge
-    int challenge = -1;  // -1 for a tap
-};
-
 struct FrameInput {
     std::optional<float> dt;
     std::optional<FingerState> finger;
     std::optional<glm::vec2> screen;
     WindowFlags window;
-    std::vector<CodeAction> actions;
+    std::vector<std::string> taps;  // the bot's taps by code, in order; a finger's come with the finger
 };
 
 struct FrameCheck {

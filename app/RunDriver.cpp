@@ -1,16 +1,24 @@
 #include "app/RunDriver.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/GameStats.h"
 #include "core/Main.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/UIButton.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/trace/Trace.h"
 #include "game/GamePlay.h"
 #include "services/PublisherServices.h"
+#include "ui/BackNavigation.h"
 #include "ui/ChallengeTable.h"
+#include "ui/ChallengesUI.h"
+#include "ui/PauseUI.h"
 #include "ui/ProgressBar.h"
+#include "ui/SkinsButton.h"
+#include "ui/SkinsUI.h"
 #include "ui/SponsorCard.h"
 #include "ui/UI.h"
 
@@ -22,6 +30,11 @@ using hoop::State;
 namespace {
 bool Visible(const engine::GameObject* screen) {
     return screen && screen->activeInHierarchy();
+}
+
+bool Paused() {
+    const hoop::BackNavigation* back = hoop::BackNavigation::Instance;
+    return back && back->pause && back->pause->showing();
 }
 
 // A run may already be played by the frame after the tap that started it.
@@ -46,34 +59,62 @@ RunDriver::View RunDriver::Look(engine::Scene& scene) {
     View view;
     view.state = GameStats::state;
     if (const hoop::UI* ui = hoop::UI::Instance) {
-        const engine::GameObject* screens[] = {ui->menu, ui->midGame, ui->endGame, ui->challenges};
-        for (int i = 0; i < 4; ++i)
+        const engine::GameObject* screens[] = {ui->menu, ui->midGame, ui->endGame, ui->challenges, ui->skins};
+        for (int i = 0; i < 5; ++i)
             if (Visible(screens[i])) view.overlays |= 1 << i;
+        if (const auto* challenges =
+                ui->challenges ? ui->challenges->GetComponent<hoop::ChallengesUI>() : nullptr)
+            view.overlays |= static_cast<int>(challenges->popupShown()) << 5;
     }
     if (const hoop::SponsorCard* card = hoop::SponsorCard::Instance)
-        view.overlays |= static_cast<int>(card->showing()) << 4;
-    if (Shows(scene, "DailyClaim")) view.overlays |= 1 << 7;
-    if (Shows(scene, "SettingsClose")) view.overlays |= 1 << 8;
+        view.overlays |= static_cast<int>(card->showing()) << 6;
+    if (Shows(scene, "DailyClaim")) view.overlays |= 1 << 9;
+    if (Shows(scene, "SettingsClose")) view.overlays |= 1 << 10;
+    if (Paused()) view.overlays |= 1 << 11;
     return view;
 }
 
-void RunDriver::StartChallenge(int index) {
-    const auto challenge = hoop::ChallengeAt(index);
-    if (!challenge) return;
-    engine::Trace::Instance().Emit("challenge_start", {{"index", index}});
-    GameStats::challengeIndex = challenge->index;
-    GameStats::challengeToScore = challenge->target;
-    GameStats::type = challenge->type;
-    if (hoop::GamePlay::Instance) hoop::GamePlay::Instance->Reset();
-    if (hoop::ProgressBar::Instance) hoop::ProgressBar::Instance->PrepareForChallenge();
-    if (hoop::UI::Instance) hoop::UI::Instance->PlayChallenge();
-    if (hoop::GamePlay::Instance) hoop::GamePlay::Instance->PlayChallenge();
+int RunDriver::NextChallenge() const {
+    const int first = *settings_.challenge;
+    if (!challengePlayed_) return first;
+    const std::vector<std::int32_t>& won = hoop::Main::challengesWon();
+    const int from = GameStats::challengeIndex;
+    for (int step = 0; step < hoop::kChallengeCount; ++step) {
+        const int i = (from + step) % hoop::kChallengeCount;
+        if (std::find(won.begin(), won.end(), i) == won.end()) return i;
+    }
+    return (from + 1) % hoop::kChallengeCount;  // all won: round the table again
+}
+
+void RunDriver::TapChallengesScreen(engine::Scene& scene) {
+    const auto* screen = hoop::UI::Instance->challenges->GetComponent<hoop::ChallengesUI>();
+    const int next = NextChallenge();
+    if (!screen || !screen->popupShown()) {
+        Tap(scene, "Challenge" + std::to_string(next));
+    } else if (GameStats::challengeIndex != next) {
+        Tap(scene, "ChallengeClose");
+    } else if (Tap(scene, kChallengePlay)) {
+        ChallengeStarted();
+    }
+}
+
+void RunDriver::TapSkinsScreen(engine::Scene& scene) {
+    const auto* screen = hoop::UI::Instance->skins->GetComponent<hoop::SkinsUI>();
+    if (skinChosen_ || !screen) {
+        Tap(scene, "SkinsBack");
+        return;
+    }
+    const hoop::SkinsButton* newest = nullptr;
+    for (const hoop::SkinsButton* b : screen->buttons)
+        if (b && !b->isLocked && (!newest || b->levelUnlocked >= newest->levelUnlocked)) newest = b;
+    if (newest) Tap(scene, "Skin" + std::to_string(newest->index));
+    skinChosen_ = true;
 }
 
 void RunDriver::ChallengeStarted() {
+    challengePlayed_ = true;
     ++attempts_;
     awaitingOutcome_ = true;
-    waited_ = 0.0f;
 }
 
 void RunDriver::Observe(const View& view) {
@@ -156,6 +197,11 @@ void RunDriver::BeforeFrame(engine::Scene& scene) {
         if (looked) TapSponsorCard(scene);
         return;
     }
+    if (Paused()) {
+        // Back from another window: the player looks, then plays on.
+        if (looked) Tap(scene, "ResumeButton");
+        return;
+    }
     if (Visible(ui.midGame)) {
         if (!looked) return;
         if (!hoop::PublisherServices::IsRewardedVideoAvailable() || !Tap(scene, "WatchButton"))
@@ -164,15 +210,23 @@ void RunDriver::BeforeFrame(engine::Scene& scene) {
     }
     if (waited_ < kThinkTime) return;
 
-    if (settings_.challenge) {
-        const bool atStart = state == State::Initial || (state == State::Ended && Visible(ui.challenges));
-        if (!atStart || awaitingOutcome_) return;
-        StartChallenge(*settings_.challenge);
-        ChallengeStarted();
-        return;
-    }
-    if ((state == State::Initial || state == State::Won) && Visible(ui.menu)) {
-        if (!TapMenuExtras(scene)) Tap(scene, "PlayButton");
+    if (Visible(ui.skins)) {
+        if (!looked) return;
+        TapSkinsScreen(scene);
+    } else if (Visible(ui.menu) && (state == State::Initial || state == State::Won) && TapMenuExtras(scene)) {
+        // The reward and the settings come first: the reward calendar covers the menu.
+    } else if (Visible(ui.menu) && state == State::Initial && settings_.visitSkins && !skinsVisited_) {
+        skinsVisited_ = Tap(scene, "SkinsButton");
+    } else if (settings_.challenge) {
+        if (awaitingOutcome_ || !looked) return;
+        if (Visible(ui.challenges))
+            TapChallengesScreen(scene);
+        else if (Visible(ui.menu))
+            Tap(scene, "ChallengesButton");
+        else
+            return;
+    } else if ((state == State::Initial || state == State::Won) && Visible(ui.menu)) {
+        Tap(scene, "PlayButton");
     } else if (state == State::Ended && Visible(ui.endGame) && !awaitingOutcome_) {
         TapEndScreen(scene);
     } else {

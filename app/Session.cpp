@@ -11,6 +11,8 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
 #include "game/GameScene.h"
+#include "ui/BackNavigation.h"
+#include "ui/PauseUI.h"
 #include "ui/SponsorCard.h"
 
 #ifndef HOOPRUN_VERSION
@@ -82,8 +84,8 @@ Session::Session(const Options& options, std::uint64_t seed, std::unique_ptr<Pla
     if (options.headless || !options.autopilot.empty()) {
         const auto mode = options.autopilot == "random" ? Autopilot::Mode::Random : Autopilot::Mode::Smart;
         if (!playback_) autopilot_ = std::make_unique<Autopilot>(mode, seed);
-        driver_ =
-            std::make_unique<RunDriver>(RunDriver::Settings{options.levels.value_or(0), options.challenge});
+        driver_ = std::make_unique<RunDriver>(
+            RunDriver::Settings{options.levels.value_or(0), options.challenge, !options.skin});
     }
 }
 
@@ -96,10 +98,13 @@ Session::~Session() {
     hoop::LocalClock::UseDevice();
 }
 
-void Session::OnWindow(const WindowFlags& flags) {
+bool Session::OnWindow(const WindowFlags& flags) {
     if (recorder_) recorder_->NoteWindow(frames_, flags);
-    if (flags.focusLost) scene_.time().SetPaused(true);
-    if (flags.focusGained) scene_.time().SetPaused(false);
+    hoop::BackNavigation* back = hoop::BackNavigation::Instance;
+    hoop::PauseUI* pause = back ? back->pause : nullptr;
+    if (flags.focusLost && pause) pause->OnFocusLost();
+    if (flags.focusGained && pause) pause->OnFocusGained();
+    return flags.back && back && back->Back() == hoop::BackNavigation::Outcome::Quit;
 }
 
 void Session::Frame(float seconds) {

@@ -27,8 +27,9 @@ class Session {
     // Presses and steers for the bot, if one plays, then runs one frame of `seconds`. A played
     // back frame takes its input and its length from the recording instead.
     void Frame(float seconds);
-    // The window lost or got the focus, or its back key was pressed, before the coming frame.
-    void OnWindow(const WindowFlags& flags);
+    // The window lost or got the focus, or its back key was pressed, before the coming frame (the
+    // pause screen takes them); true when the back key asks to quit.
+    bool OnWindow(const WindowFlags& flags);
     // The bot's attempts are done, or the recording is played out or has parted from the run.
     bool done() const;
     // Writes the recording's end and, when playing back, compares the end with the recorded one.

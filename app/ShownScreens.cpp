@@ -3,13 +3,19 @@
 #include <algorithm>
 
 #include "app/CommandLine.h"
+#include "app/RunDriver.h"
 #include "engine/dev/DevPanel.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "ui/BackNavigation.h"
+#include "ui/ChallengesUI.h"
 #include "ui/DailyRewards.h"
 #include "ui/InApp.h"
 #include "ui/LivesBar.h"
+#include "ui/PauseUI.h"
 #include "ui/SettingsBar.h"
+#include "ui/SkinsUI.h"
+#include "ui/UI.h"
 
 namespace app {
 
@@ -29,11 +35,33 @@ std::function<void(engine::Scene&, const Options&)> Opens(void (T::*show)()) {
     };
 }
 
+// The skins screen as its menu button opens it, on its backdrops tab if asked.
+void ShowSkins(bool backgrounds) {
+    hoop::UI* ui = hoop::UI::Instance;
+    if (!ui) return;
+    ui->ShowSkins();
+    auto* skins = ui->skins ? ui->skins->GetComponent<hoop::SkinsUI>() : nullptr;
+    if (skins && backgrounds) skins->ActivateBackground();
+}
+
 }  // namespace
 
 const std::vector<ShownScreen>& ShownScreens() {
     static const std::vector<ShownScreen> screens = {
         {"settings", Opens(&hoop::SettingsBar::Show)},
+        {"skins", [](engine::Scene&, const Options&) { ShowSkins(false); }},
+        {"backgrounds", [](engine::Scene&, const Options&) { ShowSkins(true); }},
+        // With --challenge I, that challenge's pop-up too.
+        {"challenges",
+         [](engine::Scene&, const Options& options) {
+             hoop::UI* ui = hoop::UI::Instance;
+             if (!ui) return;
+             ui->ShowChallenges();
+             auto* screen = ui->challenges ? ui->challenges->GetComponent<hoop::ChallengesUI>() : nullptr;
+             const auto i = options.challenge;
+             if (screen && i && *i >= 0 && *i < static_cast<int>(screen->buttons.size()))
+                 screen->Set(screen->buttons[static_cast<std::size_t>(*i)]);
+         }},
         // The developers' tuning panel, as its opening button opens it (runs with --dev only).
         {"dev",
          [](engine::Scene& scene, const Options&) {
@@ -45,6 +73,12 @@ const std::vector<ShownScreen>& ShownScreens() {
         {"buy-lives",
          [](engine::Scene&, const Options&) {
              if (hoop::InApp::Instance) hoop::InApp::Instance->BuyLives();
+         }},
+        // A run set off from the menu and paused at once.
+        {"pause",
+         [](engine::Scene& scene, const Options&) {
+             hoop::BackNavigation* back = hoop::BackNavigation::Instance;
+             if (back && back->pause && RunDriver::Tap(scene, "PlayButton")) back->pause->Pause();
          }},
     };
     return screens;

@@ -1,7 +1,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
+#include "app/DesktopIdentity.h"
+#include "app/FramePacer.h"
+#include "app/QuitSignals.h"
 #include "app/ReplayFolder.h"
 #include "app/Runs.h"
 #include "app/Session.h"
@@ -20,6 +24,8 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
 #include "services/PublisherServices.h"
+#include "ui/BackNavigation.h"
+#include "ui/PauseUI.h"
 #include "ui/ReplayOffer.h"
 #include "ui/SaveNotice.h"
 
@@ -84,10 +90,11 @@ LiveEnd PlayLive(engine::Window& window, engine::Renderer& renderer, engine::Dev
     // Runs that must repeat (screenshots, frame counts) step at exactly 60 frames a second.
     const bool fixedStep = options.frames.has_value();
     auto last = std::chrono::steady_clock::now();
+    FramePacer pacer;
     for (std::int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
         const engine::WindowEvents events = window.PumpEvents(scene.input());
-        if (events.quit) break;
-        session.OnWindow({events.focusLost, events.focusGained, events.back});
+        if (events.quit || QuitRequested()) break;
+        if (session.OnWindow({events.focusLost, events.focusGained, events.back})) break;
         const auto now = std::chrono::steady_clock::now();
         const float elapsed = std::chrono::duration<float>(now - last).count();
         last = now;
@@ -97,6 +104,12 @@ LiveEnd PlayLive(engine::Window& window, engine::Renderer& renderer, engine::Dev
         renderer.Present(window.drawableSize(), window.viewport());
         window.SwapBuffers();
         if (session.done() || offer.asked()) break;
+        // Only the pause screen and an unseen window idle: an advert's countdown still moves.
+        const hoop::BackNavigation* back = hoop::BackNavigation::Instance;
+        const bool idle =
+            (back && back->pause && back->pause->showing()) || !window.focused() || window.minimized();
+        // Runs of a set number of frames (screenshots, tests) go as fast as they can.
+        if (!fixedStep) pacer.Pace(window, idle);
     }
     end.replayAsked = offer.asked();
     if (!options.screenshotPath.empty() && !renderer.Screenshot(options.screenshotPath)) {
@@ -145,12 +158,19 @@ void ReplayFromMenu(engine::Window& window, engine::Renderer& renderer, const Op
 int RunWindowed(const Options& options, std::uint64_t seed, std::unique_ptr<Playback> playback) {
     ChooseVideoDriverForScreenshots(options);
     std::string error;
-    auto window = engine::Window::Create({}, &error);
+    engine::WindowConfig shape;
+    shape.appId = kAppId;
+    shape.iconPath = FindWindowIcon();
+    auto window = engine::Window::Create(shape, &error);
     if (!window) {
         std::fprintf(stderr, "hooprun: cannot open a window: %s (try --headless)\n", error.c_str());
         return 1;
     }
-    auto renderer = engine::Renderer::Create({}, &error);
+    engine::RendererConfig look;
+    // Baked glyphs live beside the player's store, so the next start draws text at once.
+    if (const auto& store = engine::PreferenceStore::Instance(); store.isOpen())
+        look.glyphFolder = (std::filesystem::path(store.path()).parent_path() / "glyphs").string();
+    auto renderer = engine::Renderer::Create(look, &error);
     if (!renderer) {
         std::fprintf(stderr, "hooprun: cannot start the renderer: %s\n", error.c_str());
         return 1;

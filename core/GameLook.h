@@ -12,18 +12,28 @@ class Texture;
 
 namespace hoop {
 
-// The ball skins and backdrops the player can choose, in their stored index order.
+// The ball skins and backdrops the player can choose, in their stored index order (a stored
+// index stays valid for good: new looks are added at the end).
 struct BallSkin {
+    enum class Pattern { Plain, Segments, Bands, Marble };
+
     std::string name;
     glm::vec4 color;
-    float glossiness;
+    float glossiness;          // 0 matte .. 1 polished
+    float rim = 0.35f;         // the soft bright edge
+    glm::vec3 emission{0.0f};  // glow that no shadow darkens
+    Pattern pattern = Pattern::Plain;
+    glm::vec4 second{1.0f};  // the pattern's other colour
 };
 
 struct Backdrop {
+    enum class Scenery { Clouds, Sun, Bubbles, Stars, Hearts, Aurora };
+
     std::string name;
     glm::vec4 top;
     glm::vec4 bottom;
     glm::vec4 fog;
+    Scenery scenery;
 };
 
 const std::vector<BallSkin>& BallSkins();

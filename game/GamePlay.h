@@ -49,8 +49,6 @@ class GamePlay : public RunControl {
     std::string ringBossFunnelTemplate = "RingFunnel";
     Tutorial* tutorial = nullptr;
     engine::ParticleSystem* speedParticles = nullptr;
-    std::vector<std::shared_ptr<engine::Material>> skins;
-    std::vector<std::shared_ptr<engine::Texture>> backgrounds;
     engine::SpriteRenderer* background = nullptr;
     glm::vec4 feverColor{1.0f, 0.45f, 0.1f, 1.0f};
     glm::vec4 obstacleNormalColor{1.0f};
@@ -78,12 +76,12 @@ class GamePlay : public RunControl {
     void ResetWin();
     void DestroyAll();
     void CreateBulk();
-    void UpdateSkin();
-    void UpdateBackground();
+    void UpdateSkin() override;
+    void UpdateBackground() override;
     void GetColor();
     void UpdateABTest() {}
     void Play() override;
-    void PlayChallenge();
+    void PlayChallenge() override;
     // Whether the challenge attempt under way (or just ended) was won.
     bool challengeWonThisAttempt() const { return challengeWonThisAttempt_; }
 

@@ -18,6 +18,7 @@
 #include "snake/Sphere.h"
 #include "ui/ChallengesUI.h"
 #include "ui/ProgressBar.h"
+#include "ui/SkinsUI.h"
 #include "ui/UI.h"
 
 namespace hoop {
@@ -104,6 +105,7 @@ void GamePlay::WinGame() {
     engine::Trace::Instance().Emit("game_finished",
                                    {{"complete", true}, {"score", GameStats::score}, {"level", wonLevel}});
     Main::SetLevel(wonLevel + 1);
+    SkinsUI::TraceUnlocksAt(wonLevel + 1);
     if (GameStats::score > Main::scoreBest()) Main::SetScoreBest(GameStats::score);
     Main::ReportScore();
     Main::ReportLevel();

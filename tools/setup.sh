@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libgl1-mesa-dri libegl-mesa0 mesa-utils-bin
   libbullet-dev libglm-dev libimgui-dev libsqlite3-dev sqlite3 nlohmann-json3-dev libstb-dev
+  gettext
   fonts-dejavu-core fonts-comfortaa
   python3 clang libclang-rt-14-dev
 )

@@ -9,16 +9,20 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "ui/BackNavigation.h"
 #include "ui/CameraFix.h"
+#include "ui/ChallengesUI.h"
 #include "ui/DailyRewards.h"
 #include "ui/EndGameUI.h"
 #include "ui/LivesBar.h"
 #include "ui/MenuUI.h"
 #include "ui/MidGameUI.h"
+#include "ui/PauseUI.h"
 #include "ui/ScreenLayouts.h"
 #include "ui/ScreenSprites.h"
 #include "ui/ScreenTrace.h"
 #include "ui/SettingsBar.h"
+#include "ui/SkinsUI.h"
 #include "ui/SponsorCard.h"
 #include "ui/Tutorial.h"
 #include "ui/UI.h"
@@ -60,8 +64,8 @@ GameScreens BuildScreens(engine::Scene& scene, engine::Camera& camera) {
 
     screens.hud = BuildHud(root, camera);
     screens.bossBar = BuildBossBar(root, *screens.hud);
-    screens.skins = ScreenObject(root, "Skins");
-    screens.challenges = ScreenObject(root, "Challenges");
+    screens.skins = &BuildSkins(root)->gameObject();
+    screens.challenges = &BuildChallenges(root)->gameObject();
     screens.menu = BuildMenu(root);
     screens.midGame = BuildMidGame(root);
     screens.endGame = BuildEndGame(root);
@@ -71,6 +75,9 @@ GameScreens BuildScreens(engine::Scene& scene, engine::Camera& camera) {
         LivesBar* lives = screens.lives;
         open->AddOnClick([lives] { lives->Show(); });
     }
+    screens.pause = BuildPause(root);
+    screens.back = screens.canvas->gameObject().AddComponent<BackNavigation>();
+    screens.back->pause = screens.pause;
 
     screens.settings = BuildSettingsBar(root);
     engine::Transform& menu = screens.menu->transform();
@@ -92,6 +99,7 @@ GameScreens BuildScreens(engine::Scene& scene, engine::Camera& camera) {
 
     screens.sponsorCard = SponsorCard::Create(scene);
     screens.tutorial = BuildTutorial(scene, camera);
+    screens.pause->tutorial = screens.tutorial;
     screens.cameraFix = camera.gameObject().AddComponent<CameraFix>();
     screens.cameraFix->main = &camera;
     screens.cameraFix->canvasScaler = screens.canvas;

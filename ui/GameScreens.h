@@ -10,6 +10,7 @@ class Scene;
 
 namespace hoop {
 
+class BackNavigation;
 class BossBar;
 class CameraFix;
 class DailyRewards;
@@ -17,6 +18,7 @@ class EndGameUI;
 class LivesBar;
 class MenuUI;
 class MidGameUI;
+class PauseUI;
 class ProgressBar;
 class SettingsBar;
 class SponsorCard;
@@ -24,7 +26,8 @@ class Tutorial;
 class UI;
 
 // Everything the player sees over the world: one screen canvas with the HUD, the boss bar and
-// the overlays (menu, mid-game offer, end screen, lives panel), the sponsor card's own canvas,
+// the overlays (menu, skins, challenges, mid-game offer, end screen, lives panel, pause screen),
+// the sponsor card's own canvas,
 // the swipe hint in the world, and the camera fit.
 struct GameScreens {
     engine::Canvas* canvas = nullptr;
@@ -41,12 +44,13 @@ struct GameScreens {
     DailyRewards* dailyRewards = nullptr;
     SettingsBar* settings = nullptr;
     SponsorCard* sponsorCard = nullptr;
+    PauseUI* pause = nullptr;
+    BackNavigation* back = nullptr;  // what the back key does
     Tutorial* tutorial = nullptr;
     CameraFix* cameraFix = nullptr;
 };
 
-// Builds the screens; the skins and challenges screens are empty places for now. Build them
-// before the controller, so that the HUD is set up first.
+// Builds the screens. Build them before the controller, so that the HUD is set up first.
 GameScreens BuildScreens(engine::Scene& scene, engine::Camera& camera);
 // Hands the screens and the input receivers to the screen switcher.
 void WireScreens(UI& ui, const GameScreens& screens);

@@ -1,11 +1,13 @@
 // The menu between runs and the lives pop-up that opens over it.
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIBall.h"
 #include "engine/canvas/UIButton.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "ui/ChoiceSprites.h"
 #include "ui/LivesBar.h"
 #include "ui/LocalizedText.h"
 #include "ui/MenuUI.h"
@@ -38,10 +40,42 @@ engine::UIButton* LivesPill(engine::Transform& menu) {
     return pill;
 }
 
-engine::GameObject* RoundButton(engine::Transform& menu, const char* name, float x, const char* phrase) {
-    engine::UIButton* button =
-        kit::Button(menu, name, kit::kBottom, {x, 150.0f}, {270.0f, 110.0f}, Colors::retry, phrase, 34.0f);
-    return &button->gameObject();
+const glm::vec4 kSkinsTile{0.60f, 0.40f, 0.98f, 1.0f};
+const glm::vec4 kChallengesTile{1.00f, 0.55f, 0.22f, 1.0f};
+constexpr glm::vec2 kTile{330.0f, 250.0f};
+constexpr float kTileY = 120.0f;  // from the bottom
+constexpr float kTileX = 200.0f;  // either side of the middle
+constexpr float kTileRadius = 64.0f;
+
+// A big tile under the play button: a picture over its caption.
+engine::UIButton* Tile(engine::Transform& menu, const char* name, float x, const glm::vec4& color,
+                       const char* phrase) {
+    engine::UIButton* tile = kit::ButtonBase(menu, name, kit::kBottom, {x, kTileY}, kTile);
+    engine::Transform& t = tile->transform();
+    kit::Box(t, "Lip", kit::kCenter, {0.0f, -10.0f}, kTile, glm::vec4(glm::vec3(color) * 0.72f, 1.0f),
+             kTileRadius);
+    kit::Box(t, "Face", kit::kCenter, glm::vec2(0.0f), kTile, color, kTileRadius);
+    engine::UIText* caption = kit::Phrase(t, "Label", kit::kBottom, {0.0f, 22.0f}, {kTile.x - 20.0f, 60.0f},
+                                          phrase, 46.0f, Colors::white, false);
+    caption->SetShadow({0.0f, -4.0f}, glm::vec4(0.0f, 0.0f, 0.0f, 0.22f));
+    return tile;
+}
+
+// The way to the skins: the player's own ball on a purple tile.
+engine::UIButton* SkinsTile(engine::Transform& menu, MenuUI& screen) {
+    engine::UIButton* tile = Tile(menu, "SkinsButton", -kTileX, kSkinsTile, "Skins");
+    engine::RectTransform* ball =
+        kit::Element(tile->transform(), "Ball", kit::kTop, {0.0f, -24.0f}, glm::vec2(140.0f));
+    screen.skinsIcon = ball->gameObject().AddComponent<engine::UIBall>();
+    screen.skinsIcon->SetYaw(35.0f);
+    return tile;
+}
+
+engine::UIButton* ChallengesTile(engine::Transform& menu) {
+    engine::UIButton* tile = Tile(menu, "ChallengesButton", kTileX, kChallengesTile, "Challenges");
+    kit::Box(tile->transform(), "Trophy", kit::kTop, {0.0f, -22.0f}, glm::vec2(144.0f), Colors::gold)
+        ->SetSprite(ChoiceSprites::Trophy());
+    return tile;
 }
 
 }  // namespace
@@ -85,15 +119,18 @@ MenuUI* BuildMenu(engine::Transform& canvas) {
                                       "Swipe to start", 50.0f)
                               ->gameObject();
 
-    // The skins, challenges and leaderboards buttons lead to screens of their own; the skins
-    // button stays hidden until its screen is built, the other two hide themselves.
-    menu->skinsButton = RoundButton(m, "SkinsButton", -300.0f, "Skins");
-    menu->skinsButton->GetComponent<engine::UIButton>()->AddOnClick([menu] { menu->Skins(); });
-    menu->skinsButton->SetActive(false);
-    menu->challengesButton = RoundButton(m, "ChallengesButton", 0.0f, "Challenges");
-    menu->challengesButton->GetComponent<engine::UIButton>()->AddOnClick([menu] { menu->Challenges(); });
-    menu->leaderboardsButton = RoundButton(m, "LeaderboardsButton", 300.0f, "Leaderboards");
-    menu->leaderboardsButton->GetComponent<engine::UIButton>()->AddOnClick([menu] { menu->Leaderboards(); });
+    // Two tiles side by side under play lead to the skins and the challenges; the leaderboards
+    // button between them hides itself on the menu's first frame.
+    engine::UIButton* skins = SkinsTile(m, *menu);
+    skins->AddOnClick([menu] { menu->Skins(); });
+    menu->skinsButton = &skins->gameObject();
+    engine::UIButton* challenges = ChallengesTile(m);
+    challenges->AddOnClick([menu] { menu->Challenges(); });
+    menu->challengesButton = &challenges->gameObject();
+    engine::UIButton* leaderboards = kit::Button(m, "LeaderboardsButton", kit::kBottom, {0.0f, kTileY},
+                                                 {kTile.y * 0.5f, kTile.y}, Colors::retry, "", 34.0f);
+    leaderboards->AddOnClick([menu] { menu->Leaderboards(); });
+    menu->leaderboardsButton = &leaderboards->gameObject();
 
     LivesPill(m);
     AddReplayButton(m);

@@ -1,14 +1,17 @@
 #include "ui/MenuUI.h"
 
+#include <algorithm>
+
 #include "core/GameStats.h"
 #include "core/Main.h"
+#include "core/RunControl.h"
 #include "engine/canvas/InputReceiver.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIBall.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Leaderboards.h"
-#include "engine/text/Localization.h"
 #include "engine/tween/TweenEngine.h"
 #include "services/PublisherServices.h"
 #include "services/PublisherSettings.h"
@@ -30,11 +33,11 @@ void MenuUI::Start() {
 }
 
 void MenuUI::OnEnable() {
-    Show(challengesButton, false);
     if (raycaster) raycaster->SetEnabled(true);
     if (scoreBestLabel) scoreBestLabel->SetText(StringExtension::ToCurrency(Main::scoreBest()));
     Show(playButton, true);
     Show(swipeToStart, false);
+    ShowChosenSkin();
 
     const bool countdown = PublisherServices::GetPlayerCohort() == Cohort::levelsCountdown;
     if (GameStats::state != State::Won) {
@@ -46,7 +49,8 @@ void MenuUI::OnEnable() {
     } else {
         Main::SetLevel(Main::level() + 1);
         if (levelCompletePhrase) levelCompletePhrase->SetEnabled(false);
-        if (levelCompleteText) levelCompleteText->SetText(engine::Localization::Instance().Get("YOU WON!"));
+        // This banner reads in English in every language.
+        if (levelCompleteText) levelCompleteText->SetText("YOU WON!");
         ShowBanner();
     }
 
@@ -56,6 +60,13 @@ void MenuUI::OnEnable() {
         const engine::GameObject* menu = world->FindById(id);
         if (!menu || !menu->activeInHierarchy()) PublisherServices::HideCrossPromo();
     });
+}
+
+void MenuUI::ShowChosenSkin() {
+    const RunControl* game = RunControl::Instance;
+    if (!skinsIcon || !game || game->skins.empty()) return;
+    const int last = static_cast<int>(game->skins.size()) - 1;
+    skinsIcon->SetMaterial(game->skins[static_cast<std::size_t>(std::clamp(Main::skin(), 0, last))]);
 }
 
 void MenuUI::OnDisable() {

@@ -4,6 +4,7 @@
 namespace engine {
 class GameObject;
 class InputReceiver;
+class UIBall;
 class UIText;
 }  // namespace engine
 
@@ -13,7 +14,8 @@ class LocalizedText;
 
 // The screen between runs: best score, play button, the level-won banner after a won level, and
 // in the "Levels countdown" cohort the "YOU WON!" banner that closes a block of 100 levels. Its
-// steps run each time the screen switcher shows it.
+// steps run each time the screen switcher shows it. The challenges button stays shown on every
+// opening: hidden, it would leave the sixteen challenges out of every player's reach.
 class MenuUI : public engine::Component {
   public:
     static constexpr float kBannerDelay = 0.5f;
@@ -29,6 +31,7 @@ class MenuUI : public engine::Component {
     LocalizedText* levelCompletePhrase = nullptr;
     engine::GameObject* playButton = nullptr;
     engine::GameObject* skinsButton = nullptr;
+    engine::UIBall* skinsIcon = nullptr;  // the chosen skin, on the skins button
     engine::GameObject* challengesButton = nullptr;
     engine::GameObject* leaderboardsButton = nullptr;
     engine::GameObject* swipeToStart = nullptr;
@@ -47,6 +50,7 @@ class MenuUI : public engine::Component {
 
   private:
     void ShowBanner();
+    void ShowChosenSkin();
     void SetBannerY(float y);
 };
 

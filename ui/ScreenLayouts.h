@@ -12,12 +12,15 @@ class UIText;
 namespace hoop {
 
 class BossBar;
+class ChallengesUI;
 class DailyRewards;
 class EndGameUI;
 class LivesBar;
 class MenuUI;
 class MidGameUI;
+class PauseUI;
 class ProgressBar;
+class SkinsUI;
 class SettingsBar;
 
 ProgressBar* BuildHud(engine::Transform& canvas, engine::Camera& camera);
@@ -34,6 +37,10 @@ SettingsBar* BuildSettingsBar(engine::Transform& canvas);
 engine::UIButton* BuildSettingsButton(engine::Transform& menu, SettingsBar& settings);
 MidGameUI* BuildMidGame(engine::Transform& canvas);
 EndGameUI* BuildEndGame(engine::Transform& canvas);
+// The balls of the skins screen take their skins from the controller when the screen opens.
+SkinsUI* BuildSkins(engine::Transform& canvas);
+ChallengesUI* BuildChallenges(engine::Transform& canvas);
+PauseUI* BuildPause(engine::Transform& canvas);
 
 // A screen object stretched over the canvas, inactive until the switcher shows it.
 engine::GameObject* ScreenObject(engine::Transform& canvas, const char* name);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -176,6 +177,60 @@ TEST(HeadlessRun, AChallengeRunPlaysThatChallenge) {
     const bool decided = text.find("\"challenge_won\",\"index\":0") != std::string::npos ||
                          text.find("\"challenge_lost\",\"index\":0") != std::string::npos;
     EXPECT_TRUE(decided);
+}
+
+// The trace's events of the given names, in order.
+std::vector<nlohmann::json> Events(const std::string& trace, std::initializer_list<const char*> names) {
+    std::vector<nlohmann::json> events;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        nlohmann::json event = nlohmann::json::parse(line);
+        for (const char* name : names)
+            if (event["ev"] == name) events.push_back(event);
+    }
+    return events;
+}
+
+TEST(HeadlessRun, ChallengesArePlayedThroughTheirScreenTheGivenOneFirstThenTheNextNotWon) {
+    TempDir dir;
+    const std::string trace = dir.File("trace.jsonl");
+    const ProcessRun run = RunHooprun(
+        "--headless --levels 12 --challenge 0 --seed 5 --data-dir " + dir.File("d") + " --trace " + trace,
+        dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto events = Events(ReadFile(trace), {"challenge_chosen", "challenge_won", "challenge_lost"});
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front()["ev"], "challenge_chosen");
+    EXPECT_EQ(events.front()["index"], 0);
+    std::vector<int> won;
+    int current = 0, wins = 0;
+    for (const auto& e : events) {
+        const int index = e["index"];
+        if (e["ev"] == "challenge_won") {
+            EXPECT_EQ(index, current);
+            if (std::find(won.begin(), won.end(), index) == won.end()) won.push_back(index);
+            ++wins;
+        } else if (e["ev"] == "challenge_lost") {
+            EXPECT_EQ(index, current) << "a loss leaves the same challenge's pop-up open to play again";
+        } else {
+            EXPECT_EQ(std::find(won.begin(), won.end(), index), won.end()) << index << " was won already";
+            current = index;
+        }
+    }
+    EXPECT_GE(wins, 1) << "the seed wins some challenges, so the bot moves on";
+    EXPECT_GE(current, 1);
+}
+
+TEST(HeadlessRun, TheBotVisitsTheSkinsOnceAndTakesTheNewestSkinItMay) {
+    TempDir dir;
+    const std::string trace = dir.File("trace.jsonl");
+    const ProcessRun run = RunHooprun(
+        "--headless --levels 2 --start-level 30 --seed 2 --data-dir " + dir.File("d") + " --trace " + trace,
+        dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto selected = Events(ReadFile(trace), {"skin_selected"});
+    ASSERT_EQ(selected.size(), 1u) << "once a run of the game";
+    EXPECT_EQ(selected[0]["index"], 11) << "the skin of level 30";
 }
 
 TEST(HeadlessRun, ADamagedStoreIsSetAsideAndTheRunGoesOn) {

@@ -35,9 +35,10 @@ std::string Hex(std::uint64_t value) {
 // leave the value alone: a failure here is a change of behaviour to explain, not to re-pin.
 // The menu now offers the first day's reward, which the bot claims, and the bot looks at the
 // settings once before it plays; the screens write `screen` events as they open.
+// The bot also visits the skins screen once before its first run, so the level starts later.
 // The trace now carries the run's recording (the finger, the taps, the per-frame checks), so that
 // a trace can be played back; the game plays as before.
-constexpr const char* kPinnedTrace = "ee50130e80ee63c4";
+constexpr const char* kPinnedTrace = "75db1c2fe8487834";
 
 TEST(Determinism, TheSeededFirstLevelLeavesThePinnedTrace) {
     testing_support::TempDir dir;

@@ -83,9 +83,9 @@ TEST_F(Replay, ATraceIsARecordingAndTheRecordingIsTheTracesInputLines) {
                                     dir.File("run.jsonl") + " --trace " + dir.File("trace.jsonl"));
     ASSERT_EQ(original.status, 0) << original.err;
     // The recording is the trace less the game's own lines.
-    const std::vector<std::string> recordKinds = {"app_start",   "recording",    "frame_time", "finger",
-                                                  "screen_size", "window",       "tap",        "challenge",
-                                                  "check",       "recording_end"};
+    const std::vector<std::string> recordKinds = {"app_start", "recording",   "frame_time",
+                                                  "finger",    "screen_size", "window",
+                                                  "tap",       "check",       "recording_end"};
     std::string filtered;
     for (const std::string& line : Lines(ReadFile(dir.File("trace.jsonl"))))
         if (std::find(recordKinds.begin(), recordKinds.end(), Event(line)) != recordKinds.end())
@@ -100,7 +100,7 @@ TEST_F(Replay, AChallengeRunPlaysBackWithItsStart) {
     const ProcessRun original =
         Run("--headless --levels 1 --challenge 2 --seed 4 --record " + dir.File("run.jsonl"));
     ASSERT_EQ(original.status, 0) << original.err;
-    ASSERT_NE(ReadFile(dir.File("run.jsonl")).find("\"ev\":\"challenge\""), std::string::npos);
+    ASSERT_NE(ReadFile(dir.File("run.jsonl")).find("\"name\":\"ChallengePlay\""), std::string::npos);
     const ProcessRun replay = Run("--headless --replay " + dir.File("run.jsonl"));
     ASSERT_EQ(replay.status, 0) << replay.err;
     EXPECT_EQ(Summary(replay), Summary(original));

@@ -10,14 +10,19 @@
 #include "core/GameStats.h"
 #include "core/Main.h"
 #include "core/TESTING.h"
+#include "engine/canvas/UIText.h"
 #include "engine/dev/DevPanel.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/ServiceStore.h"
 #include "engine/storage/PreferenceStore.h"
 #include "services/PublisherServices.h"
+#include "ui/BackNavigation.h"
+#include "ui/ChallengesUI.h"
 #include "ui/DailyRewards.h"
 #include "ui/LivesBar.h"
+#include "ui/PauseUI.h"
 #include "ui/SettingsBar.h"
+#include "ui/SkinsUI.h"
 #include "ui/SponsorCard.h"
 #include "ui/UI.h"
 
@@ -39,9 +44,30 @@ TEST(ShownScreens, EachNameOpensItsScreenOverTheMenuAfterTheFirstFrame) {
         {"daily",
          [](engine::Scene& s) { return OnCanvas<hoop::DailyRewards>(s).panel->activeInHierarchy(); }},
         {"lives", [](engine::Scene& s) { return OnCanvas<hoop::LivesBar>(s).gameObject().activeSelf(); }},
+        {"skins",
+         [](engine::Scene&) {
+             auto* skins = hoop::UI::Instance->skins->GetComponent<hoop::SkinsUI>();
+             return skins->gameObject().activeSelf() && skins->skinsObject->activeInHierarchy();
+         }},
+        {"backgrounds",
+         [](engine::Scene&) {
+             auto* skins = hoop::UI::Instance->skins->GetComponent<hoop::SkinsUI>();
+             return skins->gameObject().activeSelf() && skins->backgroundObject->activeInHierarchy();
+         }},
+        {"challenges",
+         [](engine::Scene&) {
+             auto* challenges = hoop::UI::Instance->challenges->GetComponent<hoop::ChallengesUI>();
+             return challenges->gameObject().activeSelf() && !challenges->popupShown() &&
+                    !hoop::UI::Instance->menu->activeSelf();
+         }},
         {"buy-lives",
          [](engine::Scene&) {
              return hoop::SponsorCard::Instance->showing() == hoop::SponsorCard::Kind::Purchase;
+         }},
+        {"pause",
+         [](engine::Scene& s) {
+             return hoop::BackNavigation::Instance->pause->showing() && s.time().paused() &&
+                    hoop::GameStats::state == hoop::State::Starting;
          }},
         {"dev",
          [](engine::Scene& s) {
@@ -70,6 +96,21 @@ TEST(ShownScreens, EachNameOpensItsScreenOverTheMenuAfterTheFirstFrame) {
     hoop::PublisherServices::UseProvider("offline");
     engine::PreferenceStore::Instance().ResetInMemory();
     EXPECT_FALSE(app::ParseCommandLine({"--show", "shop"}).error.empty());
+}
+
+TEST(ShownScreens, TheChallengesWithAChallengeOpenItsPopup) {
+    engine::PreferenceStore::Instance().ResetInMemory();
+    hoop::GameStats::ResetToStart();
+    const auto parsed = app::ParseCommandLine({"--show", "challenges", "--challenge", "6"});
+    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+    app::Session session(parsed.options, 1);
+    session.Frame(1.0f / 60);
+    auto* challenges = hoop::UI::Instance->challenges->GetComponent<hoop::ChallengesUI>();
+    EXPECT_TRUE(challenges->popupShown());
+    EXPECT_EQ(challenges->title->text(), "challenge 7");
+    EXPECT_EQ(hoop::GameStats::type, hoop::GameType::ChallengeCollectBalls);
+    hoop::GameStats::ResetToStart();
+    engine::PreferenceStore::Instance().ResetInMemory();
 }
 
 }  // namespace

@@ -73,11 +73,23 @@ TEST(Menu, TheCountdownCohortClosesEachHundredWithYouWonAndSkipsItsNumber) {
     }
 }
 
-TEST(Menu, OnlyPlayAndTheLivesButtonAreOffered) {
+TEST(Menu, SkinsAndChallengesAreOfferedOnEveryOpeningAndTheLeaderboardsNever) {
     ScreenWorld world;
-    EXPECT_TRUE(world.Tappable("PlayButton"));
-    for (const char* name : {"SkinsButton", "ChallengesButton", "LeaderboardsButton"})
-        EXPECT_FALSE(world.Tappable(name)) << name << " leads to a screen that is not built";
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        for (const char* name : {"PlayButton", "SkinsButton", "ChallengesButton"})
+            EXPECT_TRUE(world.Tappable(name)) << name;
+        EXPECT_FALSE(world.Tappable("LeaderboardsButton"));
+        // A finger on the tile's middle reaches the challenges; back leads to the menu again.
+        world.TouchAt(world.CentreOf("ChallengesButton"));
+        ASSERT_TRUE(world.ui().challenges->activeSelf());
+        EXPECT_FALSE(world.ui().menu->activeSelf());
+        ASSERT_TRUE(world.Tap("ChallengesBack"));
+        ASSERT_TRUE(world.ui().menu->activeSelf());
+    }
+    world.TouchAt(world.CentreOf("SkinsButton"));
+    EXPECT_TRUE(world.ui().skins->activeSelf());
+    ASSERT_TRUE(world.Tap("SkinsBack"));
     ASSERT_TRUE(world.Tap("PlayButton"));
     EXPECT_FALSE(world.Tappable("PlayButton")) << "a run takes the screens' input away";
 }

@@ -52,6 +52,7 @@ std::vector<Box> TextBoxes(engine::Scene& scene, glm::vec2 screen) {
                 if (wholeScreen && item.color.a >= kHiding) boxes.clear();
                 continue;
             }
+            if (!item.text) continue;
             if (item.text->plainText().find_first_not_of(' ') == std::string::npos) continue;
             const engine::TextBlock block = item.text->Layout(metrics, item.rect.size());
             for (const engine::TextLine& line : block.lines) {
@@ -130,6 +131,20 @@ TEST(ScreenLayout, NoTextLeavesTheScreenOrRunsIntoAnotherAtNineBySixteenOrNineBy
          [](ScreenWorld& w) {
              w.Tap("LivesButton");
              w.StepSeconds(0.6f);
+         }},
+        {"skins at level 1", [](ScreenWorld& w) { w.Tap("SkinsButton"); }},
+        {"skins at level 30", [](ScreenWorld& w) { w.Tap("SkinsButton"); }, 30},
+        {"backgrounds",
+         [](ScreenWorld& w) {
+             w.Tap("SkinsButton");
+             w.Tap("BackgroundsTab");
+         }},
+        {"challenges", [](ScreenWorld& w) { w.Tap("ChallengesButton"); }},
+        {"challenge pop-up",
+         [](ScreenWorld& w) {
+             w.Tap("ChallengesButton");
+             w.Tap("Challenge13");
+             w.StepSeconds(0.3f);
          }},
         {"settings",
          [](ScreenWorld& w) {

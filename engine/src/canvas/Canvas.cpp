@@ -5,9 +5,11 @@
 
 #include "canvas/CanvasWalk.h"
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/UIBall.h"
 #include "engine/canvas/UIButton.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
+#include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -66,11 +68,16 @@ std::vector<CanvasDrawItem> Canvas::BuildDrawList(glm::vec2 screen) const {
                 glm::vec4 color = image->color();
                 color = glm::vec4(glm::vec3(color) * tint, color.a * state.alpha);
                 if (color.a <= 0.0f || image->filledEmpty()) continue;
-                items.push_back({image, nullptr, toPixels, state.node.rect, color, state.alpha});
+                items.push_back({image, nullptr, nullptr, toPixels, state.node.rect, color, state.alpha});
             } else if (const auto* text = dynamic_cast<const UIText*>(component.get())) {
                 const glm::vec4 color(glm::vec3(text->color()), text->alpha() * state.alpha);
                 if (color.a <= 0.0f || text->text().empty()) continue;
-                items.push_back({nullptr, text, toPixels, state.node.rect, color, state.alpha});
+                items.push_back({nullptr, text, nullptr, toPixels, state.node.rect, color, state.alpha});
+            } else if (const auto* ball = dynamic_cast<const UIBall*>(component.get())) {
+                if (!ball->material()) continue;
+                const glm::vec4& c = ball->material()->color();
+                const glm::vec4 color(glm::vec3(c) * tint, state.alpha);
+                items.push_back({nullptr, nullptr, ball, toPixels, state.node.rect, color, state.alpha});
             }
         }
     });

@@ -5,9 +5,15 @@
 #include <cstddef>
 
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/UIBall.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Color.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/scene/Transform.h"
 #include "gl/CanvasFontMetrics.h"
 #include "gl/CanvasShaders.h"
 #include "gl/FontAtlas.h"
@@ -174,6 +180,39 @@ void CanvasPass::AddText(const CanvasDrawItem& item, const FontAtlas& font, GpuC
     }
 }
 
+void CanvasPass::AddBall(const CanvasDrawItem& item, GpuCache& cache, GLuint white) {
+    const Material& material = *item.ball->material();
+    const glm::vec2 axes(glm::length(glm::vec2(item.toPixels[0])), glm::length(glm::vec2(item.toPixels[1])));
+    const glm::vec2 half = item.rect.size() * 0.5f * axes;
+    const float radius = std::max(std::min(half.x, half.y), 0.0f);
+    if (radius <= 0.0f) return;
+    Quad quad;
+    quad.area = item.rect;
+    quad.color = glm::vec4(glm::vec3(item.color), material.color().a * item.opacity);
+    quad.shape = glm::vec4(radius, radius, 0.0f, 2.0f);
+    quad.fill = glm::vec4(material.glossiness(), material.rim(), glm::radians(item.ball->yaw()), 0.0f);
+    quad.outline = glm::vec4(material.emission(), 0.0f);
+    AddQuad(item, quad, material.texture() ? cache.Get(material.texture()) : white);
+}
+
+void CanvasPass::SetBallLighting(const Scene& scene) {
+    const RenderWorld* world = RenderWorld::Find(scene);
+    static const RenderSettings kDefaults;
+    const RenderSettings& settings = world ? world->settings() : kDefaults;
+    const DirectionalLight* light = world ? world->mainLight() : nullptr;
+    const Camera* camera = world ? world->mainCamera() : nullptr;
+    // From the camera's axes back to the world's: the inverse of its rotation.
+    const glm::quat toView =
+        camera ? glm::inverse(camera->transform().rotation()) : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    const glm::vec3 direction =
+        light ? glm::normalize(light->direction()) : glm::normalize(glm::vec3(0.45f, -0.8f, 0.4f));
+    program_.Set("uBallLight", toView * direction);
+    program_.Set("uBallLightColor", light ? light->color() * light->intensity() : glm::vec3(0.65f));
+    program_.Set("uBallUp", toView * glm::vec3(0.0f, 1.0f, 0.0f));
+    program_.Set("uBallSky", settings.ambientSkyColor);
+    program_.Set("uBallGround", settings.ambientGroundColor);
+}
+
 int CanvasPass::Draw(const Scene& scene, glm::ivec2 size, const FontAtlas* font, GpuCache& cache,
                      GLuint white) {
     const CanvasSystem* system = CanvasSystem::Find(scene);
@@ -187,8 +226,11 @@ int CanvasPass::Draw(const Scene& scene, glm::ivec2 size, const FontAtlas* font,
                 AddImage(item, cache, white);
             else if (item.text && font)
                 AddText(item, *font, cache);
+            else if (item.ball)
+                AddBall(item, cache, white);
         }
     if (vertices_.empty()) return 0;
+    if (font) font->Upload();
 
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_DEPTH_TEST);
@@ -200,6 +242,7 @@ int CanvasPass::Draw(const Scene& scene, glm::ivec2 size, const FontAtlas* font,
     program_.Use();
     program_.Set("uScreen", screen);
     program_.Set("uTexture", 0);
+    SetBallLighting(scene);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);

@@ -24,9 +24,9 @@ struct CanvasVertex {
     glm::vec2 uv;
     glm::vec4 color;
     glm::vec2 local;    // pixels from the element's centre, along its own axes
-    glm::vec4 shape;    // half size (pixels), corner radius (pixels), mode (0 image, 1 text)
-    glm::vec4 fill;     // radial on, fill amount, text outline threshold, unused
-    glm::vec4 outline;  // text outline colour
+    glm::vec4 shape;    // half size (pixels), corner radius (pixels), mode (0 image, 1 text, 2 ball)
+    glm::vec4 fill;     // radial on, fill amount, text outline threshold; a ball's gloss, rim, yaw
+    glm::vec4 outline;  // text outline colour; a ball's emission
 };
 
 // Draws the scene's canvases over the frame, after the world: every element in draw order,
@@ -61,6 +61,9 @@ class CanvasPass {
 
     void AddImage(const CanvasDrawItem& item, GpuCache& cache, GLuint white);
     void AddText(const CanvasDrawItem& item, const FontAtlas& font, GpuCache& cache);
+    void AddBall(const CanvasDrawItem& item, GpuCache& cache, GLuint white);
+    // The scene's light and ambient as the balls see them, in the main camera's axes.
+    void SetBallLighting(const Scene& scene);
     void AddQuad(const CanvasDrawItem& item, const Quad& quad, GLuint texture);
 
     GlProgram program_;

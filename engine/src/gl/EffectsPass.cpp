@@ -194,6 +194,8 @@ void Renderer::Impl::CollectLabels(const RenderWorld& world) {
         PushImmediate(draw, Material::kQueueTransparent + l->sortingOrder(), gl::TransparentItem::Kind::Label,
                       glm::dot(anchor - view.position, view.forward));
     }
+    // Drawn later in the transparent pass, once the glyphs laid out here are in the texture.
+    font.Upload();
 }
 
 void Renderer::Impl::CollectParticles(const RenderWorld& world) {

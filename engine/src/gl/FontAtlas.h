@@ -1,27 +1,21 @@
 #pragma once
-#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
 #include "engine/render/TextLabel.h"
+#include "gl/GlyphAtlas.h"
 
 namespace engine::gl {
 
-// One glyph quad of laid-out text, in label units: one unit is one line height, x right, y up,
-// with the label's anchor at the origin.
-struct GlyphQuad {
-    glm::vec2 min, max;      // corners
-    glm::vec2 uvMin, uvMax;  // atlas coordinates (uv y down the atlas)
-    glm::vec4 color;
-};
-
-// Signed-distance glyphs of one TrueType font in a single-channel atlas (stb_truetype).
-// Covers Latin-1 and Cyrillic where the font has them; other characters are skipped.
+// The signed-distance glyphs of one TrueType font as a single-channel GL texture. Glyphs are
+// baked when text first asks for them (GlyphAtlas), and kept between runs in the cache folder
+// when one is given. A pass lays out all its text, then calls Upload once before it draws, so
+// the texture (and its mipmaps) is brought up to date once a pass, not once a label.
 class FontAtlas {
   public:
     FontAtlas() = default;
@@ -30,10 +24,14 @@ class FontAtlas {
     FontAtlas& operator=(const FontAtlas&) = delete;
 
     // Loads `path`, or the first usable default font when it is empty. False when none loads.
-    bool Load(const std::string& path, std::string* error);
-    GLuint texture() const { return texture_; }
+    // `cacheFolder` empty: glyphs are baked anew in every run.
+    bool Load(const std::string& path, std::string* error, const std::string& cacheFolder = {});
+    // The atlas texture; its name stays the same while glyphs are added.
+    GLuint texture() const;
+    // Sends the glyphs laid out since the last call to the texture.
+    void Upload() const;
     // Distance-field units per line height, to turn an outline width into a threshold.
-    float distancePerLine() const { return distancePerLine_; }
+    float distancePerLine() const { return glyphs_ ? glyphs_->distancePerLine() : 1.0f; }
 
     // Lays out rich text (tags applied) by the label's alignment; `baseSize` is the label's
     // font size, which a <size> tag is measured against.
@@ -41,19 +39,9 @@ class FontAtlas {
                                   TextLabel::Alignment alignment) const;
 
   private:
-    struct Glyph {
-        glm::vec2 offset{0.0f};  // bitmap top-left from the pen, pixels (y down)
-        glm::vec2 size{0.0f};    // bitmap size, pixels
-        glm::vec2 uvMin{0.0f}, uvMax{0.0f};
-        float advance = 0.0f;  // pixels
-    };
-    bool Build(const std::vector<unsigned char>& ttf, std::string* error);
-
-    GLuint texture_ = 0;
-    std::unordered_map<std::uint32_t, Glyph> glyphs_;
-    float ascent_ = 0.0f;      // pixels above the baseline
-    float lineHeight_ = 1.0f;  // pixels
-    float distancePerLine_ = 1.0f;
+    std::unique_ptr<GlyphAtlas> glyphs_;
+    mutable GLuint texture_ = 0;
+    mutable bool uploaded_ = false;  // the texture holds the image up to the rows changed since
 };
 
 }  // namespace engine::gl

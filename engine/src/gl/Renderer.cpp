@@ -94,7 +94,7 @@ bool Renderer::Impl::Init(std::string* error) {
     particleMaterial = Material::Create("particle");
     particleMaterial->SetGlossiness(0.4f);
     std::string fontError;
-    fontReady = font.Load(config.fontPath, &fontError);
+    fontReady = font.Load(config.fontPath, &fontError, config.glyphFolder);
     return true;
 }
 

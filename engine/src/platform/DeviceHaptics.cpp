@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 class SdlRumble : public Haptics {
-public:
+  public:
     explicit SdlRumble(SDL_Haptic* device) : device_(device) {}
     ~SdlRumble() override {
         SDL_HapticClose(device_);
@@ -19,7 +19,7 @@ public:
     void Light() override { SDL_HapticRumblePlay(device_, 0.35f, 35); }
     void Medium() override { SDL_HapticRumblePlay(device_, 0.7f, 60); }
 
-private:
+  private:
     SDL_Haptic* device_;
 };
 

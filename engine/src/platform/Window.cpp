@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include <SDL.h>
 
 #include "engine/input/Input.h"
 #include "platform/DriverAllocations.h"
+#include "platform/WindowIcon.h"
 #include "platform/WindowInternals.h"
 
 namespace engine {
@@ -19,8 +22,21 @@ struct Window::Impl {
     bool fingerDown = false;
     SDL_FingerID finger = 0;
     bool touchActive = false;
+    glm::vec2 lastFinger{0.0f};
+    bool hasIcon = false;
     glm::ivec4 viewport{0};
     WindowEventHook* hook = nullptr;
+
+    void SetFinger(Input& input, bool down, glm::vec2 position) {
+        lastFinger = position;
+        input.SetFinger(down, position);
+    }
+
+    void LiftFinger(Input& input) {
+        if (!fingerDown && !touchActive) return;
+        fingerDown = touchActive = false;
+        input.SetFinger(false, lastFinger);
+    }
 
     ~Impl() {
         const DriverAllocations driver;
@@ -52,6 +68,12 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config, std::string* 
         if (error) *error = std::string(what) + ": " + SDL_GetError();
         return nullptr;
     };
+    if (!config.appId.empty()) {
+        // SDL names the window to the desktop from these (Wayland's app id, X11's class).
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", config.appId.c_str(), 0);
+        setenv("SDL_VIDEO_X11_WMCLASS", config.appId.c_str(), 0);
+    }
+    SDL_SetHint(SDL_HINT_APP_NAME, config.title.c_str());
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     const DriverAllocations driver;
@@ -78,6 +100,7 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config, std::string* 
     impl->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     std::max(config.width, 1), std::max(config.height, 1), flags);
     if (!impl->window) return fail("window");
+    impl->hasIcon = SetWindowIcon(impl->window, config.iconPath);
     impl->context = SDL_GL_CreateContext(impl->window);
     if (!impl->context) return fail("OpenGL 3.3 context");
     SDL_GL_MakeCurrent(impl->window, impl->context);
@@ -105,6 +128,7 @@ WindowEvents Window::PumpEvents(Input& input) {
             case SDL_APP_WILLENTERBACKGROUND:
                 m.focused = false;
                 events.focusLost = true;
+                m.LiftFinger(input);
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
                 m.focused = true;
@@ -116,6 +140,7 @@ WindowEvents Window::PumpEvents(Input& input) {
                     case SDL_WINDOWEVENT_MINIMIZED:
                         if (m.focused) events.focusLost = true;
                         m.focused = false;
+                        m.LiftFinger(input);
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                     case SDL_WINDOWEVENT_RESTORED:
@@ -144,20 +169,20 @@ WindowEvents Window::PumpEvents(Input& input) {
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && !m.touchActive && !panelPress) {
                     m.fingerDown = true;
-                    input.SetFinger(true,
-                                    m.ToView(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                    m.SetFinger(input, true,
+                                m.ToView(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
                 }
                 break;
             case SDL_MOUSEMOTION:
                 if (m.fingerDown && !m.touchActive)
-                    input.SetFinger(true,
-                                    m.ToView(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                    m.SetFinger(input, true,
+                                m.ToView(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT && m.fingerDown && !m.touchActive) {
                     m.fingerDown = false;
-                    input.SetFinger(false,
-                                    m.ToView(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                    m.SetFinger(input, false,
+                                m.ToView(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
                 }
                 break;
             case SDL_FINGERDOWN:
@@ -175,7 +200,7 @@ WindowEvents Window::PumpEvents(Input& input) {
                 }
                 const bool down = e.type != SDL_FINGERUP;
                 if (!down) m.touchActive = false;
-                input.SetFinger(down, pos);
+                m.SetFinger(input, down, pos);
                 break;
             }
             default:
@@ -187,6 +212,10 @@ WindowEvents Window::PumpEvents(Input& input) {
     if (before != m.viewport) events.resized = true;
     input.SetScreenSize(glm::vec2(m.viewport.z, m.viewport.w));
     return events;
+}
+
+void Window::WaitForEvent(std::chrono::milliseconds timeout) {
+    if (timeout.count() > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(timeout.count()));
 }
 
 void Window::SwapBuffers() {
@@ -204,6 +233,18 @@ glm::ivec4 Window::viewport() const {
 
 bool Window::focused() const {
     return impl_->focused;
+}
+
+bool Window::minimized() const {
+    return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+bool Window::vsync() const {
+    return SDL_GL_GetSwapInterval() != 0;
+}
+
+bool Window::hasIcon() const {
+    return impl_->hasIcon;
 }
 
 bool Window::fullscreen() const {

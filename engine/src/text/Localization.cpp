@@ -1,33 +1,41 @@
 #include "engine/text/Localization.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <string>
-#include <unordered_map>
 
+#include "GettextCatalogue.h"
 #include "PhraseTable.h"
 
 namespace engine {
 
 namespace {
 
-const std::unordered_map<std::string_view, const phrases::Row*>& RowsByName() {
-    static const auto rows = [] {
-        std::unordered_map<std::string_view, const phrases::Row*> byName;
-        for (const phrases::Row& row : phrases::Table()) byName.emplace(row[0], &row);
-        return byName;
-    }();
-    return rows;
-}
-
-std::size_t ColumnOf(std::string_view code) {
-    for (std::size_t i = 0; i < phrases::kLanguages.size(); ++i)
-        if (code == phrases::kLanguages[i]) return i;
-    return 0;
-}
-
 bool IsSet(const char* variable) {
     return variable != nullptr && *variable != '\0';
+}
+
+bool Ships(std::string_view code) {
+    return std::find(phrases::kLanguages.begin(), phrases::kLanguages.end(), code) !=
+           phrases::kLanguages.end();
+}
+
+// The shipped language for one locale name ("pt_BR.UTF-8@euro", "de", "C"); empty for none.
+std::string Match(std::string_view locale) {
+    std::string language, territory;
+    std::size_t i = 0;
+    for (; i < locale.size() && std::isalpha(static_cast<unsigned char>(locale[i])); ++i)
+        language += static_cast<char>(std::tolower(static_cast<unsigned char>(locale[i])));
+    if (i < locale.size() && locale[i] == '_')
+        for (++i; i < locale.size() && std::isalpha(static_cast<unsigned char>(locale[i])); ++i)
+            territory += static_cast<char>(std::toupper(static_cast<unsigned char>(locale[i])));
+    if (language.empty()) return {};
+    if (const std::string full = language + "_" + territory; !territory.empty() && Ships(full)) return full;
+    if (Ships(language)) return language;
+    for (const char* code : phrases::kLanguages)
+        if (std::string_view(code).starts_with(language + "_")) return code;
+    return {};
 }
 
 }  // namespace
@@ -47,37 +55,42 @@ const std::vector<std::string>& Localization::Languages() {
 }
 
 std::vector<std::string> Localization::Phrases() {
-    std::vector<std::string> names;
-    for (const phrases::Row& row : phrases::Table()) names.emplace_back(row[0]);
-    return names;
+    const auto table = phrases::Table();
+    return {table.begin(), table.end()};
 }
 
-std::string Localization::LanguageFromLocale(const char* lcAll, const char* lcMessages, const char* lang) {
+std::string Localization::LanguageFromLocale(const char* language, const char* lcAll, const char* lcMessages,
+                                             const char* lang) {
+    const std::string english = phrases::kLanguages[0];
+    if (IsSet(language)) {
+        // A priority list, as gettext reads it: none of it shipped means English.
+        std::string_view list(language);
+        while (!list.empty()) {
+            const std::size_t colon = list.find(':');
+            const std::string code = Match(list.substr(0, colon));
+            if (!code.empty()) return code;
+            list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
+        }
+        return english;
+    }
     // The first set variable decides, even when it names a language we do not ship.
     const char* locale = IsSet(lcAll) ? lcAll : IsSet(lcMessages) ? lcMessages : IsSet(lang) ? lang : "";
-    // "de_AT.UTF-8@euro" -> "de"; "C" and "POSIX" fall through to English.
-    std::string code;
-    for (const char* c = locale; *c != '\0' && std::isalpha(static_cast<unsigned char>(*c)); ++c)
-        code += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
-    return phrases::kLanguages[ColumnOf(code)];
+    const std::string code = Match(locale);
+    return code.empty() ? english : code;
 }
 
 std::string Localization::SystemLanguage() {
-    return LanguageFromLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+    return LanguageFromLocale(std::getenv("LANGUAGE"), std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+                              std::getenv("LANG"));
 }
 
 const std::string& Localization::SetLanguage(std::string_view code) {
-    column_ = ColumnOf(code);
-    language_ = phrases::kLanguages[column_];
+    language_ = Ships(code) ? std::string(code) : std::string(phrases::kLanguages[0]);
     return language_;
 }
 
 std::string Localization::Get(std::string_view phrase) const {
-    const auto& rows = RowsByName();
-    const auto it = rows.find(phrase);
-    if (it == rows.end()) return std::string(phrase);
-    const char* text = (*it->second)[column_];
-    return (text != nullptr && *text != '\0') ? text : (*it->second)[0];
+    return text::GettextCatalogue::Instance().Translate(language_, std::string(phrase));
 }
 
 std::string Localization::Format(std::string_view phrase, std::string_view value) const {

@@ -1,15 +1,14 @@
 #pragma once
 #include <array>
-#include <cstddef>
 #include <span>
 
 namespace engine::phrases {
 
-// Columns of the phrase table, in this order. English (column 0) doubles as the phrase name.
-inline constexpr std::array<const char*, 3> kLanguages = {"en", "de", "fr"};
+// The languages we ship catalogues for, English (the phrases themselves) first. Codes are
+// gettext's: a language, or a language and a territory where the territory matters.
+inline constexpr std::array<const char*, 6> kLanguages = {"en", "de", "fr", "es", "pt_BR", "ru"};
 
-using Row = std::array<const char*, kLanguages.size()>;
-
-std::span<const Row> Table();
+// Every phrase the game translates, by its English text; po/hooprun.pot holds the same list.
+std::span<const char* const> Table();
 
 }  // namespace engine::phrases

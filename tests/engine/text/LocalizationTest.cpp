@@ -12,32 +12,45 @@ namespace {
 
 using engine::Localization;
 
-TEST(Localization, LanguageFollowsThePosixOrderOfTheLocaleVariables) {
+TEST(Localization, LanguageFollowsGettextsOrderOfTheVariables) {
     struct Case {
+        const char* language;
         const char* lcAll;
         const char* lcMessages;
         const char* lang;
         const char* expected;
     };
     const Case cases[] = {
-        {nullptr, nullptr, "de_DE.UTF-8", "de"},
-        {nullptr, nullptr, "fr_CA", "fr"},
-        {nullptr, nullptr, "fr", "fr"},
-        {nullptr, nullptr, "DE_at.utf8@euro", "de"},
-        {nullptr, "fr_FR.UTF-8", "de_DE.UTF-8", "fr"},  // LC_MESSAGES before LANG
-        {"de_CH.UTF-8", "fr_FR.UTF-8", "fr_FR", "de"},  // LC_ALL before both
-        {"", "", "fr_BE.UTF-8", "fr"},                  // empty means unset
-        {"pt_BR.UTF-8", nullptr, "de_DE.UTF-8", "en"},  // the deciding one is not shipped
-        {"C", nullptr, "de_DE.UTF-8", "en"},
-        {nullptr, nullptr, "POSIX", "en"},
-        {nullptr, nullptr, "C.UTF-8", "en"},
-        {nullptr, nullptr, nullptr, "en"},
-        {nullptr, nullptr, "_.@", "en"},
+        {nullptr, nullptr, nullptr, "de_DE.UTF-8", "de"},
+        {nullptr, nullptr, nullptr, "fr_CA", "fr"},
+        {nullptr, nullptr, nullptr, "es", "es"},
+        {nullptr, nullptr, nullptr, "DE_at.utf8@euro", "de"},
+        {nullptr, nullptr, "fr_FR.UTF-8", "de_DE.UTF-8", "fr"},     // LC_MESSAGES before LANG
+        {nullptr, "ru_RU.UTF-8", "fr_FR.UTF-8", "fr_FR", "ru"},     // LC_ALL before both
+        {"es", "ru_RU.UTF-8", "fr_FR.UTF-8", "de_DE.UTF-8", "es"},  // LANGUAGE before all
+        {"", "", "", "fr_BE.UTF-8", "fr"},                          // empty means unset
+        {nullptr, "sv_SE.UTF-8", nullptr, "de_DE.UTF-8", "en"},     // the deciding one is not shipped
+        {"sv:ru:de", nullptr, nullptr, "fr_FR.UTF-8", "ru"},        // LANGUAGE is a priority list
+        {"sv:fi", nullptr, nullptr, "fr_FR.UTF-8", "en"},           // none of it shipped: English
+        {"en:de", nullptr, nullptr, nullptr, "en"},
+        {"::de", nullptr, nullptr, nullptr, "de"},
+        {nullptr, nullptr, nullptr, "pt_BR.UTF-8", "pt_BR"},
+        {"pt_BR:pt", nullptr, nullptr, nullptr, "pt_BR"},
+        {nullptr, nullptr, nullptr, "pt_PT.UTF-8", "pt_BR"},  // the one Portuguese we ship
+        {nullptr, nullptr, nullptr, "pt", "pt_BR"},
+        {nullptr, nullptr, nullptr, "ru_UA.KOI8-U", "ru"},
+        {nullptr, "C", nullptr, "de_DE.UTF-8", "en"},
+        {nullptr, nullptr, nullptr, "POSIX", "en"},
+        {nullptr, nullptr, nullptr, "C.UTF-8", "en"},
+        {nullptr, nullptr, nullptr, nullptr, "en"},
+        {nullptr, nullptr, nullptr, "_.@", "en"},
+        {"_:.", nullptr, nullptr, "de_DE", "en"},
     };
+    auto shown = [](const char* v) { return v ? v : "-"; };
     for (const Case& c : cases)
-        EXPECT_EQ(Localization::LanguageFromLocale(c.lcAll, c.lcMessages, c.lang), c.expected)
-            << (c.lcAll ? c.lcAll : "-") << " / " << (c.lcMessages ? c.lcMessages : "-") << " / "
-            << (c.lang ? c.lang : "-");
+        EXPECT_EQ(Localization::LanguageFromLocale(c.language, c.lcAll, c.lcMessages, c.lang), c.expected)
+            << shown(c.language) << " / " << shown(c.lcAll) << " / " << shown(c.lcMessages) << " / "
+            << shown(c.lang);
 }
 
 class ScopedEnv {
@@ -62,8 +75,22 @@ class ScopedEnv {
 };
 
 TEST(Localization, SystemLanguageReadsTheEnvironment) {
-    ScopedEnv all("LC_ALL", nullptr), messages("LC_MESSAGES", "fr_FR.UTF-8"), lang("LANG", "de_DE.UTF-8");
+    ScopedEnv language("LANGUAGE", nullptr), all("LC_ALL", nullptr), messages("LC_MESSAGES", "fr_FR.UTF-8"),
+        lang("LANG", "de_DE.UTF-8");
     EXPECT_EQ(Localization::SystemLanguage(), "fr");
+    ScopedEnv chosen("LANGUAGE", "ru");
+    EXPECT_EQ(Localization::SystemLanguage(), "ru");
+}
+
+TEST(Localization, LookupsInOneLanguageLeaveTheUsersVariablesAlone) {
+    ScopedEnv language("LANGUAGE", "sv:fi");
+    Localization russian("ru");
+    EXPECT_EQ(russian.Get("Play"), "Играть");
+    ASSERT_NE(std::getenv("LANGUAGE"), nullptr);
+    EXPECT_STREQ(std::getenv("LANGUAGE"), "sv:fi");
+    ScopedEnv unset("LANGUAGE", nullptr);
+    EXPECT_EQ(russian.Get("Back"), "Назад");
+    EXPECT_EQ(std::getenv("LANGUAGE"), nullptr);
 }
 
 TEST(Localization, TranslatesAndFallsBackToEnglish) {
@@ -71,17 +98,30 @@ TEST(Localization, TranslatesAndFallsBackToEnglish) {
     EXPECT_EQ(german.Get("FEVER!"), "FIEBER!");
     EXPECT_EQ(french.Get("Level"), "Niveau");
     EXPECT_EQ(english.Get("FEVER!"), "FEVER!");
-    EXPECT_EQ(french.Format("challenge {0}", "7"), "défi 7");
-    EXPECT_EQ(german.Format("go through {0} holes", "3"), "geh durch 3 Löcher");
+    EXPECT_EQ(french.Format("Day {0}", "7"), "Jour 7");
+    EXPECT_EQ(german.Format("Day {0}", "3"), "Tag 3");
 
     for (const Localization* l : {&german, &french, &english})
         EXPECT_EQ(l->Get("No such phrase"), "No such phrase") << l->language();
 
-    Localization unknown("pt");
+    Localization unknown("xx");
     EXPECT_EQ(unknown.language(), "en");
     EXPECT_EQ(unknown.Get("Level"), "Level");
     EXPECT_EQ(german.SetLanguage("xx"), "en");
     EXPECT_EQ(german.Get("FEVER!"), "FEVER!");
+}
+
+TEST(Localization, LanguagesTakeTurnsWithoutMixingTheirTexts) {
+    // Each switch of language must drop gettext's cached translations of the last one.
+    const Localization german("de"), spanish("es"), brazilian("pt_BR"), russian("ru");
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(german.Get("Settings"), "Einstellungen");
+        EXPECT_EQ(spanish.Get("Settings"), "Ajustes");
+        EXPECT_EQ(brazilian.Get("Settings"), "Configurações");
+        EXPECT_EQ(russian.Get("Settings"), "Настройки");
+        EXPECT_EQ(Localization("en").Get("Settings"), "Settings");
+    }
+    EXPECT_EQ(spanish.Get(""), "") << "the empty id is the catalogue's header";
 }
 
 TEST(Localization, EveryPhraseIsTranslatedIntoEveryLanguage) {
@@ -98,10 +138,12 @@ TEST(Localization, EveryPhraseIsTranslatedIntoEveryLanguage) {
             // A placeholder lost in translation would drop the number from the screen.
             EXPECT_EQ(text.find("{0}") != std::string::npos, phrase.find("{0}") != std::string::npos)
                 << code << ": " << phrase;
-            // A row that is missing its translation falls back to English; only these few read
-            // the same in a language we ship.
-            static const std::set<std::string> sameEverywhere = {"Level", "Skins", "Vibration"};
-            if (code != "en" && !sameEverywhere.count(phrase)) {
+            // A missing translation falls back to English; only these read the same in another
+            // language.
+            static const std::set<std::pair<std::string, std::string>> same = {
+                {"de", "Level"},     {"de", "Skins"}, {"de", "Vibration"},
+                {"fr", "Vibration"}, {"fr", "Menu"},  {"pt_BR", "Menu"}};
+            if (code != "en" && !same.count({code, phrase})) {
                 EXPECT_NE(text, phrase) << code;
             }
         }
@@ -110,10 +152,17 @@ TEST(Localization, EveryPhraseIsTranslatedIntoEveryLanguage) {
 
 TEST(Localization, HoldsTheTextsTheGameShows) {
     const auto phrases = Localization::Phrases();
-    for (const char* needed :
-         {"Level", "FEVER!", "YOU WON!", "Watch AD", "Failed", "Complete", "challenge {0}",
-          "go through {0} holes", "collect {0} balls", "destroy {0} obstacles", "get a snake of {0} balls"})
+    for (const char* needed : {"Level", "FEVER!", "Failed", "Complete", "Paused", "Resume", "Menu"})
         EXPECT_NE(std::find(phrases.begin(), phrases.end(), needed), phrases.end()) << needed;
+}
+
+TEST(Localization, TextsThatAlwaysReadInEnglishStayEnglish) {
+    for (const std::string& code : Localization::Languages()) {
+        const Localization l(code);
+        for (const char* english : {"YOU WON!", "Watch AD", "challenge {0}", "go through {0} holes",
+                                    "collect {0} balls", "destroy {0} obstacles", "get a snake of {0} balls"})
+            EXPECT_EQ(l.Get(english), english) << code;
+    }
 }
 
 }  // namespace

@@ -11,14 +11,16 @@
 namespace engine {
 
 class Scene;
+class UIBall;
 class UIButton;
 class UIImage;
 class UIText;
 
 // One element to draw, in draw order.
 struct CanvasDrawItem {
-    const UIImage* image = nullptr;  // exactly one of image and text is set
+    const UIImage* image = nullptr;  // exactly one of image, text and ball is set
     const UIText* text = nullptr;
+    const UIBall* ball = nullptr;
     glm::mat3 toPixels{1.0f};  // element units (pivot at the origin) -> frame pixels, y up
     CanvasRect rect;           // the element's rectangle in its own units
     glm::vec4 color{1.0f};     // the element's colour times the opacity (and a held button's tint)
@@ -26,12 +28,12 @@ struct CanvasDrawItem {
 };
 
 // The screen surface: a component on a root object whose subtree holds the screen elements
-// (RectTransform, UIImage, UIText, UIButton, CanvasGroup, InputReceiver). Rules:
+// (RectTransform, UIImage, UIText, UIBall, UIButton, CanvasGroup, InputReceiver). Rules:
 // - The canvas covers the whole screen. Its scale factor blends the screen-to-reference ratios
 //   of width and height in log space: 2^lerp(log2(w / refW), log2(h / refH), matchWidthOrHeight),
 //   so 0 scales by width, 1 by height. Screen sizes come from Input::screenSize().
 // - Draw order is hierarchy order: the canvas object, then each active child depth first, an
-//   object's image and text in component order before its children. Canvases stack by
+//   object's images, texts and balls in component order before its children. Canvases stack by
 //   sortOrder, then by creation. A Canvas further down starts a canvas of its own.
 // - Touches: each frame, a press of the first finger that lands on the topmost raycast target
 //   (a UIButton's rectangle, or a UIImage marked raycastTarget) under an enabled InputReceiver

@@ -15,6 +15,7 @@ struct RendererConfig {
     int msaaSamples = 4;       // 0 or 1: no multisampling
     int shadowMapSize = 2048;  // texels a side
     std::string fontPath;      // TrueType file for world labels; empty: the default font
+    std::string glyphFolder;   // where baked glyphs are kept between runs; empty: baked every run
 };
 
 // Counters of the last Render, for benchmarks and the developer panel.

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -10,7 +11,11 @@ class Input;
 
 struct WindowConfig {
     std::string title = "Hoop Run";
-    int width = 540;  // window size in screen points
+    // The desktop's name for the app (Wayland app id, X11 window class), matching its desktop
+    // entry; empty leaves SDL's default. Variables the user set win.
+    std::string appId;
+    std::string iconPath;  // a PNG for the window's icon; missing or unreadable: no icon
+    int width = 540;       // window size in screen points
     int height = 960;
     bool resizable = true;
     bool highDpi = true;
@@ -35,7 +40,8 @@ struct WindowEvents {
 //   letterbox bars. viewport() is that rectangle in drawable pixels, origin bottom left.
 // - PumpEvents feeds the first finger (or the mouse, left button) into Input with positions in
 //   game-view pixels, y up, clamped to the view, and sets Input's screen size to the view size.
-//   Later fingers are ignored while multi-touch is off. F11 toggles fullscreen.
+//   Later fingers are ignored while multi-touch is off. F11 toggles fullscreen. A finger held
+//   when the focus goes is lifted, so nothing stays pressed while the player is elsewhere.
 // - An attached DevOverlay sees every event first; a press it wants is no finger (see there).
 // - Works under SDL's offscreen video driver (SDL_VIDEODRIVER=offscreen, EGL) for tests.
 class Window {
@@ -47,6 +53,8 @@ class Window {
     Window& operator=(const Window&) = delete;
 
     WindowEvents PumpEvents(Input& input);
+    // Sleeps until an event is waiting or `timeout` has passed; the event stays for PumpEvents.
+    void WaitForEvent(std::chrono::milliseconds timeout);
     void SwapBuffers();
 
     glm::ivec2 drawableSize() const;
@@ -54,6 +62,10 @@ class Window {
     glm::ivec4 viewport() const;
     glm::ivec2 viewSize() const { return {viewport().z, viewport().w}; }
     bool focused() const;
+    bool minimized() const;
+    // The swap waits for the display's refresh (some drivers, offscreen among them, cannot).
+    bool vsync() const;
+    bool hasIcon() const;
     bool fullscreen() const;
     void SetFullscreen(bool on);
     void SetTitle(const std::string& title);

@@ -1,0 +1,249 @@
+#include "core/LookPainting.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <glm/gtc/constants.hpp>
+
+#include "core/GameLook.h"
+#include "engine/random/Random.h"
+#include "engine/render/Texture.h"
+
+namespace hoop {
+
+namespace {
+
+constexpr int kPatternWidth = 128;
+constexpr int kPatternHeight = 64;
+constexpr int kBackdropWidth = 180;
+constexpr int kBackdropHeight = 320;
+
+// A picture being painted: colours in floats, laid over each other with their alpha.
+class Canvas {
+  public:
+    Canvas(int width, int height) : width_(width), height_(height), pixels_(width * height) {}
+    int width() const { return width_; }
+    int height() const { return height_; }
+    glm::vec4& At(int x, int y) { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
+    void Blend(int x, int y, const glm::vec3& color, float alpha) {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_ || alpha <= 0.0f) return;
+        glm::vec4& p = At(x, y);
+        p = glm::vec4(glm::mix(glm::vec3(p), color, std::min(alpha, 1.0f)), 1.0f);
+    }
+    // A soft disc at (cx, cy), radius r: full inside r * (1 - softness), nothing beyond r.
+    void Disc(float cx, float cy, float r, const glm::vec3& color, float alpha, float softness) {
+        for (int y = static_cast<int>(cy - r) - 1; y <= static_cast<int>(cy + r) + 1; ++y)
+            for (int x = static_cast<int>(cx - r) - 1; x <= static_cast<int>(cx + r) + 1; ++x) {
+                const float d =
+                    std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
+                const float inner = r * (1.0f - softness);
+                const float k =
+                    d <= inner ? 1.0f : std::clamp((r - d) / std::max(r - inner, 0.5f), 0.0f, 1.0f);
+                Blend(x, y, color, alpha * k);
+            }
+    }
+    std::shared_ptr<engine::Texture> Finish(const char* name) const {
+        auto texture = engine::Texture::Create(width_, height_, name);
+        std::vector<std::uint8_t> rgba;
+        rgba.reserve(pixels_.size() * 4);
+        for (const glm::vec4& p : pixels_)
+            for (int c = 0; c < 4; ++c)
+                rgba.push_back(static_cast<std::uint8_t>(std::lround(std::clamp(p[c], 0.0f, 1.0f) * 255.0f)));
+        texture->SetPixels(std::move(rgba));
+        return texture;
+    }
+
+  private:
+    int width_;
+    int height_;
+    std::vector<glm::vec4> pixels_;
+};
+
+// Smooth value noise on a lattice that repeats every `period` cells across x.
+class WrappingNoise {
+  public:
+    WrappingNoise(int period, int rows, std::uint64_t seed) : period_(period), rows_(rows) {
+        engine::Random random(seed);
+        for (int i = 0; i < period * (rows + 1); ++i) values_.push_back(random.Value());
+    }
+    float At(float x, float y) const {
+        const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+        const float fx = glm::smoothstep(0.0f, 1.0f, x - static_cast<float>(x0));
+        const float fy = glm::smoothstep(0.0f, 1.0f, y - static_cast<float>(y0));
+        auto v = [&](int i, int j) {
+            const int wrapped = ((i % period_) + period_) % period_;
+            return values_[static_cast<std::size_t>(std::clamp(j, 0, rows_) * period_ + wrapped)];
+        };
+        return glm::mix(glm::mix(v(x0, y0), v(x0 + 1, y0), fx),
+                        glm::mix(v(x0, y0 + 1), v(x0 + 1, y0 + 1), fx), fy);
+    }
+
+  private:
+    int period_;
+    int rows_;
+    std::vector<float> values_;
+};
+
+glm::vec4 PatternPixel(const BallSkin& skin, float u, float v, const WrappingNoise& noise) {
+    using Pattern = BallSkin::Pattern;
+    switch (skin.pattern) {
+        case Pattern::Segments: {
+            // White caps at the poles, six panels between them.
+            if (v < 0.1f || v > 0.9f) return glm::vec4(1.0f);
+            static const glm::vec4 panels[] = {{0.95f, 0.22f, 0.22f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f},
+                                               {0.18f, 0.45f, 0.98f, 1.0f}, {1.0f, 0.86f, 0.18f, 1.0f},
+                                               {1.0f, 1.0f, 1.0f, 1.0f},    {0.20f, 0.78f, 0.40f, 1.0f}};
+            return panels[std::min(static_cast<int>(u * 6.0f), 5)];
+        }
+        case Pattern::Bands: {
+            // Seven even bands from pole to pole, the middle one in the pattern's colour.
+            const int band = std::min(static_cast<int>(v * 7.0f), 6);
+            return band % 2 == 1 ? skin.color : skin.second;
+        }
+        case Pattern::Marble: {
+            // Dark rock; cracks glow where the noise crosses its middle.
+            const float n = noise.At(u * 8.0f, v * 4.0f) * 0.65f + noise.At(u * 16.0f, v * 8.0f) * 0.35f;
+            const float crack = 1.0f - std::clamp(std::abs(n - 0.5f) * 14.0f, 0.0f, 1.0f);
+            const glm::vec4 rock(0.18f, 0.13f, 0.13f, 1.0f);
+            return glm::mix(rock, skin.second, crack);
+        }
+        case Pattern::Plain:
+            break;
+    }
+    return glm::vec4(1.0f);
+}
+
+void PaintClouds(Canvas& c, engine::Random& random) {
+    for (int cloud = 0; cloud < 5; ++cloud) {
+        const float cx = random.Range(0.0f, 1.0f) * static_cast<float>(c.width());
+        const float cy = random.Range(0.08f, 0.5f) * static_cast<float>(c.height());
+        const float size = random.Range(10.0f, 18.0f);
+        for (int puff = 0; puff < 5; ++puff)
+            c.Disc(cx + (static_cast<float>(puff) - 2.0f) * size * 0.8f,
+                   cy + random.Range(-0.3f, 0.3f) * size, size * random.Range(0.8f, 1.25f), glm::vec3(1.0f),
+                   0.55f, 0.5f);
+    }
+}
+
+void PaintSun(Canvas& c) {
+    const float cx = static_cast<float>(c.width()) * 0.5f, cy = static_cast<float>(c.height()) * 0.58f;
+    c.Disc(cx, cy, 78.0f, {1.0f, 0.93f, 0.70f}, 0.35f, 1.0f);
+    c.Disc(cx, cy, 40.0f, {1.0f, 0.96f, 0.78f}, 0.95f, 0.12f);
+}
+
+void PaintBubbles(Canvas& c, engine::Random& random) {
+    for (int bubble = 0; bubble < 16; ++bubble) {
+        const float cx = random.Range(0.0f, 1.0f) * static_cast<float>(c.width());
+        const float cy = random.Range(0.05f, 0.75f) * static_cast<float>(c.height());
+        const float r = random.Range(4.0f, 14.0f);
+        // A thin bright skin over a faint fill, and a glint on its upper left.
+        for (int y = static_cast<int>(cy - r) - 2; y <= static_cast<int>(cy + r) + 2; ++y)
+            for (int x = static_cast<int>(cx - r) - 2; x <= static_cast<int>(cx + r) + 2; ++x) {
+                const float d =
+                    std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
+                const float skin = std::clamp(1.0f - std::abs(d - r) / 1.3f, 0.0f, 1.0f);
+                c.Blend(x, y, glm::vec3(1.0f), d < r ? std::max(skin * 0.7f, 0.12f) : skin * 0.7f);
+            }
+        c.Disc(cx - r * 0.4f, cy - r * 0.4f, std::max(r * 0.2f, 1.0f), glm::vec3(1.0f), 0.85f, 0.4f);
+    }
+}
+
+void PaintStars(Canvas& c, engine::Random& random) {
+    for (int star = 0; star < 70; ++star) {
+        const float x = random.Range(0.0f, 1.0f) * static_cast<float>(c.width());
+        const float y = random.Range(0.0f, 0.7f) * static_cast<float>(c.height());
+        c.Disc(x, y, random.Range(0.7f, 1.7f), {1.0f, 0.97f, 0.86f}, random.Range(0.5f, 1.0f), 0.6f);
+    }
+    // A crescent moon: a bright disc with a sky-coloured one over it.
+    const float mx = static_cast<float>(c.width()) * 0.74f, my = static_cast<float>(c.height()) * 0.16f;
+    c.Disc(mx, my, 30.0f, {0.85f, 0.85f, 1.0f}, 0.18f, 1.0f);
+    c.Disc(mx, my, 16.0f, {1.0f, 0.97f, 0.85f}, 1.0f, 0.1f);
+    const glm::vec3 sky = glm::vec3(c.At(static_cast<int>(mx), 2));
+    c.Disc(mx + 7.0f, my - 5.0f, 14.0f, sky, 1.0f, 0.1f);
+}
+
+void PaintHearts(Canvas& c, engine::Random& random) {
+    for (int heart = 0; heart < 14; ++heart) {
+        const float cx = random.Range(0.0f, 1.0f) * static_cast<float>(c.width());
+        const float cy = random.Range(0.05f, 0.7f) * static_cast<float>(c.height());
+        const float s = random.Range(6.0f, 12.0f);
+        for (int y = static_cast<int>(cy - s * 1.5f); y <= static_cast<int>(cy + s * 1.5f); ++y)
+            for (int x = static_cast<int>(cx - s * 1.5f); x <= static_cast<int>(cx + s * 1.5f); ++x) {
+                // The heart curve, point up: row numbers grow downwards.
+                const float px = (static_cast<float>(x) + 0.5f - cx) / s;
+                const float py = -(static_cast<float>(y) + 0.5f - cy) / s;
+                const float k = px * px + py * py - 1.0f;
+                if (k * k * k - px * px * py * py * py <= 0.0f) c.Blend(x, y, glm::vec3(1.0f), 0.5f);
+            }
+    }
+}
+
+void PaintAurora(Canvas& c) {
+    const glm::vec3 colors[] = {{0.35f, 1.0f, 0.65f}, {0.45f, 0.75f, 1.0f}, {0.85f, 0.45f, 1.0f}};
+    for (int band = 0; band < 3; ++band)
+        for (int x = 0; x < c.width(); ++x) {
+            const float t = static_cast<float>(x) / static_cast<float>(c.width());
+            const float centre =
+                static_cast<float>(c.height()) *
+                (0.18f + 0.1f * static_cast<float>(band) +
+                 0.05f * std::sin(t * glm::two_pi<float>() * 1.3f + static_cast<float>(band) * 2.0f));
+            for (int y = 0; y < c.height(); ++y) {
+                const float d = (static_cast<float>(y) - centre) / 14.0f;
+                c.Blend(x, y, colors[band], 0.55f * std::exp(-d * d));
+            }
+        }
+    engine::Random random(11);
+    for (int star = 0; star < 30; ++star)
+        c.Disc(random.Range(0.0f, 1.0f) * static_cast<float>(c.width()),
+               random.Range(0.0f, 0.5f) * static_cast<float>(c.height()), 1.0f, glm::vec3(1.0f), 0.7f, 0.5f);
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Texture> PaintSkinPattern(const BallSkin& skin) {
+    Canvas c(kPatternWidth, kPatternHeight);
+    const WrappingNoise noise(16, 8, 5);
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            c.At(x, y) = PatternPixel(skin, (static_cast<float>(x) + 0.5f) / static_cast<float>(c.width()),
+                                      (static_cast<float>(y) + 0.5f) / static_cast<float>(c.height()), noise);
+    auto texture = c.Finish("skin pattern");
+    texture->SetWrap(engine::Texture::Wrap::Repeat);
+    return texture;
+}
+
+std::shared_ptr<engine::Texture> PaintBackdrop(const Backdrop& backdrop) {
+    Canvas c(kBackdropWidth, kBackdropHeight);
+    for (int y = 0; y < c.height(); ++y) {
+        const float t =
+            glm::smoothstep(0.0f, 1.0f, static_cast<float>(y) / static_cast<float>(c.height() - 1));
+        for (int x = 0; x < c.width(); ++x) c.At(x, y) = glm::mix(backdrop.top, backdrop.bottom, t);
+    }
+    // One fixed seed a backdrop: the same picture every run.
+    engine::Random random(static_cast<std::uint64_t>(backdrop.scenery) + 1);
+    using Scenery = Backdrop::Scenery;
+    switch (backdrop.scenery) {
+        case Scenery::Clouds:
+            PaintClouds(c, random);
+            break;
+        case Scenery::Sun:
+            PaintSun(c);
+            break;
+        case Scenery::Bubbles:
+            PaintBubbles(c, random);
+            break;
+        case Scenery::Stars:
+            PaintStars(c, random);
+            break;
+        case Scenery::Hearts:
+            PaintHearts(c, random);
+            break;
+        case Scenery::Aurora:
+            PaintAurora(c);
+            break;
+    }
+    return c.Finish(backdrop.name.c_str());
+}
+
+}  // namespace hoop

@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+#include <unordered_map>
+
+namespace engine::text {
+
+// The game's gettext domain, read through the C library. Rules:
+// - The catalogues are looked for beside the executable (<exe>/../share/locale, which holds in
+//   the build tree and in a relocated install) and then in the configured install prefix.
+// - Lookups are in the language asked for, whatever the process locale says; numbers and
+//   other categories of the locale are left as they are ("C"), so traces stay the same.
+// - A language's phrases are read all at once, the first time it is asked for, and kept: the
+//   environment is touched then only, on the thread that asks, and never again for it.
+// - Without catalogues, or when the C library cannot honour a language, texts read as English.
+class GettextCatalogue {
+  public:
+    static GettextCatalogue& Instance();
+
+    // The folder holding <lang>/LC_MESSAGES/hooprun.mo; empty when none was found.
+    const std::string& directory() const { return directory_; }
+    // `phrase` in `language` (a gettext code, "pt_BR"); the phrase itself without a translation.
+    std::string Translate(const std::string& language, const std::string& phrase);
+
+  private:
+    GettextCatalogue();
+
+    using Texts = std::unordered_map<std::string, std::string>;  // phrase -> translation
+    const Texts& Load(const std::string& language);
+
+    std::string directory_;
+    bool ready_ = false;
+    std::unordered_map<std::string, Texts> languages_;
+};
+
+}  // namespace engine::text

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gl/GlyphAtlas.h"
+#include "gl/GlyphBaker.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using engine::TextLabel;
+using engine::gl::GlyphAtlas;
+using engine::gl::GlyphBaker;
+using testing_support::ReadFile;
+using testing_support::TempDir;
+using testing_support::WriteFile;
+
+constexpr const char* kComfortaa = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
+constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+std::unique_ptr<GlyphBaker> Baker(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    auto baker = GlyphBaker::Open(std::move(ttf), &error);
+    EXPECT_TRUE(baker) << path << ": " << error;
+    return baker;
+}
+
+std::unique_ptr<GlyphAtlas> Atlas(const std::string& cacheFolder = {}, const char* font = kComfortaa) {
+    auto baker = Baker(font);
+    return baker ? std::make_unique<GlyphAtlas>(std::move(baker), cacheFolder) : nullptr;
+}
+
+std::vector<engine::gl::GlyphQuad> Lay(const GlyphAtlas& atlas, const std::string& text) {
+    return atlas.Layout(text, glm::vec4(1.0f), 1.0f, TextLabel::Alignment::Left);
+}
+
+void ExpectSameQuads(const std::vector<engine::gl::GlyphQuad>& a,
+                     const std::vector<engine::gl::GlyphQuad>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].min, b[i].min) << i;
+        EXPECT_EQ(a[i].max, b[i].max) << i;
+        EXPECT_EQ(a[i].uvMin, b[i].uvMin) << i;
+        EXPECT_EQ(a[i].uvMax, b[i].uvMax) << i;
+    }
+}
+
+TEST(GlyphAtlas, StartsEmptyAndBakesEachGlyphOnceWhenTextFirstAsks) {
+    auto atlas = Atlas();
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->glyphCount(), 0u);
+    EXPECT_EQ(Lay(*atlas, "Play").size(), 4u);
+    EXPECT_EQ(atlas->glyphCount(), 4u);
+    EXPECT_EQ(Lay(*atlas, "Play lay").size(), 7u);  // the space has no quad
+    EXPECT_EQ(atlas->bakedThisRun(), 5) << "only the space was new";
+    const auto rows = atlas->TakeChangedRows();
+    ASSERT_TRUE(rows);
+    EXPECT_LT(rows->first, rows->second);
+    EXPECT_FALSE(atlas->TakeChangedRows()) << "rows are reported once";
+}
+
+TEST(GlyphAtlas, CyrillicDashesQuotesAndTheEuroSignDrawTheirOwnGlyphs) {
+    auto atlas = Atlas();
+    ASSERT_TRUE(atlas);
+    // The last letters of the Cyrillic alphabet, past where a fixed Latin-and-Cyrillic set ran out.
+    const std::string russian = "Уровень съешь юэя ЁЪЫЬЭЮЯ";
+    const std::string marks = "–—‘’“”„€…";
+    Lay(*atlas, russian + marks);
+    for (std::uint32_t cp : {0x423u, 0x44Cu, 0x44Du, 0x44Eu, 0x44Fu, 0x401u, 0x42Fu, 0x2013u, 0x2014u,
+                             0x2018u, 0x2019u, 0x201Cu, 0x201Du, 0x201Eu, 0x20ACu, 0x2026u})
+        EXPECT_TRUE(atlas->Has(cp)) << std::hex << cp;
+    EXPECT_FALSE(atlas->Has('?')) << "nothing fell back";
+    EXPECT_EQ(Lay(*atlas, marks).size(), 9u);
+}
+
+TEST(GlyphAtlas, ACharacterTheFontLacksDrawsAsAQuestionMark) {
+    auto atlas = Atlas();
+    ASSERT_TRUE(atlas);
+    const auto quads = Lay(*atlas, "\xF0\x9F\x98\x80");  // U+1F600, no such glyph in the font
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_TRUE(atlas->Has('?'));
+    ExpectSameQuads(quads, Lay(*atlas, "?"));
+    const int baked = atlas->bakedThisRun();
+    Lay(*atlas, "\xF0\x9F\x98\x80");
+    EXPECT_EQ(atlas->bakedThisRun(), baked) << "a missing glyph is looked for once";
+}
+
+TEST(GlyphAtlas, TheCacheGivesTheNextRunItsGlyphsWithoutBaking) {
+    TempDir dir;
+    const std::string text = "Играть — €1 «ok»";
+    std::vector<engine::gl::GlyphQuad> first;
+    {
+        auto atlas = Atlas(dir.path().string());
+        ASSERT_TRUE(atlas);
+        first = Lay(*atlas, text);
+        EXPECT_GT(atlas->bakedThisRun(), 0);
+    }  // written when the atlas goes
+    {
+        auto atlas = Atlas(dir.path().string());
+        ASSERT_TRUE(atlas);
+        EXPECT_GT(atlas->glyphCount(), 0u);
+        ExpectSameQuads(Lay(*atlas, text), first);
+        EXPECT_EQ(atlas->bakedThisRun(), 0);
+        EXPECT_TRUE(atlas->TakeChangedRows()) << "the texture must take the cached image";
+        Lay(*atlas, "ё");  // a new glyph joins the cached set
+        EXPECT_EQ(atlas->bakedThisRun(), 1);
+    }
+    auto atlas = Atlas(dir.path().string());
+    ASSERT_TRUE(atlas);
+    Lay(*atlas, text + "ё");
+    EXPECT_EQ(atlas->bakedThisRun(), 0);
+}
+
+TEST(GlyphAtlas, EachFontHasItsOwnCacheFile) {
+    TempDir dir;
+    auto comfortaa = Atlas(dir.path().string(), kComfortaa);
+    auto dejavu = Atlas(dir.path().string(), kDejaVu);
+    ASSERT_TRUE(comfortaa && dejavu);
+    EXPECT_NE(comfortaa->cachePath(), dejavu->cachePath());
+    Lay(*comfortaa, "abc");
+    EXPECT_TRUE(comfortaa->Save());
+    EXPECT_TRUE(std::filesystem::exists(comfortaa->cachePath()));
+    EXPECT_FALSE(std::filesystem::exists(dejavu->cachePath()));
+}
+
+TEST(GlyphAtlas, ADamagedCacheIsBakedAnewAndReplaced) {
+    TempDir dir;
+    std::string path, good;
+    {
+        auto atlas = Atlas(dir.path().string());
+        ASSERT_TRUE(atlas);
+        Lay(*atlas, "Weiter");
+        ASSERT_TRUE(atlas->Save());
+        path = atlas->cachePath();
+        good = ReadFile(path);
+    }
+    ASSERT_GT(good.size(), 64u);
+    auto withInt = [&](std::size_t at, std::int32_t value) {
+        std::string bytes = good;
+        std::memcpy(bytes.data() + at, &value, sizeof value);
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"cut short", good.substr(0, good.size() / 2)},
+        {"cut in the header", good.substr(0, 20)},
+        {"trailing bytes", good + "x"},
+        {"another magic", "X" + good.substr(1)},
+        {"another key", good.substr(0, 8) + std::string(8, '\x01') + good.substr(16)},
+        {"another atlas size", withInt(16, 512)},
+        {"pen outside the atlas", withInt(20, 5000)},
+        {"a glyph outside the atlas", withInt(40 + 8, 1020)},
+        {"a negative glyph size", withInt(40 + 16, -4)},
+        {"garbage", std::string(good.size(), '\xAB')},
+    };
+    for (const Case& c : cases) {
+        WriteFile(path, c.bytes);
+        {
+            auto atlas = Atlas(dir.path().string());
+            ASSERT_TRUE(atlas);
+            EXPECT_EQ(atlas->glyphCount(), 0u) << c.what;
+            EXPECT_EQ(Lay(*atlas, "Weiter").size(), 6u) << c.what;
+            EXPECT_EQ(atlas->bakedThisRun(), 5) << c.what;
+        }
+        EXPECT_EQ(ReadFile(path), good) << c.what << ": the bake replaces the damaged file";
+    }
+}
+
+}  // namespace
