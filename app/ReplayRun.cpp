@@ -36,7 +36,8 @@ Options ReplayOptions(const Options& given, const Recording& recording) {
     if (o.contains("challenge")) options.challenge = o["challenge"].get<int>();
     if (o.contains("skin")) options.skin = o["skin"].get<int>();
     options.show = o.value("show", std::string());
-    options.dev = o.value("dev", false);
+    // The tuning panel is a developer's view (a debug build's window always has it), not play.
+    options.dev = given.dev || o.value("dev", false);
     if (o.contains("tunings"))
         options.tunings = o["tunings"].get<std::vector<std::pair<std::string, std::string>>>();
     options.cohort = recording.cohort;

@@ -9,6 +9,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/gl/Renderer.h"
 #include "engine/input/Input.h"
+#include "engine/platform/DevOverlay.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/GameObject.h"
 #include "ui/ScreenKit.h"
@@ -54,10 +55,15 @@ void Draw(engine::Window& window, engine::Renderer& renderer, engine::Scene& sce
 
 }  // namespace
 
-int PlayInWindow(engine::Window& window, engine::Renderer& renderer, const Options& options,
-                 std::uint64_t seed, std::unique_ptr<Playback> playback) {
+int PlayInWindow(engine::Window& window, engine::Renderer& renderer, engine::DevOverlay* overlay,
+                 const Options& options, std::uint64_t seed, std::unique_ptr<Playback> playback) {
     Session session(options, seed, std::move(playback));
     engine::Scene& scene = session.scene();
+    if (overlay && options.dev) renderer.SetOverlay([&](glm::ivec2 size) { overlay->Draw(scene, size); });
+    struct OverlayReset {
+        engine::Renderer& renderer;
+        ~OverlayReset() { renderer.SetOverlay({}); }
+    } resetOverlay{renderer};
     engine::GameObject* mark = AddMark(scene);
     // The window's finger is not the game's now: the recording's is.
     engine::Input ignored;

@@ -121,8 +121,8 @@ LiveEnd PlayLive(engine::Window& window, engine::Renderer& renderer, engine::Dev
 
 // A run asked for from the menu: its recording played in the window, then back to the player's
 // own store and services, with the run's globals as a fresh start leaves them.
-void ReplayFromMenu(engine::Window& window, engine::Renderer& renderer, const Options& options,
-                    const std::string& path) {
+void ReplayFromMenu(engine::Window& window, engine::Renderer& renderer, engine::DevOverlay* overlay,
+                    const Options& options, const std::string& path) {
     engine::PreferenceStore* stores[] = {&engine::PreferenceStore::Instance(), &engine::ServiceStore()};
     std::string paths[2];
     for (int i = 0; i < 2; ++i) {
@@ -138,7 +138,8 @@ void ReplayFromMenu(engine::Window& window, engine::Renderer& renderer, const Op
     watch.frames.reset();
     PreparedReplay prepared = PrepareReplay(watch, path);
     if (prepared.playback)
-        PlayInWindow(window, renderer, prepared.options, prepared.seed, std::move(prepared.playback));
+        PlayInWindow(window, renderer, overlay, prepared.options, prepared.seed,
+                     std::move(prepared.playback));
     else
         SayOnStderr(prepared.error);
     for (int i = 0; i < 2; ++i) {
@@ -183,7 +184,7 @@ int RunWindowed(const Options& options, std::uint64_t seed, std::unique_ptr<Play
     std::unique_ptr<engine::DevOverlay> overlay;
     if (options.dev && !(overlay = engine::DevOverlay::Create(*window, &error)))
         std::fprintf(stderr, "hooprun: no tuning panel: %s\n", error.c_str());
-    if (playback) return PlayInWindow(*window, *renderer, options, seed, std::move(playback));
+    if (playback) return PlayInWindow(*window, *renderer, overlay.get(), options, seed, std::move(playback));
 
     // A person's runs keep their recordings, the last few, beside the store.
     const ReplayFolder replays(options.dataDir.empty() ? engine::DefaultDataFolder() : options.dataDir);
@@ -198,7 +199,7 @@ int RunWindowed(const Options& options, std::uint64_t seed, std::unique_ptr<Play
         const LiveEnd end = PlayLive(*window, *renderer, overlay.get(), run, runSeed);
         if (end.status != 0 || !end.replayAsked) return end.status;
         const std::optional<std::string> last = end.played ? run.recordPath : replays.Newest(run.recordPath);
-        if (last) ReplayFromMenu(*window, *renderer, run, *last);
+        if (last) ReplayFromMenu(*window, *renderer, overlay.get(), run, *last);
     }
 }
 
