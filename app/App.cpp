@@ -11,7 +11,6 @@
 #include "app/CommandLine.h"
 #include "app/QuitSignals.h"
 #include "app/Runs.h"
-#include "engine/random/Random.h"
 #include "engine/services/ServiceStore.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
@@ -120,7 +119,6 @@ int RunApp(int argc, char** argv) {
     }
     if (!options.replayPath.empty()) return RunReplay(options);
     const std::uint64_t seed = options.seed.value_or(ClockSeed());
-    engine::Random::Shared().Seed(seed);
     engine::DataFolderLock folderLock;
     if (!OpenStores(options.dataDir, folderLock)) return 1;
     // Tests and bots get the offline services unless they ask; a person playing gets the

@@ -2,11 +2,13 @@
 
 #include "app/PanelTunings.h"
 #include "app/ShownScreens.h"
+#include "audio/SoundBase.h"
 #include "core/DateTime.h"
 #include "core/GameStats.h"
 #include "core/LocalClock.h"
 #include "core/Main.h"
 #include "engine/dev/DevPanel.h"
+#include "engine/random/Random.h"
 #include "engine/services/ServiceStore.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
@@ -42,6 +44,8 @@ nlohmann::json PlayOptions(const Options& options) {
 
 Session::Session(const Options& options, std::uint64_t seed, std::unique_ptr<Playback> playback)
     : playback_(std::move(playback)), options_(options) {
+    engine::Random::Shared().Seed(seed);
+    hoop::SoundBase::SeedVariants(seed);
     scene_.MakeActive();
     auto& trace = engine::Trace::Instance();
     trace.SetClock([this] { return scene_.time().time(); });
@@ -79,14 +83,17 @@ Session::Session(const Options& options, std::uint64_t seed, std::unique_ptr<Pla
     // The desktop provider's adverts and store show on the sponsor card; offline ignores it.
     if (hoop::SponsorCard::Instance) hoop::SponsorCard::Instance->Attach();
 
-    // Headless runs are played by the bot; in a window only when asked for. A played back run
+    // Headless runs are played by the bot; in a window only when asked for. A person at the
+    // window still gets the challenge and the number of attempts asked for. A played back run
     // keeps the bot's counting of attempts, without its hands.
-    if (options.headless || !options.autopilot.empty()) {
+    const bool bot = options.headless || !options.autopilot.empty();
+    if (bot) {
         const auto mode = options.autopilot == "random" ? Autopilot::Mode::Random : Autopilot::Mode::Smart;
         if (!playback_) autopilot_ = std::make_unique<Autopilot>(mode, seed);
-        driver_ = std::make_unique<RunDriver>(
-            RunDriver::Settings{options.levels.value_or(0), options.challenge, !options.skin});
     }
+    if (bot || options.challenge || options.levels)
+        driver_ = std::make_unique<RunDriver>(
+            RunDriver::Settings{options.levels.value_or(0), options.challenge, !options.skin, bot});
 }
 
 Session::~Session() {

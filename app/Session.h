@@ -15,9 +15,9 @@
 
 namespace app {
 
-// One run of the game, windowed or headless: the scene with the game in it, the trace's clock,
-// the bot and button presser when a bot plays, or a recording played back instead. With a trace
-// or a recording file the run records itself (Recorder).
+// One run of the game, windowed or headless, from its seed (the shared and the sound generators):
+// the scene with the game in it, the trace's clock, the bot and button presser when a bot plays,
+// or a recording played back instead. With a trace or a recording file the run records itself.
 class Session {
   public:
     Session(const Options& options, std::uint64_t seed, std::unique_ptr<Playback> playback = nullptr);

@@ -10,6 +10,7 @@
 
 #include "HooprunProcess.h"
 #include "app/CommandLine.h"
+#include "engine/storage/PreferenceStore.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -231,6 +232,37 @@ TEST(HeadlessRun, TheBotVisitsTheSkinsOnceAndTakesTheNewestSkinItMay) {
     const auto selected = Events(ReadFile(trace), {"skin_selected"});
     ASSERT_EQ(selected.size(), 1u) << "once a run of the game";
     EXPECT_EQ(selected[0]["index"], 11) << "the skin of level 30";
+}
+
+// The platform_built lines of a trace, in order.
+std::string PlatformsBuilt(const std::string& trace) {
+    std::istringstream lines(trace);
+    std::string line, built;
+    while (std::getline(lines, line))
+        if (line.find("\"platform_built\"") != std::string::npos) built += line + "\n";
+    return built;
+}
+
+TEST(HeadlessRun, TheSoundSwitchLeavesTheLevelsOfASeedAsTheyAre) {
+    TempDir dir;
+    std::string built[2];
+    for (int sound = 0; sound < 2; ++sound) {
+        const std::string data = dir.File("d" + std::to_string(sound));
+        std::filesystem::create_directories(data);
+        engine::PreferenceStore store;
+        ASSERT_TRUE(store.Open(data + "/prefs.sqlite"));
+        store.SetInt("Sound", sound);
+        ASSERT_TRUE(store.Save());
+        store.Close();
+        const std::string trace = dir.File("trace" + std::to_string(sound) + ".jsonl");
+        // Seed 1 breaks obstacles in fever, whose sound picks one of several clips.
+        const ProcessRun run = RunHooprun(
+            "--headless --autopilot --levels 1 --seed 1 --data-dir " + data + " --trace " + trace, dir);
+        ASSERT_EQ(run.status, 0) << run.err;
+        built[sound] = PlatformsBuilt(ReadFile(trace));
+    }
+    EXPECT_NE(built[0].find("\"platform\":2"), std::string::npos);
+    EXPECT_EQ(built[0], built[1]);
 }
 
 TEST(HeadlessRun, ADamagedStoreIsSetAsideAndTheRunGoesOn) {

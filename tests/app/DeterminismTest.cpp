@@ -36,9 +36,12 @@ std::string Hex(std::uint64_t value) {
 // The menu now offers the first day's reward, which the bot claims, and the bot looks at the
 // settings once before it plays; the screens write `screen` events as they open.
 // The bot also visits the skins screen once before its first run, so the level starts later.
+// A ball is now judged where it comes down on a ring (by its distance from the disc's centre),
+// rings carry spikes beside their holes, and the last boss ball counts before the boss platform
+// is decided.
 // The trace now carries the run's recording (the finger, the taps, the per-frame checks), so that
 // a trace can be played back; the game plays as before.
-constexpr const char* kPinnedTrace = "75db1c2fe8487834";
+constexpr const char* kPinnedTrace = "8482d33f5022e984";
 
 TEST(Determinism, TheSeededFirstLevelLeavesThePinnedTrace) {
     testing_support::TempDir dir;

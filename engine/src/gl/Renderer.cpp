@@ -158,6 +158,7 @@ void Renderer::Impl::Render(const Scene& scene, glm::ivec2 size) {
     view.right = cam.transform().right();
     view.up = cam.transform().up();
     view.farClip = cam.farClip();
+    view.pixelHeight = static_cast<float>(size.y);
     const glm::mat4 m = glm::transpose(view.viewProj);
     const glm::vec4 rows[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
     for (int i = 0; i < 6; ++i) view.planes[i] = rows[i] / glm::length(glm::vec3(rows[i]));

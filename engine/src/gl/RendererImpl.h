@@ -50,6 +50,7 @@ struct View {
     glm::vec3 position{0.0f}, right{1, 0, 0}, up{0, 1, 0}, forward{0, 0, 1};
     glm::vec4 planes[6];
     float farClip = 1000.0f;
+    float pixelHeight = 1.0f;  // of the frame
     bool SphereVisible(const glm::vec3& centre, float radius) const;
 };
 

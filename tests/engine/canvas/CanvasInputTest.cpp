@@ -118,6 +118,33 @@ TEST_F(CanvasInputTest, ClicksOnlyWhenPressAndReleaseAreOverTheButton) {
     EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(CanvasInputTest, AButtonThatSharesItsTouchHoldsAndClicksYetLeavesTheTouchToTheGame) {
+    // A full-screen swipe area on a canvas under the menu's.
+    Canvas* under = Canvas::Create(scene, "Under");
+    under->SetSortOrder(-1);
+    under->gameObject().AddComponent<InputReceiver>();
+    RectTransform* area = AddScreen(*under, "Area");
+    auto* swipe = area->gameObject().AddComponent<UIButton>();
+    swipe->SetSharesTouch(true);
+    swipe->AddOnClick([this] { clicks.push_back("Area"); });
+
+    Finger(true, kAway);
+    EXPECT_TRUE(swipe->held());
+    EXPECT_FALSE(Consumed()) << "the game sees the finger from the press on";
+    Finger(true, kAway + glm::vec2(30.0f, 0.0f));
+    EXPECT_FALSE(Consumed());
+    Finger(false, kAway);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Area"});
+    EXPECT_FALSE(swipe->held());
+
+    clicks.clear();
+    Finger(true, kOnPlay);
+    EXPECT_TRUE(Consumed()) << "a real button over the area keeps its touch";
+    EXPECT_FALSE(swipe->held());
+    Finger(false, kOnPlay);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Play"});
+}
+
 TEST_F(CanvasInputTest, PressAndReleaseWithinOneFrameClick) {
     scene.input().SetFinger(true, kOnPlay);
     scene.input().SetFinger(false, kOnPlay);

@@ -22,6 +22,8 @@ class RectTransform;
 // - Click() is a tap made by code (tests, the autopilot): it clicks when the button is
 //   interactable and an enabled InputReceiver is above it, as a finger could; what covers the
 //   button is not looked at. It gives the same feedback as a tap.
+// - A button that shares its touch (a swipe area under a screen's buttons) holds and clicks as
+//   any other, but its touch also stays the game's: the steering sees the finger at once.
 class UIButton : public Component {
   public:
     enum class Feedback { None, Scale, Darken };
@@ -34,6 +36,8 @@ class UIButton : public Component {
     void SetPressedScale(float scale) { pressedScale_ = scale; }
     float pressedTint() const { return pressedTint_; }
     void SetPressedTint(float tint) { pressedTint_ = tint; }
+    bool sharesTouch() const { return sharesTouch_; }
+    void SetSharesTouch(bool on) { sharesTouch_ = on; }
 
     void AddOnClick(std::function<void()> callback);
     void ClearOnClick() { onClick_.clear(); }
@@ -67,6 +71,7 @@ class UIButton : public Component {
     float pressedTint_ = 0.8f;
     float visualScale_ = 1.0f;
     bool interactable_ = true;
+    bool sharesTouch_ = false;
     bool held_ = false;
 };
 
