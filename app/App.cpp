@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,6 +113,12 @@ int RunApp(int argc, char** argv) {
                      engine::Quote(options.tracePath).c_str());
         return 2;
     }
+    if (!options.recordPath.empty() && !std::ofstream(options.recordPath, std::ios::app)) {
+        std::fprintf(stderr, "hooprun: cannot write the recording file %s\n",
+                     engine::Quote(options.recordPath).c_str());
+        return 2;
+    }
+    if (!options.replayPath.empty()) return RunReplay(options);
     // A bot's progress is not the player's: without --data-dir it plays on a store of its own.
     std::unique_ptr<TemporaryFolder> scratch;
     std::string folder = options.dataDir;
@@ -132,12 +139,11 @@ int RunApp(int argc, char** argv) {
     if (!OpenStores(folder.empty() ? engine::DefaultDataFolder() : folder, folderLock)) return 1;
     // Tests and bots get the offline services unless they ask; a person playing gets the
     // desktop stand-ins.
-    hoop::PublisherServices::UseProvider(!options.services.empty() ? options.services
-                                         : options.headless        ? "offline"
-                                                                   : "desktop");
+    Options run = options;
+    if (run.services.empty()) run.services = options.headless ? "offline" : "desktop";
+    hoop::PublisherServices::UseProvider(run.services);
     hoop::PublisherServices::SetCohort(options.cohort);
-    const int status =
-        options.headless ? RunHeadless(options, seed, scratch != nullptr) : RunWindowed(options, seed);
+    const int status = options.headless ? RunHeadless(run, seed, scratch != nullptr) : RunWindowed(run, seed);
     // The temporary folder goes with its store files, so they are closed first.
     engine::PreferenceStore::Instance().Close();
     engine::ServiceStore().Close();

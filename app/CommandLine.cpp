@@ -34,6 +34,12 @@ std::string WholeIn(const std::string& text, int low, int high, const std::strin
     return {};
 }
 
+std::string FileName(const std::string& text, const std::string& name, std::string& out) {
+    if (text.empty()) return name + " needs a file name";
+    out = text;
+    return {};
+}
+
 // YYYY-MM-DDTHH:MM, a date and time that exists, as local time.
 std::optional<hoop::DateTime> ParseLocalMoment(const std::string& text) {
     if (text.size() != 16 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':')
@@ -192,6 +198,12 @@ const std::map<std::string, OptionSpec>& Specs() {
         {"--skin",
          {Value::Required,
           [](Options& o, const std::string& v) { return WholeIn(v, 0, kSkinCount - 1, "--skin", o.skin); }}},
+        {"--record",
+         {Value::Required,
+          [](Options& o, const std::string& v) { return FileName(v, "--record", o.recordPath); }}},
+        {"--replay",
+         {Value::Required,
+          [](Options& o, const std::string& v) { return FileName(v, "--replay", o.replayPath); }}},
     };
     return specs;
 }

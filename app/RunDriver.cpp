@@ -93,10 +93,8 @@ void RunDriver::TapChallengesScreen(engine::Scene& scene) {
         Tap(scene, "Challenge" + std::to_string(next));
     } else if (GameStats::challengeIndex != next) {
         Tap(scene, "ChallengeClose");
-    } else if (Tap(scene, "ChallengePlay")) {
-        challengePlayed_ = true;
-        ++attempts_;
-        awaitingOutcome_ = true;
+    } else if (Tap(scene, kChallengePlay)) {
+        ChallengeStarted();
     }
 }
 
@@ -111,6 +109,12 @@ void RunDriver::TapSkinsScreen(engine::Scene& scene) {
         if (b && !b->isLocked && (!newest || b->levelUnlocked >= newest->levelUnlocked)) newest = b;
     if (newest) Tap(scene, "Skin" + std::to_string(newest->index));
     skinChosen_ = true;
+}
+
+void RunDriver::ChallengeStarted() {
+    challengePlayed_ = true;
+    ++attempts_;
+    awaitingOutcome_ = true;
 }
 
 void RunDriver::OpenChallengeForPlayer() {

@@ -36,6 +36,11 @@ class RunDriver {
     explicit RunDriver(Settings settings) : settings_(settings) {}
 
     void BeforeFrame(engine::Scene& scene);
+    // Only counts the attempts and outcomes, for a run whose taps come from elsewhere (a replay).
+    void Watch(engine::Scene& scene) { Observe(Look(scene)); }
+    // A challenge was started for this run (by the driver's tap on its play button, or by a
+    // replay of that tap).
+    void ChallengeStarted();
     // Enough attempts are done, or the screens offer no way on (a skip that keeps failing).
     bool done() const { return stuck_ || (settings_.levels > 0 && finished() >= settings_.levels); }
 
@@ -47,6 +52,8 @@ class RunDriver {
     // Taps the button of that name on the scene's canvases, as a finger would; false when no
     // such button can be tapped now.
     static bool Tap(engine::Scene& scene, std::string_view name);
+    // The challenges screen's play button: a tap on it starts a challenge attempt.
+    static constexpr std::string_view kChallengePlay = "ChallengePlay";
 
   private:
     // What the player is looking at; a change restarts the look before the next tap.

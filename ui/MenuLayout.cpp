@@ -11,6 +11,7 @@
 #include "ui/LivesBar.h"
 #include "ui/LocalizedText.h"
 #include "ui/MenuUI.h"
+#include "ui/ReplayButton.h"
 #include "ui/SafeArea.h"
 #include "ui/ScreenKit.h"
 #include "ui/ScreenLayouts.h"
@@ -146,6 +147,7 @@ MenuUI* BuildMenu(engine::Transform& canvas) {
     // it) still spans the whole screen.
     LivesPill(m)->gameObject().AddComponent<SafeArea>();
     title->gameObject().AddComponent<SafeArea>();
+    AddReplayButton(m);
     return menu;
 }
 

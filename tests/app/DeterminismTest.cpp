@@ -39,7 +39,9 @@ std::string Hex(std::uint64_t value) {
 // A ball is now judged where it comes down on a ring (by its distance from the disc's centre),
 // rings carry spikes beside their holes, and the last boss ball counts before the boss platform
 // is decided.
-constexpr const char* kPinnedTrace = "5fce713062f058a0";
+// The trace now carries the run's recording (the finger, the taps, the per-frame checks), so that
+// a trace can be played back; the game plays as before.
+constexpr const char* kPinnedTrace = "8482d33f5022e984";
 
 TEST(Determinism, TheSeededFirstLevelLeavesThePinnedTrace) {
     testing_support::TempDir dir;

@@ -165,6 +165,9 @@ WindowEvents Window::PumpEvents(Input& input) {
                 if (e.key.repeat || panelKeys) break;
                 if (e.key.keysym.sym == SDLK_F11) SetFullscreen(!fullscreen());
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) events.back = true;
+                if (e.key.keysym.sym >= SDLK_SPACE && e.key.keysym.sym < SDLK_DELETE)
+                    events.keys += static_cast<char>(e.key.keysym.sym);
+                if (e.key.keysym.sym == SDLK_RIGHT) events.keys += '.';
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && !m.touchActive && !panelPress) {

@@ -315,3 +315,21 @@ TEST_F(CanvasInputTest, HeldButtonsShrinkOrDarkenWithoutMovingTheirTouchArea) {
 }
 
 }  // namespace
+
+// What a recording hears of the clicks: every one, by name, and whether a finger or code made it.
+TEST_F(CanvasInputTest, TheClickListenerHearsFingerAndCodeClicksBeforeTheCallbacks) {
+    std::vector<std::string> heard;
+    UIButton::SetClickListener([&](const UIButton& button, bool byCode) {
+        heard.push_back(button.gameObject().name() + (byCode ? " by code" : " by finger") +
+                        (clicks.empty() ? "" : " after a callback"));
+    });
+    Tap(kOnPlay);
+    clicks.clear();
+    EXPECT_TRUE(play->Click());
+    play->SetInteractable(false);
+    EXPECT_FALSE(play->Click());
+    Tap(kOnPlay);
+    UIButton::SetClickListener({});
+    EXPECT_EQ(heard, (std::vector<std::string>{"Play by finger", "Play by code"}))
+        << "a click that does not happen is not heard";
+}

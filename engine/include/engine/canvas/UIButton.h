@@ -43,6 +43,8 @@ class UIButton : public Component {
     void ClearOnClick() { onClick_.clear(); }
 
     bool Click();
+    // Hears every click of every button, by a finger or by Click(), before its callbacks run.
+    static void SetClickListener(std::function<void(const UIButton& button, bool byCode)> listener);
     bool IsInteractable() const;
     // Interactable, under an enabled receiver and not under a group that lets touches through.
     bool IsTappable() const;
@@ -61,7 +63,7 @@ class UIButton : public Component {
     friend class CanvasSystem;
     void SetHeld(bool held) { held_ = held; }
     // Runs the callbacks, after the feedback.
-    void Fire();
+    void Fire(bool byCode = false);
 
     std::vector<std::function<void()>> onClick_;
     Feedback feedback_ = Feedback::Scale;

@@ -32,6 +32,7 @@ struct WindowEvents {
     bool focusGained = false;  // back in front: resume
     bool resized = false;      // drawable size or view changed
     bool back = false;         // Escape on a desktop, the back button on a phone
+    std::string keys;          // printable keys pressed, as typed ('.' for the right arrow too)
 };
 
 // The SDL window with its OpenGL 3.3 core context. Rules:
