@@ -87,7 +87,10 @@ TEST_F(ReplayScreenshot, AWindowedReplayOfAHeadlessRecordingEndsOnTheOriginalWin
 }  // namespace
 
 TEST_F(ReplayScreenshot, AWindowedRunKeepsItselfUnderReplaysAndTheLastFewOnly) {
-    for (int run = 0; run < 7; ++run) ASSERT_EQ(Run("--autopilot --seed 2 --frames 30", "data").status, 0);
+    for (int run = 0; run < 7; ++run) {
+        const ProcessRun windowed = Run("--autopilot --seed 2 --frames 30", "data");
+        ASSERT_EQ(windowed.status, 0) << windowed.err;
+    }
     std::vector<std::string> kept;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path() / "data" / "replays"))
         kept.push_back(entry.path().string());
