@@ -4,12 +4,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/QuitSignals.h"
 #include "app/Runs.h"
+#include "app/TemporaryFolder.h"
+#include "app/VideoDriver.h"
 #include "engine/random/Random.h"
 #include "engine/services/ServiceStore.h"
 #include "engine/storage/DataFolder.h"
@@ -45,8 +49,7 @@ void OpenStore(engine::PreferenceStore& store, const std::filesystem::path& path
 
 // The game's preferences and, in a file of their own, the services' values; false when another
 // game holds the data folder.
-bool OpenStores(const std::string& dataDir, engine::DataFolderLock& lock) {
-    const std::string folder = dataDir.empty() ? engine::DefaultDataFolder() : dataDir;
+bool OpenStores(const std::string& folder, engine::DataFolderLock& lock) {
     std::string error;
     if (!engine::MakeDataFolder(folder, error)) {
         SayOnStderr(error + "; progress is kept in memory only");
@@ -91,12 +94,6 @@ int RunApp(int argc, char** argv) {
     Options options = parsed.options;
     // A debug build is a developer's build: its window has the tuning panel without asking.
     if (kDebugBuild && !options.headless) options.dev = true;
-    if (options.headless && !options.screenshotPath.empty()) {
-        std::fprintf(stderr,
-                     "hooprun: --screenshot needs the renderer; leave out --headless (SDL's offscreen driver "
-                     "works without a display)\n");
-        return 2;
-    }
     if (options.help) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
@@ -105,6 +102,10 @@ int RunApp(int argc, char** argv) {
         std::printf("hooprun %s\n", HOOPRUN_VERSION);
         return 0;
     }
+    if (!options.headless && !PrepareVideoDriver(options)) {
+        std::fputs("hooprun: no display: run it in a desktop session, or use --headless\n", stderr);
+        return 1;
+    }
     InstallQuitSignals();
     const engine::TraceFile trace(options.tracePath);
     if (!options.tracePath.empty() && !trace.opened()) {
@@ -112,17 +113,41 @@ int RunApp(int argc, char** argv) {
                      engine::Quote(options.tracePath).c_str());
         return 2;
     }
+    if (!options.recordPath.empty() && !std::ofstream(options.recordPath, std::ios::app)) {
+        std::fprintf(stderr, "hooprun: cannot write the recording file %s\n",
+                     engine::Quote(options.recordPath).c_str());
+        return 2;
+    }
+    if (!options.replayPath.empty()) return RunReplay(options);
+    // A bot's progress is not the player's: without --data-dir it plays on a store of its own.
+    std::unique_ptr<TemporaryFolder> scratch;
+    std::string folder = options.dataDir;
+    if (folder.empty() && (options.headless || !options.autopilot.empty())) {
+        std::string error;
+        scratch = TemporaryFolder::Create(&error);
+        if (!scratch) {
+            std::fprintf(stderr, "hooprun: %s; give the store a folder with --data-dir\n", error.c_str());
+            return 1;
+        }
+        folder = scratch->path();
+        if (!options.headless)
+            std::fputs("hooprun: the autopilot plays on a temporary store (--data-dir DIR keeps it)\n",
+                       stderr);
+    }
     const std::uint64_t seed = options.seed.value_or(ClockSeed());
-    engine::Random::Shared().Seed(seed);
     engine::DataFolderLock folderLock;
-    if (!OpenStores(options.dataDir, folderLock)) return 1;
+    if (!OpenStores(folder.empty() ? engine::DefaultDataFolder() : folder, folderLock)) return 1;
     // Tests and bots get the offline services unless they ask; a person playing gets the
     // desktop stand-ins.
-    hoop::PublisherServices::UseProvider(!options.services.empty() ? options.services
-                                         : options.headless        ? "offline"
-                                                                   : "desktop");
+    Options run = options;
+    if (run.services.empty()) run.services = options.headless ? "offline" : "desktop";
+    hoop::PublisherServices::UseProvider(run.services);
     hoop::PublisherServices::SetCohort(options.cohort);
-    return options.headless ? RunHeadless(options, seed) : RunWindowed(options, seed);
+    const int status = options.headless ? RunHeadless(run, seed, scratch != nullptr) : RunWindowed(run, seed);
+    // The temporary folder goes with its store files, so they are closed first.
+    engine::PreferenceStore::Instance().Close();
+    engine::ServiceStore().Close();
+    return status;
 }
 
 }  // namespace app

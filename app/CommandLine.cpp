@@ -34,6 +34,12 @@ std::string WholeIn(const std::string& text, int low, int high, const std::strin
     return {};
 }
 
+std::string FileName(const std::string& text, const std::string& name, std::string& out) {
+    if (text.empty()) return name + " needs a file name";
+    out = text;
+    return {};
+}
+
 // YYYY-MM-DDTHH:MM, a date and time that exists, as local time.
 std::optional<hoop::DateTime> ParseLocalMoment(const std::string& text) {
     if (text.size() != 16 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':')
@@ -192,22 +198,75 @@ const std::map<std::string, OptionSpec>& Specs() {
         {"--skin",
          {Value::Required,
           [](Options& o, const std::string& v) { return WholeIn(v, 0, kSkinCount - 1, "--skin", o.skin); }}},
+        {"--record",
+         {Value::Required,
+          [](Options& o, const std::string& v) { return FileName(v, "--record", o.recordPath); }}},
+        {"--replay",
+         {Value::Required,
+          [](Options& o, const std::string& v) { return FileName(v, "--replay", o.replayPath); }}},
     };
     return specs;
+}
+
+// Short forms of the options that have one.
+std::string LongName(const std::string& arg) {
+    if (arg == "-h") return "--help";
+    if (arg == "-V") return "--version";
+    return arg;
+}
+
+// The error for an argument that is not an option; a mode right after --autopilot was most
+// likely meant as its value, given the way other options take theirs.
+std::string UnexpectedArgument(const std::vector<std::string>& args, std::size_t i) {
+    const std::string error = "unexpected argument " + engine::Quote(args[i]);
+    if (i > 0 && args[i - 1] == "--autopilot" && (args[i] == "smart" || args[i] == "random"))
+        return error + ": --autopilot takes its value only as --autopilot=" + args[i];
+    return error + " (try --help)";
+}
+
+// Options that make no sense together are refused rather than quietly ignored.
+std::string CheckCombination(const Options& o) {
+    if (o.headless && !o.screenshotPath.empty())
+        return "--screenshot needs the renderer; leave out --headless (SDL's offscreen driver works "
+               "without a display)";
+    // In a window a person may open a challenge's pop-up with --show challenges; otherwise these
+    // two steer only the bot.
+    if (!o.headless && o.autopilot.empty() && o.levels)
+        return "--levels is for the bot's runs: add --autopilot, or --headless";
+    if (!o.headless && o.autopilot.empty() && o.challenge && o.show != "challenges")
+        return "--challenge is for the bot's runs or --show challenges: add --autopilot, or --headless";
+    if (o.show == "dev" && !o.dev) return "--show dev needs --dev (the tuning panel is for developers only)";
+    if (!o.tunings.empty() && !o.dev) return "--tune needs --dev (the tuning panel is for developers only)";
+    return {};
 }
 
 }  // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    // Every argument is read, so that --help anywhere wins over an earlier mistake; otherwise the
+    // first mistake is the one reported.
     ParseResult result;
+    std::string firstError;
+    const auto fail = [&firstError](std::string error) {
+        if (firstError.empty()) firstError = std::move(error);
+    };
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const auto eq = arg.find('=');
-        const std::string name = arg.substr(0, eq);
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            fail(UnexpectedArgument(args, i));
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const auto eq = arg.rfind("--", 0) == 0 ? arg.find('=') : std::string::npos;
+        const std::string name = LongName(arg.substr(0, eq));
         auto it = Specs().find(name);
         if (it == Specs().end()) {
-            result.error = "unknown option " + engine::Quote(arg) + " (try --help)";
-            return result;
+            fail("unknown option " + engine::Quote(arg) + " (try --help)");
+            continue;
         }
         std::string value;
         if (it->second.value == Value::Optional) {
@@ -218,38 +277,37 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             } else if (i + 1 < args.size()) {
                 value = args[++i];
             } else {
-                result.error = name + " needs a value";
-                return result;
+                fail(name + " needs a value");
+                continue;
             }
         } else if (eq != std::string::npos) {
-            result.error = name + " takes no value";
-            return result;
+            fail(name + " takes no value");
+            continue;
         }
-        result.error = it->second.apply(result.options, value);
-        if (!result.error.empty()) return result;
+        fail(it->second.apply(result.options, value));
     }
-    if (result.options.show == "dev" && !result.options.dev)
-        result.error = "--show dev needs --dev (the tuning panel is for developers only)";
-    else if (!result.options.tunings.empty() && !result.options.dev)
-        result.error = "--tune needs --dev (the tuning panel is for developers only)";
+    if (result.options.help) return result;
+    result.error = firstError.empty() ? CheckCombination(result.options) : firstError;
     return result;
 }
 
 std::string UsageText() {
     return std::string(
-               "Usage: hooprun [options]\n"
+               "Usage: hooprun [OPTION]...\n"
                "  (no options)            play in a window\n"
                "  --headless              no window, no GL, no audio device\n"
                "  --seed N                seed of the shared generator (default: the clock)\n"
-               "  --autopilot[=smart|random]  a bot finger plays and presses the screens' buttons\n"
-               "  --levels N              stop after N level attempts (won or lost)\n"
+               "  --autopilot[=smart|random]  a bot finger plays and presses the screens' buttons;\n"
+               "                          its mode comes only after '=' (default: smart)\n"
+               "  --levels N              stop after N level attempts, won or lost (the bot's runs)\n"
                "  --start-level L         store L as the level to play next\n"
-               "  --challenge I           play challenge I (0 to 15) instead of the levels\n"
+               "  --challenge I           the bot plays challenge I (0 to 15) instead of the levels\n"
                "  --skin K                store K as the chosen ball skin\n"
                "  --frames N              stop after N frames\n"
                "  --trace FILE            write a JSON Lines trace of the run\n"
                "  --cohort NAME           A/B cohort\n"
-               "  --data-dir DIR          where the preference store lives\n"
+               "  --data-dir DIR          where the preference store lives (without it, headless and\n"
+               "                          autopilot runs use a temporary one)\n"
                "  --now YYYY-MM-DDTHH:MM  the local date and time the run starts at (default: the clock)\n"
                "  --services NAME         publisher services: offline or desktop (default: desktop in a\n"
                "                          window, offline headless)\n"
@@ -261,7 +319,9 @@ std::string UsageText() {
            ShownScreenNames() +
            "\n"
            "                          (dev, the tuning panel, needs --dev)\n"
-           "  --help, --version\n";
+           "  -h, --help              show this help and exit\n"
+           "  -V, --version           show the version and exit\n"
+           "  --                      end of the options (hooprun takes no other arguments)\n";
 }
 
 }  // namespace app

@@ -24,6 +24,8 @@ struct Options {
     std::optional<int> challenge;  // 0..15
     std::optional<int> skin;
     std::string screenshotPath;
+    std::string recordPath;             // --record: the run's recording
+    std::string replayPath;             // --replay: a recording to play back
     std::optional<hoop::DateTime> now;  // local; default: the device's clock
     std::string services;               // "offline" or "desktop"; empty: by the kind of run
     std::string show;                   // a screen to open over the menu at start (ShownScreens)

@@ -93,10 +93,8 @@ void RunDriver::TapChallengesScreen(engine::Scene& scene) {
         Tap(scene, "Challenge" + std::to_string(next));
     } else if (GameStats::challengeIndex != next) {
         Tap(scene, "ChallengeClose");
-    } else if (Tap(scene, "ChallengePlay")) {
-        challengePlayed_ = true;
-        ++attempts_;
-        awaitingOutcome_ = true;
+    } else if (Tap(scene, kChallengePlay)) {
+        ChallengeStarted();
     }
 }
 
@@ -113,6 +111,20 @@ void RunDriver::TapSkinsScreen(engine::Scene& scene) {
     skinChosen_ = true;
 }
 
+void RunDriver::ChallengeStarted() {
+    challengePlayed_ = true;
+    ++attempts_;
+    awaitingOutcome_ = true;
+}
+
+void RunDriver::OpenChallengeForPlayer() {
+    // As the challenges button and the challenge's own button would open it: the player presses Play.
+    hoop::UI::Instance->ShowChallenges();
+    auto* screen = hoop::UI::Instance->challenges->GetComponent<hoop::ChallengesUI>();
+    const auto i = static_cast<std::size_t>(*settings_.challenge);
+    if (screen && i < screen->buttons.size()) screen->Set(screen->buttons[i]);
+}
+
 void RunDriver::Observe(const View& view) {
     if (view == last_) return;
     screenWaited_ = 0.0f;
@@ -127,7 +139,7 @@ void RunDriver::Observe(const View& view) {
             reviving_ = false;
             if (losses_ > 0) --losses_;
             awaitingOutcome_ = true;
-        } else if (started && !settings_.challenge) {
+        } else if (started && (!settings_.challenge || !settings_.taps)) {
             ++attempts_;
             awaitingOutcome_ = true;
         } else if (awaitingOutcome_ && state == State::Won) {
@@ -190,7 +202,7 @@ void RunDriver::BeforeFrame(engine::Scene& scene) {
     const bool looked = screenWaited_ >= kThinkTime;
     const hoop::SponsorCard* card = hoop::SponsorCard::Instance;
     if (card && card->showing() != hoop::SponsorCard::Kind::None) {
-        if (looked) TapSponsorCard(scene);
+        if (looked && settings_.taps) TapSponsorCard(scene);
         return;
     }
     if (Paused()) {
@@ -199,6 +211,7 @@ void RunDriver::BeforeFrame(engine::Scene& scene) {
         return;
     }
     if (Visible(ui.midGame)) {
+        if (!settings_.taps) return;
         if (!looked) return;
         if (!hoop::PublisherServices::IsRewardedVideoAvailable() || !Tap(scene, "WatchButton"))
             Tap(scene, "ContinueButton");
@@ -206,6 +219,14 @@ void RunDriver::BeforeFrame(engine::Scene& scene) {
     }
     if (waited_ < kThinkTime) return;
 
+    if (!settings_.taps) {
+        // A person plays: the challenge asked for waits on its screen, once, with its pop-up open.
+        if (settings_.challenge && !challengeOpened_ && state == State::Initial && Visible(ui.menu)) {
+            OpenChallengeForPlayer();
+            challengeOpened_ = true;
+        }
+        return;
+    }
     if (Visible(ui.skins)) {
         if (!looked) return;
         TapSkinsScreen(scene);

@@ -21,17 +21,26 @@ namespace app {
 // selects the newest skin it may and goes back. With a challenge to play it goes through the
 // challenges screen: the given challenge first, then the next one not won yet. It also counts the
 // attempts and their outcomes.
+// For a person at the window it taps nothing: it only opens the challenge asked for on its
+// screen, once, and counts the attempts, so that --challenge and --levels mean the same as for
+// the bot.
 class RunDriver {
   public:
     struct Settings {
         int levels = 0;                // stop after this many finished attempts; 0: never
         std::optional<int> challenge;  // play this challenge first, instead of the level game
         bool visitSkins = true;        // off when the skin was chosen on the command line
+        bool taps = true;              // false: a person plays and taps the screens
     };
 
     explicit RunDriver(Settings settings) : settings_(settings) {}
 
     void BeforeFrame(engine::Scene& scene);
+    // Only counts the attempts and outcomes, for a run whose taps come from elsewhere (a replay).
+    void Watch(engine::Scene& scene) { Observe(Look(scene)); }
+    // A challenge was started for this run (by the driver's tap on its play button, or by a
+    // replay of that tap).
+    void ChallengeStarted();
     // Enough attempts are done, or the screens offer no way on (a skip that keeps failing).
     bool done() const { return stuck_ || (settings_.levels > 0 && finished() >= settings_.levels); }
 
@@ -43,6 +52,8 @@ class RunDriver {
     // Taps the button of that name on the scene's canvases, as a finger would; false when no
     // such button can be tapped now.
     static bool Tap(engine::Scene& scene, std::string_view name);
+    // The challenges screen's play button: a tap on it starts a challenge attempt.
+    static constexpr std::string_view kChallengePlay = "ChallengePlay";
 
   private:
     // What the player is looking at; a change restarts the look before the next tap.
@@ -63,6 +74,7 @@ class RunDriver {
     void TapChallengesScreen(engine::Scene& scene);
     // The challenge to play next: the given one first, then the first one not won from there on.
     int NextChallenge() const;
+    void OpenChallengeForPlayer();
 
     static constexpr float kThinkTime = 0.75f;  // seconds a player looks at a screen before tapping
 
@@ -80,6 +92,7 @@ class RunDriver {
     bool skinsVisited_ = false;
     bool skinChosen_ = false;
     bool challengePlayed_ = false;
+    bool challengeOpened_ = false;
     int attempts_ = 0;
     int wins_ = 0;
     int losses_ = 0;

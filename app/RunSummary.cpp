@@ -14,6 +14,7 @@ std::string RunSummary::ToJson() const {
     j["frames"] = frames;
     j["game_seconds"] = std::round(gameSeconds * 1000.0) / 1000.0;
     j["wall_seconds"] = std::round(wallSeconds * 1000.0) / 1000.0;
+    j["store"] = store;
     return j.dump();
 }
 

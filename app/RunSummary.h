@@ -12,6 +12,7 @@ struct RunSummary {
     std::int64_t frames = 0;
     double gameSeconds = 0;
     double wallSeconds = 0;
+    std::string store;  // the store file, "temporary" (removed after the run) or "memory"
 
     std::string ToJson() const;
 };

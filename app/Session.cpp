@@ -2,14 +2,20 @@
 
 #include "app/PanelTunings.h"
 #include "app/ShownScreens.h"
+#include "audio/SoundBase.h"
+#include "core/DateTime.h"
+#include "core/GameStats.h"
 #include "core/LocalClock.h"
 #include "core/Main.h"
 #include "engine/dev/DevPanel.h"
+#include "engine/random/Random.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/services/ServiceStore.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
 #include "game/GameScene.h"
+#include "ui/BackNavigation.h"
+#include "ui/PauseUI.h"
 #include "ui/SponsorCard.h"
 
 #ifndef HOOPRUN_VERSION
@@ -18,12 +24,55 @@
 
 namespace app {
 
-Session::Session(const Options& options, std::uint64_t seed) : options_(options) {
+namespace {
+
+// What decides how a run plays, as a recording keeps it (paths and display are left out).
+nlohmann::json PlayOptions(const Options& options) {
+    nlohmann::json j = nlohmann::json::object();
+    j["headless"] = options.headless;
+    j["autopilot"] = options.autopilot;
+    if (options.levels) j["levels"] = *options.levels;
+    if (options.startLevel) j["start_level"] = *options.startLevel;
+    if (options.challenge) j["challenge"] = *options.challenge;
+    if (options.skin) j["skin"] = *options.skin;
+    if (!options.show.empty()) j["show"] = options.show;
+    if (options.dev) j["dev"] = true;
+    if (!options.tunings.empty()) j["tunings"] = options.tunings;
+    return j;
+}
+
+}  // namespace
+
+Session::Session(const Options& options, std::uint64_t seed, std::unique_ptr<Playback> playback)
+    : playback_(std::move(playback)), options_(options) {
+    engine::Random::Shared().Seed(seed);
+    hoop::SoundBase::SeedVariants(seed);
     scene_.MakeActive();
-    engine::Trace::Instance().SetClock([this] { return scene_.time().time(); });
-    engine::Trace::Instance().Emit(
-        "app_start", {{"version", HOOPRUN_VERSION}, {"seed", seed}, {"cohort", options.cohort}});
-    if (options.now) hoop::LocalClock::StartAt(*options.now, [this] { return scene_.time().time(); });
+    auto& trace = engine::Trace::Instance();
+    trace.SetClock([this] { return scene_.time().time(); });
+    // A trace is a recording too; a played back run records itself to be compared.
+    if (trace.enabled() || !options.recordPath.empty() || playback_)
+        recorder_ = std::make_unique<Recorder>(options.recordPath);
+    const auto store = engine::PreferenceStore::Instance().values();
+    const auto serviceStore = engine::ServiceStore().values();
+    trace.Emit("app_start", {{"version", HOOPRUN_VERSION}, {"seed", seed}, {"cohort", options.cohort}});
+    if (playback_) scene_.input().SetScreenSize(playback_->recording().screen);
+    // A person's run follows the wall clock, and is played back from its start on game time; a
+    // bot's only with --now, so that its trace repeats.
+    std::optional<std::int64_t> clock;
+    if (playback_)
+        clock = playback_->recording().clock;
+    else if (options.now)
+        clock = options.now->ticks;
+    else if (!options.headless)
+        clock = hoop::DateTime::Now().ticks;
+    if (recorder_)
+        recorder_->WriteHeader({PlayOptions(options), options.services, clock, scene_.input().screenSize(),
+                                store, serviceStore});
+    if (playback_) trace.Emit("playback", {{"recorded_by", playback_->recording().version}});
+    if (playback_ ? clock.has_value() : options.now.has_value())
+        hoop::LocalClock::StartAt(hoop::DateTime{*clock, hoop::DateTime::Kind::Local},
+                                  [this] { return scene_.time().time(); });
     hoop::Main::AppStart();
     // What the tuning panel's level field and the skins screen would store.
     if (options.startLevel) hoop::Main::SetLevel(*options.startLevel);
@@ -37,25 +86,53 @@ Session::Session(const Options& options, std::uint64_t seed) : options_(options)
     // The desktop provider's adverts and store show on the sponsor card; offline ignores it.
     if (hoop::SponsorCard::Instance) hoop::SponsorCard::Instance->Attach();
 
-    // Headless runs are played by the bot; in a window only when asked for.
-    if (options.headless || !options.autopilot.empty()) {
+    // Headless runs are played by the bot; in a window only when asked for. A person at the
+    // window still gets the challenge and the number of attempts asked for. A played back run
+    // keeps the bot's counting of attempts, without its hands.
+    const bool bot = options.headless || !options.autopilot.empty();
+    if (bot) {
         const auto mode = options.autopilot == "random" ? Autopilot::Mode::Random : Autopilot::Mode::Smart;
-        autopilot_ = std::make_unique<Autopilot>(mode, seed);
-        driver_ = std::make_unique<RunDriver>(
-            RunDriver::Settings{options.levels.value_or(0), options.challenge, !options.skin});
+        if (!playback_) autopilot_ = std::make_unique<Autopilot>(mode, seed);
     }
+    if (bot || options.challenge || options.levels)
+        driver_ = std::make_unique<RunDriver>(
+            RunDriver::Settings{options.levels.value_or(0), options.challenge, !options.skin, bot});
 }
 
 Session::~Session() {
+    Finish();
     engine::PreferenceStore::Instance().Save();
     engine::ServiceStore().Save();
+    recorder_.reset();
     engine::Trace::Instance().SetClock({});
     hoop::LocalClock::UseDevice();
 }
 
+bool Session::OnWindow(const WindowFlags& flags) {
+    if (recorder_) recorder_->NoteWindow(frames_, flags);
+    hoop::BackNavigation* back = hoop::BackNavigation::Instance;
+    hoop::PauseUI* pause = back ? back->pause : nullptr;
+    if (flags.focusLost && pause) pause->OnFocusLost();
+    if (flags.focusGained && pause) pause->OnFocusGained();
+    return flags.back && back && back->Back() == hoop::BackNavigation::Outcome::Quit;
+}
+
 void Session::Frame(float seconds) {
-    if (driver_) driver_->BeforeFrame(scene_);
-    if (autopilot_) autopilot_->Drive(scene_);
+    if (playback_) OnWindow(playback_->WindowBefore(frames_));
+    if (recorder_) {
+        const FrameCheck check = recorder_->StartFrame(frames_);
+        if (playback_) playback_->Compare(frames_ - 1, check);
+    }
+    if (playback_) {
+        if (driver_) driver_->Watch(scene_);
+        for (int started = playback_->PressBefore(scene_, frames_); started > 0 && driver_; --started)
+            driver_->ChallengeStarted();
+        seconds = playback_->InputFor(scene_, frames_);
+    } else {
+        if (driver_) driver_->BeforeFrame(scene_);
+        if (autopilot_) autopilot_->Drive(scene_);
+    }
+    if (recorder_) recorder_->CaptureInput(scene_.input(), seconds);
     scene_.Frame(seconds);
     ++frames_;
     // After the panel's first frame, as a developer would: set the controls, then close the
@@ -66,6 +143,28 @@ void Session::Frame(float seconds) {
             panel->Close();
         }
     if (frames_ == 1 && !options_.show.empty()) ShowScreen(scene_, options_);
+}
+
+bool Session::done() const {
+    if (playback_) return frames_ >= playback_->frames() || playback_->partedAt().has_value();
+    return driver_ && driver_->done();
+}
+
+RecordingEnd Session::End() const {
+    const RunSummary summary = Summary(0.0);
+    return {frames_,        summary.attempts,       summary.wins,
+            summary.losses, hoop::GameStats::score, static_cast<int>(hoop::GameStats::state)};
+}
+
+void Session::Finish() {
+    if (!recorder_ || recorder_->finished()) return;
+    const RecordingEnd end = End();
+    const FrameCheck check = recorder_->Finish(end);
+    if (playback_) {
+        playback_->Compare(frames_ - 1, check);
+        // A run stopped early (--frames) is compared as far as it went.
+        if (frames_ >= playback_->frames()) playback_->CompareEnd(end);
+    }
 }
 
 RunSummary Session::Summary(double wallSeconds) const {

@@ -6,39 +6,151 @@
 #include "app/DesktopIdentity.h"
 #include "app/FramePacer.h"
 #include "app/QuitSignals.h"
+#include "app/ReplayFolder.h"
 #include "app/Runs.h"
 #include "app/Session.h"
+#include "app/WindowedReplay.h"
+#include "core/GameStats.h"
+#include "core/TESTING.h"
 #include "engine/audio/AudioOutputInstallation.h"
 #include "engine/gl/Renderer.h"
 #include "engine/platform/DevOverlay.h"
 #include "engine/platform/DeviceHaptics.h"
 #include "engine/platform/Window.h"
+#include "engine/random/Random.h"
 #include "engine/sdlaudio/DeviceAudio.h"
 #include "engine/services/HapticsInstallation.h"
+#include "engine/services/ServiceStore.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
+#include "services/PublisherServices.h"
 #include "ui/BackNavigation.h"
 #include "ui/PauseUI.h"
+#include "ui/ReplayOffer.h"
 #include "ui/SaveNotice.h"
 
 namespace app {
 
 namespace {
 
-// Without a display a screenshot still works, through SDL's offscreen driver.
-void ChooseVideoDriverForScreenshots(const Options& options) {
-    if (options.screenshotPath.empty() || std::getenv("SDL_VIDEODRIVER")) return;
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-}
-
 // The warning sink points into the session's scene: it goes back to stderr alone when the scene ends.
 struct SinkReset {
     ~SinkReset() { engine::PreferenceStore::Instance().SetWarningSink(SayOnStderr); }
 };
 
+// The menu's "Replay last run", while a person plays: the run ends after this frame.
+class LastRunOffer : public hoop::ReplayOffer {
+  public:
+    LastRunOffer() { Instance = this; }
+    ~LastRunOffer() override { Instance = nullptr; }
+    void ReplayLastRun() override { asked_ = true; }
+    bool asked() const { return asked_; }
+
+  private:
+    bool asked_ = false;
+};
+
+struct LiveEnd {
+    int status = 0;
+    bool replayAsked = false;
+    bool played = false;  // an attempt was started: this run is the one to replay
+};
+
+LiveEnd PlayLive(engine::Window& window, engine::Renderer& renderer, engine::DevOverlay* overlay,
+                 const Options& options, std::uint64_t seed) {
+    LiveEnd end;
+    LastRunOffer offer;
+    Session session(options, seed);
+    engine::Scene& scene = session.scene();
+    if (!session.problem().empty()) {
+        SayOnStderr(session.problem());
+        end.status = 2;
+        return end;
+    }
+    if (overlay) renderer.SetOverlay([&](glm::ivec2 size) { overlay->Draw(scene, size); });
+    // The overlay draws this session's scene: it goes when the session does.
+    struct OverlayReset {
+        engine::Renderer& renderer;
+        ~OverlayReset() { renderer.SetOverlay({}); }
+    } resetOverlay{renderer};
+    // A store that takes no writes is said on screen too, once: at start, or at the first failed save.
+    auto& store = engine::PreferenceStore::Instance();
+    if (store.isOpen() && !store.writable()) hoop::SaveNotice::Show(scene);
+    store.SetWarningSink([&scene](const std::string& message) {
+        SayOnStderr(message);
+        hoop::SaveNotice::Show(scene);
+    });
+    const SinkReset resetSink;
+    // Runs that must repeat (screenshots, frame counts) step at exactly 60 frames a second.
+    const bool fixedStep = options.frames.has_value();
+    auto last = std::chrono::steady_clock::now();
+    FramePacer pacer;
+    for (std::int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
+        const engine::WindowEvents events = window.PumpEvents(scene.input());
+        if (events.quit || QuitRequested()) break;
+        if (session.OnWindow({events.focusLost, events.focusGained, events.back})) break;
+        const auto now = std::chrono::steady_clock::now();
+        const float elapsed = std::chrono::duration<float>(now - last).count();
+        last = now;
+        session.Frame(fixedStep ? engine::Time::kDefaultStep : elapsed);
+        end.played = end.played || hoop::GameStats::state == hoop::State::Playing;
+        renderer.Render(scene, window.viewSize());
+        renderer.Present(window.drawableSize(), window.viewport());
+        window.SwapBuffers();
+        if (session.done() || offer.asked()) break;
+        // Only the pause screen and an unseen window idle: an advert's countdown still moves.
+        const hoop::BackNavigation* back = hoop::BackNavigation::Instance;
+        const bool idle =
+            (back && back->pause && back->pause->showing()) || !window.focused() || window.minimized();
+        // Runs of a set number of frames (screenshots, tests) go as fast as they can.
+        if (!fixedStep) pacer.Pace(window, idle);
+    }
+    end.replayAsked = offer.asked();
+    if (!options.screenshotPath.empty() && !renderer.Screenshot(options.screenshotPath)) {
+        std::fprintf(stderr, "hooprun: cannot write the screenshot '%s'\n", options.screenshotPath.c_str());
+        end.status = 1;
+    }
+    return end;
+}
+
+// A run asked for from the menu: its recording played in the window, then back to the player's
+// own store and services, with the run's globals as a fresh start leaves them.
+void ReplayFromMenu(engine::Window& window, engine::Renderer& renderer, engine::DevOverlay* overlay,
+                    const Options& options, const std::string& path) {
+    engine::PreferenceStore* stores[] = {&engine::PreferenceStore::Instance(), &engine::ServiceStore()};
+    std::string paths[2];
+    for (int i = 0; i < 2; ++i) {
+        paths[i] = stores[i]->path();
+        stores[i]->Save();
+    }
+    hoop::GameStats::ResetToStart();
+    hoop::TESTING::ResetSwitches();
+    // The replay is watched, not kept: no recording, screenshot or frame limit of the run's own.
+    Options watch = options;
+    watch.recordPath.clear();
+    watch.screenshotPath.clear();
+    watch.frames.reset();
+    PreparedReplay prepared = PrepareReplay(watch, path);
+    if (prepared.playback)
+        PlayInWindow(window, renderer, overlay, prepared.options, prepared.seed,
+                     std::move(prepared.playback));
+    else
+        SayOnStderr(prepared.error);
+    for (int i = 0; i < 2; ++i) {
+        if (paths[i].empty())
+            stores[i]->ResetInMemory();
+        else if (!stores[i]->Open(paths[i]))
+            SayOnStderr(stores[i]->problem() + "; starting from defaults");
+    }
+    hoop::PublisherServices::UseProvider(options.services);
+    hoop::PublisherServices::SetCohort(options.cohort);
+    hoop::GameStats::ResetToStart();
+    hoop::TESTING::ResetSwitches();
+}
+
 }  // namespace
 
-int RunWindowed(const Options& options, std::uint64_t seed) {
-    ChooseVideoDriverForScreenshots(options);
+int RunWindowed(const Options& options, std::uint64_t seed, std::unique_ptr<Playback> playback) {
     std::string error;
     engine::WindowConfig shape;
     shape.appId = kAppId;
@@ -57,6 +169,8 @@ int RunWindowed(const Options& options, std::uint64_t seed) {
         std::fprintf(stderr, "hooprun: cannot start the renderer: %s\n", error.c_str());
         return 1;
     }
+    if (!renderer->fontProblem().empty())
+        std::fprintf(stderr, "hooprun: %s\n", renderer->fontProblem().c_str());
     // No sound device is not a reason to stop playing: the game stays silent.
     const engine::AudioOutputInstallation audio(engine::OpenDeviceAudio(1024, &error));
     const std::unique_ptr<engine::Haptics> haptics = engine::OpenDeviceHaptics();
@@ -65,57 +179,23 @@ int RunWindowed(const Options& options, std::uint64_t seed) {
     std::unique_ptr<engine::DevOverlay> overlay;
     if (options.dev && !(overlay = engine::DevOverlay::Create(*window, &error)))
         std::fprintf(stderr, "hooprun: no tuning panel: %s\n", error.c_str());
+    if (playback) return PlayInWindow(*window, *renderer, overlay.get(), options, seed, std::move(playback));
 
-    int status = 0;
-    {
-        Session session(options, seed);
-        engine::Scene& scene = session.scene();
-        if (!session.problem().empty()) {
-            std::fprintf(stderr, "hooprun: %s\n", session.problem().c_str());
-            return 2;
-        }
-        if (overlay) renderer->SetOverlay([&](glm::ivec2 size) { overlay->Draw(scene, size); });
-        // A store that takes no writes is said on screen too, once: at start, or at the first failed save.
-        auto& store = engine::PreferenceStore::Instance();
-        if (store.isOpen() && !store.writable()) hoop::SaveNotice::Show(scene);
-        store.SetWarningSink([&scene](const std::string& message) {
-            SayOnStderr(message);
-            hoop::SaveNotice::Show(scene);
-        });
-        const SinkReset resetSink;
-        // Runs that must repeat (screenshots, frame counts) step at exactly 60 frames a second.
-        const bool fixedStep = options.frames.has_value();
-        auto last = std::chrono::steady_clock::now();
-        FramePacer pacer;
-        for (std::int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
-            const engine::WindowEvents events = window->PumpEvents(scene.input());
-            if (events.quit || QuitRequested()) break;
-            hoop::BackNavigation* back = hoop::BackNavigation::Instance;
-            hoop::PauseUI* pause = back ? back->pause : nullptr;
-            if (events.focusLost && pause) pause->OnFocusLost();
-            if (events.focusGained && pause) pause->OnFocusGained();
-            if (events.back && back && back->Back() == hoop::BackNavigation::Outcome::Quit) break;
-            const auto now = std::chrono::steady_clock::now();
-            const float elapsed = std::chrono::duration<float>(now - last).count();
-            last = now;
-            session.Frame(fixedStep ? engine::Time::kDefaultStep : elapsed);
-            renderer->Render(scene, window->viewSize());
-            renderer->Present(window->drawableSize(), window->viewport());
-            window->SwapBuffers();
-            if (session.done()) break;
-            // Only the pause screen and an unseen window idle: an advert's countdown still moves.
-            const bool idle = (pause && pause->showing()) || !window->focused() || window->minimized();
-            // Runs of a set number of frames (screenshots, tests) go as fast as they can.
-            if (!fixedStep) pacer.Pace(*window, idle);
-        }
-        if (!options.screenshotPath.empty() && !renderer->Screenshot(options.screenshotPath)) {
-            std::fprintf(stderr, "hooprun: cannot write the screenshot '%s'\n",
-                         options.screenshotPath.c_str());
-            return 1;
-        }
-        renderer->SetOverlay({});
+    // A person's runs keep their recordings, the last few, beside the store.
+    const ReplayFolder replays(options.dataDir.empty() ? engine::DefaultDataFolder() : options.dataDir);
+    for (bool first = true;; first = false) {
+        Options run = options;
+        if (run.recordPath.empty() || !first) run.recordPath = replays.StartRun();
+        // After a replay the next run is a new one, with a seed of its own.
+        const std::uint64_t runSeed =
+            first ? seed
+                  : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        engine::Random::Shared().Seed(runSeed);
+        const LiveEnd end = PlayLive(*window, *renderer, overlay.get(), run, runSeed);
+        if (end.status != 0 || !end.replayAsked) return end.status;
+        const std::optional<std::string> last = end.played ? run.recordPath : replays.Newest(run.recordPath);
+        if (last) ReplayFromMenu(*window, *renderer, overlay.get(), run, *last);
     }
-    return status;
 }
 
 }  // namespace app

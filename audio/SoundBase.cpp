@@ -78,9 +78,18 @@ void SoundBase::Play(const engine::AudioClipRef& clip, float volume) const {
     if (audioSource) audioSource->PlayOneShot(clip, volume);
 }
 
+engine::Random& SoundBase::Variants() {
+    static engine::Random generator;
+    return generator;
+}
+
+void SoundBase::SeedVariants(std::uint64_t seed) {
+    Variants().Seed(seed);
+}
+
 const engine::AudioClipRef* SoundBase::Pick(const ClipArray& array) {
     if (array.empty()) return nullptr;
-    const int index = engine::Random::Shared().Range(0, static_cast<int>(array.size()));
+    const int index = Variants().Range(0, static_cast<int>(array.size()));
     return &array[static_cast<std::size_t>(index)];
 }
 

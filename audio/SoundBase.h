@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <unordered_set>
 #include <vector>
 
@@ -6,6 +7,10 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Component.h"
+
+namespace engine {
+class Random;
+}
 
 namespace hoop {
 
@@ -32,6 +37,10 @@ class SoundBase : public engine::Component, public SoundClipList {
     bool hasMusic() const { return _hasMusic; }
     void SetHasMusic(bool on);
 
+    // Clip variants are drawn from sound's own generator, never the shared one, so switching sound
+    // off or on leaves the levels and the trace of a seed as they are. The run seeds it.
+    static void SeedVariants(std::uint64_t seed);
+
     static bool IsSoundEnabled();
     static bool IsMusicEnabled();
     static void PlayBackgroundMusic();
@@ -50,6 +59,7 @@ class SoundBase : public engine::Component, public SoundClipList {
     void TimeUnlock(float time, const void* item);
     void Play(const engine::AudioClipRef& clip, float volume) const;
     static const engine::AudioClipRef* Pick(const ClipArray& array);
+    static engine::Random& Variants();
 
     static inline SoundBase* instance_ = nullptr;
     bool _hasSound = true;

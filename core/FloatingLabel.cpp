@@ -10,7 +10,7 @@ engine::GameObject* ShowFloatingLabel(engine::Scene& scene, const std::string& t
                                       const glm::vec3& at, const std::string& text, const glm::vec3& drift) {
     engine::GameObject* object = scene.Spawn(templateName, at);
     if (!object) return nullptr;
-    auto* label = object->GetComponent<engine::TextLabel>();
+    auto* label = object->GetComponentInChildren<engine::TextLabel>();
     if (label && !text.empty()) label->SetText(text);
     engine::TweenEngine& tweens = scene.tweens();
     engine::Transform& node = object->transform();

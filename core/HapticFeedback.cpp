@@ -13,4 +13,8 @@ void MediumImpact() {
     if (Main::vibrate()) engine::Haptics::Current().Medium();
 }
 
+void Vibrate() {
+    if (Main::vibrate()) engine::Haptics::Current().Vibrate();
+}
+
 }  // namespace hoop

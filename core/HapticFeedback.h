@@ -2,8 +2,9 @@
 
 namespace hoop {
 
-// Haptic impacts, given only while the player's vibration switch is on.
+// Haptic impacts and the device's vibration, given only while the player's vibration switch is on.
 void LightImpact();
 void MediumImpact();
+void Vibrate();
 
 }  // namespace hoop

@@ -105,6 +105,7 @@ void GamePlay::UpdateBackground() {
 }
 
 void GamePlay::DestroyAll() {
+    DropRingView();
     if (Platform* p = platform.get()) scene().Destroy(&p->gameObject());
     if (Player* pl = player.get()) scene().Destroy(&pl->gameObject());
     if (Rings* r = rings.get()) scene().Destroy(&r->gameObject());

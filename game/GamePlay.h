@@ -7,6 +7,7 @@
 
 #include "core/RunControl.h"
 #include "engine/scene/Ref.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class Material;
@@ -39,6 +40,10 @@ class GamePlay : public RunControl {
     static inline const glm::vec3 kRingOffset{0.0f, 2.7f, 47.0f};
     static constexpr float kRingTilt = -45.0f;  // degrees about x
     static inline const glm::vec3 kCameraStart{0.0f, 2.5f, -5.5f};
+    // Where the camera watches the flight from, from the ring's root: high and back, so the
+    // ring and the balls' arc sit in the middle of the screen with the ramp's top at the bottom.
+    static inline const glm::vec3 kRingViewFromRing{0.0f, 3.9f, -14.3f};
+    static constexpr float kRingViewSeconds = 0.8f;
 
     // Settings, given by the game scene.
     std::string plusFeverTemplate = "PlusFever";
@@ -104,6 +109,10 @@ class GamePlay : public RunControl {
   private:
     void Steer();
     void FollowWithCamera();
+    // Once the snake is on the ramp: lift the camera to watch the flight. The move to the next
+    // platform takes the lift back during its swoop.
+    void ShowRingView();
+    void DropRingView();
     void TracePlatformBuilt();
     void ResetColours();
     void ResetObstacleColour();
@@ -113,6 +122,9 @@ class GamePlay : public RunControl {
     bool platformTracePending_ = false;
     bool feverTraced_ = false;              // the trace has fever on
     bool challengeWonThisAttempt_ = false;  // reported once a challenge attempt, to the trace and the bots
+    engine::Tween ringView_;
+    glm::vec3 ringViewOffset_{0.0f};  // the lift now applied to the camera
+    std::uint32_t ringViewFor_ = 0;   // the player whose flight it watches
     std::string ringKind_;
     int ringShape_ = -1;
     int ballsBuilt_ = 0;

@@ -35,7 +35,7 @@ void GamePlay::EndGame() {
     engine::Trace::Instance().Emit(
         "game_finished", {{"complete", false}, {"score", GameStats::score}, {"level", Main::level()}});
     if (mainCamera) scene().tweens().ShakePosition(mainCamera->transform(), 0.25f, 0.25f, 25, 90.0f, true);
-    MediumImpact();
+    Vibrate();
     SoundBase::PlayOneShot(SoundBase::Instance().gameLose);
     GameStats::SetState(State::Ended);
     if (GameStats::type != GameType::Normal) {

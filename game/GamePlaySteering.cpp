@@ -47,7 +47,11 @@ void GamePlay::Update() {
 
 void GamePlay::FollowWithCamera() {
     Player* pl = player.get();
-    if (!mainCamera || !pl || !pl->followCam) return;
+    if (!mainCamera || !pl) return;
+    if (!pl->followCam) {
+        if (pl->isMoving && ringViewFor_ != pl->gameObject().id()) ShowRingView();
+        return;
+    }
     engine::Transform& camera = mainCamera->transform();
     const glm::vec3 target(0.0f, 2.5f, pl->transform().position().z - 6.0f);
     const glm::vec3 from = camera.position();
@@ -55,6 +59,23 @@ void GamePlay::FollowWithCamera() {
     const float distance = glm::distance(from, target);
     camera.SetPosition(distance <= step || distance <= 0.0f ? target
                                                             : from + (target - from) / distance * step);
+}
+
+void GamePlay::ShowRingView() {
+    Rings* ring = rings.get();
+    Player* pl = player.get();
+    if (!ring || !pl) return;
+    ringViewFor_ = pl->gameObject().id();
+    engine::Transform& camera = mainCamera->transform();
+    const glm::vec3 lift = ring->transform().position() + kRingViewFromRing - camera.position();
+    ringViewOffset_ += lift;
+    ringView_ = scene().tweens().MoveBy(camera, lift, kRingViewSeconds).SetEase(engine::Ease::InOutSine);
+}
+
+void GamePlay::DropRingView() {
+    ringView_.Kill(false);
+    ringViewOffset_ = glm::vec3(0.0f);
+    ringViewFor_ = 0;
 }
 
 void GamePlay::Steer() {
@@ -135,6 +156,9 @@ void GamePlay::MoveToNextPlatform() {
         tweens.Rotate(camera, {32.5f, 0.0f, 0.0f}, 0.75f).SetLoops(2, engine::LoopType::Yoyo);
         tweens.MoveBy(camera, {0.0f, 3.25f, 0.0f}, 0.75f).SetLoops(2, engine::LoopType::Yoyo);
         tweens.MoveBy(camera, {0.0f, 0.0f, 9.45f}, 1.5f);
+        // Down from watching the flight, so the swoop ends where the camera follows the snake.
+        if (ringViewOffset_ != glm::vec3(0.0f)) tweens.MoveBy(camera, -ringViewOffset_, 1.5f);
+        ringViewOffset_ = glm::vec3(0.0f);
     }
     SoundBase::PlayOneShot(SoundBase::Instance().whoosh);
 

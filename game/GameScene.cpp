@@ -34,10 +34,14 @@ namespace hoop {
 
 namespace {
 
-constexpr float kCameraTilt = 17.0f;  // degrees down towards the track
+constexpr float kCameraTilt = 12.0f;  // degrees down towards the track; the far ring sits under the HUD
 
+// The text hangs below the label's own point (which sits a unit over the camera's line of sight),
+// so during the swoop's tilt it passes through the middle of the screen, not over the score.
 void BuildFeverLabel(engine::GameObject& root) {
-    auto* label = root.AddComponent<engine::TextLabel>("FEVER!");
+    engine::GameObject* text = root.scene().CreateObject("Text", &root.transform());
+    text->transform().SetLocalPosition({0.0f, -1.5f, 0.0f});
+    auto* label = text->AddComponent<engine::TextLabel>("FEVER!");
     label->SetFontSize(0.32f);
     label->SetBillboard(true);
     label->SetColor({1.0f, 0.55f, 0.15f, 1.0f});
@@ -87,7 +91,6 @@ void BuildGameScene(engine::Scene& scene) {
     engine::GameObject* cameraObject = scene.CreateObject("Main Camera");
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetFieldOfView(60.0f);
-    camera->SetPixelSize(scene.input().screenSize());
     cameraObject->transform().SetPositionAndRotation(GamePlay::kCameraStart,
                                                      engine::Transform::FromEuler({kCameraTilt, 0.0f, 0.0f}));
     engine::GameObject* speed = scene.CreateObject("Speed Lines", &cameraObject->transform());

@@ -32,7 +32,10 @@ bool Obstacle::Break() {
 
 void Obstacle::PlayBreakEffect(engine::ParticleSystem* particles, const engine::MeshRenderer* shown) {
     if (!particles) return;
-    if (shown && shown->material()) particles->SetStartColor(shown->material()->color());
+    // Chips of the block's colour, half in the level's colour, so a white block's burst reads
+    // against white blocks.
+    if (shown && shown->material())
+        particles->SetStartColor(glm::mix(shown->material()->color(), GameStats::color, 0.5f));
     particles->Play();
 }
 

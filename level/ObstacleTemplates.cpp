@@ -37,13 +37,13 @@ namespace names = level_templates;
 // burst of chips in the colour the block showed.
 engine::ParticleSystem* AddBreakEffect(engine::GameObject& body, const char* name, const glm::vec3& at) {
     engine::GameObject& object = kit::Child(body, name, at);
-    engine::ParticleSettings s = kit::Burst(16, glm::vec4(1.0f));
+    engine::ParticleSettings s = kit::Burst(30, glm::vec4(1.0f));
     s.shape = engine::ParticleShape::Hemisphere;
-    s.shapeRadius = 0.3f;
-    s.startSpeed = {2.0f, 5.0f};
-    s.startSize = {0.08f, 0.17f};
-    s.startLifetime = {0.5f, 0.9f};
-    s.gravityModifier = 1.2f;
+    s.shapeRadius = 0.35f;
+    s.startSpeed = {2.5f, 6.0f};
+    s.startSize = {0.12f, 0.26f};
+    s.startLifetime = {0.6f, 1.0f};
+    s.gravityModifier = 1.6f;
     s.drag = 0.5f;
     s.angularVelocity = {-400.0f, 400.0f};
     s.endColorFactor = {1.0f, 1.0f, 1.0f, 1.0f};
@@ -278,6 +278,7 @@ void BuildGap(engine::GameObject& root) {
 void BuildPlusLabel(engine::GameObject& root) {
     auto* label = root.AddComponent<engine::TextLabel>("+1");
     label->SetFontSize(0.6f);
+    label->SetMaxScreenHeight(kit::kPlusLabelPixels);
     label->SetBillboard(true);
     label->SetColor({1.0f, 0.95f, 0.6f, 1.0f});
     label->SetOutline(0.08f, {0.0f, 0.0f, 0.0f, 0.45f});

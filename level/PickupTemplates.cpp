@@ -48,6 +48,8 @@ void BuildDiamond(engine::GameObject& root) {
     glow->SetBillboard(true);
     glow->SetBlend(engine::Material::Blend::Additive);
     glow->SetColor({1.0f, 1.0f, 1.0f, 0.45f});
+    // A soft glow drawn through the floor, so the floor never cuts its lower half off.
+    glow->SetDepthTest(false);
     pickup->glow = glow;
 }
 
@@ -106,6 +108,7 @@ void BuildGem(engine::GameObject& root) {
 void BuildPlusGem(engine::GameObject& root) {
     auto* label = root.AddComponent<engine::TextLabel>("+1");
     label->SetFontSize(0.7f);
+    label->SetMaxScreenHeight(kit::kPlusLabelPixels);
     label->SetBillboard(true);
     label->SetColor({0.85f, 0.7f, 1.0f, 1.0f});
     label->SetOutline(0.08f, {0.1f, 0.0f, 0.2f, 0.5f});

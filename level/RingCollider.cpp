@@ -28,8 +28,10 @@ void RingCollider::OnTriggerEnter(engine::Collider& other) {
     const glm::vec3 at = ball->transform().position();
     Player* player = JudgingPlayer(*ball);
     if (glm::distance(at, ringBase->ring->position()) < Rings::kHitRadius) {
-        if (player) player->HitRingIn();
+        // The ring takes its hit before the player counts the ball, because counting the last
+        // ball decides the platform: the boss bar must already hold this ball's hit.
         ringBase->Hit(at);
+        if (player) player->HitRingIn();
         ball->ExplodeIn(false);
         return;
     }

@@ -25,7 +25,9 @@ namespace {
 
 constexpr float kSpikeRadius = 0.26f;
 constexpr float kSpikeHeight = 0.62f;
-constexpr float kLidOverlap = 1.02f;  // closed lids reach a little past the hole's edge
+constexpr float kLidOverlap = 1.02f;    // closed lids reach a little past the hole's edge
+constexpr float kLandingBelow = 0.05f;  // the landing layer, under and over the plate's top
+constexpr float kLandingAbove = 0.1f;
 
 const std::shared_ptr<engine::Material>& PlateMaterial() {
     static const auto material = [] {
@@ -101,13 +103,21 @@ void AddHoleBodies(Rings& rings, float holeRadius, const glm::vec4& color) {
         engine::MeshBuilder::Disc(holeRadius + 0.1f, holeRadius + 0.02f, 0.5f, 40), material);
 }
 
-void AddChecker(Rings& rings, float holeRadius) {
+void AddChecker(Rings& rings, const RingPlate& plate) {
+    const float holeRadius = plate.holeRadius;
     engine::GameObject* object =
         Child(*rings.rotator, "Checker", rings.ring->localPosition(), layers::kRingChecker);
     auto* judge = object->AddComponent<RingCollider>();
     judge->ringBase = &rings;
     // The column starts under the layer changer's top, so a ball is on the falling layer first.
     rings.checker = Trigger(*object, {0.0f, -0.8f, 0.0f}, {2.0f * holeRadius, 1.0f, 2.0f * holeRadius});
+
+    // Low enough over the top that a spike (0.62 high) still meets a ball coming down on it first.
+    engine::GameObject* top = Child(*rings.ring, "LandingChecker", glm::vec3(0.0f), layers::kRingChecker);
+    top->AddComponent<RingCollider>()->ringBase = &rings;
+    for (std::vector<glm::vec3>& piece : RingPlateTopLayer(plate, kLandingBelow, kLandingAbove))
+        top->AddComponent<engine::ConvexHullCollider>(std::move(piece))->SetTrigger(true);
+
     // Everything in the far volume is at least kCatchDepth from the disc's centre: a miss. It
     // reaches far down the slope, where balls that roll off the disc's lower edge fly.
     const float height = 11.0f;

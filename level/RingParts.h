@@ -69,9 +69,11 @@ void AddPlate(Rings& rings, const RingPlate& plate);
 // The tinted hole bodies: a rim round the hole (`hole`) and a short tube under it (`hole2`),
 // sharing one material of their own that starts at `color`.
 void AddHoleBodies(Rings& rings, float holeRadius, const glm::vec4& color);
-// The judging volume: a column right under the hole (`checker`), reached only through it, and
-// a wide volume far behind the disc that catches every ball that leaves the disc any other way.
-void AddChecker(Rings& rings, float holeRadius);
+// The judging volumes: a column right under the hole (`checker`), a thin layer over the
+// plate's top that turns with the disc, so a ball is judged where it comes down on the plate by
+// its distance from the centre, and a wide volume far behind the disc that catches every ball
+// that leaves the disc any other way.
+void AddChecker(Rings& rings, const RingPlate& plate);
 // The layer changer just under the disc, so that a ball half through the hole drops clear.
 void AddLayerChanger(Rings& rings, float holeRadius);
 // The attractor round the hole; `active` as the template leaves it.

@@ -138,6 +138,35 @@ std::shared_ptr<engine::Mesh> BuildRingPlateMesh(const RingPlate& plate) {
     return engine::Mesh::Create("RingPlate", std::move(w.vertices), std::move(w.indices));
 }
 
+std::vector<std::vector<glm::vec3>> RingPlateTopLayer(const RingPlate& plate, float below, float above,
+                                                      int sectors) {
+    std::vector<std::vector<glm::vec3>> pieces;
+    if (plate.outline.size() < 3) return pieces;
+    const int n = std::max(sectors, 3);
+    const float radius = std::max(plate.holeRadius, 0.01f);
+    const float half = std::max(plate.thickness, 0.0f) * 0.5f;
+    std::vector<glm::vec2> inner(n), outer(n);
+    for (int k = 0; k < n; ++k) {
+        const float a = kTwoPi * static_cast<float>(k) / static_cast<float>(n);
+        const glm::vec2 d(std::cos(a), std::sin(a));
+        const float reach = std::max(RayToOutline(plate.outline, plate.holeCenter, d), radius + 0.01f);
+        inner[k] = plate.holeCenter + d * radius;
+        outer[k] = plate.holeCenter + d * reach;
+    }
+    for (int k = 0; k < n; ++k) {
+        const int next = (k + 1) % n;
+        std::vector<glm::vec3> piece;
+        for (const float dy : {-below, above}) {
+            piece.push_back(OnPlane(inner[k], half + dy));
+            piece.push_back(OnPlane(inner[next], half + dy));
+            piece.push_back(OnPlane(outer[k], half + plate.rise + dy));
+            piece.push_back(OnPlane(outer[next], half + plate.rise + dy));
+        }
+        pieces.push_back(std::move(piece));
+    }
+    return pieces;
+}
+
 std::vector<glm::vec2> CircleOutline(float radius, int points) {
     std::vector<glm::vec2> outline;
     const int count = std::max(points, 8);

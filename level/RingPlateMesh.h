@@ -26,6 +26,12 @@ struct RingPlate {
 // A closed, watertight slab: top, bottom, outer and inner walls, normals outwards.
 std::shared_ptr<engine::Mesh> BuildRingPlateMesh(const RingPlate& plate);
 
+// A thin layer that follows the plate's top from the hole's edge to the outline, `below` under
+// the top and `above` over it, as convex pieces (their corner points), one per sector around
+// the hole. A ball that comes down on the plate anywhere touches it.
+std::vector<std::vector<glm::vec3>> RingPlateTopLayer(const RingPlate& plate, float below, float above,
+                                                      int sectors = 24);
+
 // Outlines in the xz plane, centred on the origin.
 std::vector<glm::vec2> CircleOutline(float radius, int points = 64);
 // A plank with round ends, long along x.

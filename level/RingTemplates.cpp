@@ -11,6 +11,7 @@
 #include "level/RingParts.h"
 #include "level/RingsBoss.h"
 #include "level/RingsFunnel.h"
+#include "level/TemplateKit.h"
 
 namespace hoop {
 
@@ -36,7 +37,7 @@ T& RegularBase(engine::GameObject& root, int index, bool ringRotation, const Rin
     T& rings = BeginRing<T>(root, index, ringRotation);
     AddPlate(rings, plate);
     AddHoleBodies(rings, plate.holeRadius, kWhite);
-    AddChecker(rings, plate.holeRadius);
+    AddChecker(rings, plate);
     AddLayerChanger(rings, plate.holeRadius);
     AddAttractor(rings, 2.0f, 12.0f, true);
     AddInParticles(rings);
@@ -51,18 +52,19 @@ RingPlate Plate(std::vector<glm::vec2> outline, float holeRadius = kHoleRadius) 
     return plate;
 }
 
-// A round disc that spins or turns, with three spikes riding round it.
+// A round disc that spins or turns, with six spikes riding round it: a ball that comes down
+// anywhere but near the hole risks one.
 void BuildRing0(engine::GameObject& root) {
     Rings& rings = RegularBase<Rings>(root, 0, true, Plate(CircleOutline(2.9f)));
-    for (float degrees : {30.0f, 150.0f, 270.0f}) AddSpike(rings, Polar(1.95f, degrees));
+    for (float degrees = 30.0f; degrees < 360.0f; degrees += 60.0f) AddSpike(rings, Polar(1.95f, degrees));
     AddBeads(rings, 2.5f, 6, kPlateTop, kBeadDark);
 }
 
-// A plank that sways round the hole; spikes near its ends catch balls that roll down beside it.
+// A plank that sways round the hole; spikes along it catch balls that come down beside the hole.
 void BuildRing1(engine::GameObject& root) {
     Rings& rings = RegularBase<Rings>(root, 1, true, Plate(StadiumOutline(3.3f, 1.55f)));
     for (const glm::vec2 at : {glm::vec2(2.45f, 0.85f), glm::vec2(2.45f, -0.85f), glm::vec2(-2.45f, 0.85f),
-                               glm::vec2(-2.45f, -0.85f)})
+                               glm::vec2(-2.45f, -0.85f), glm::vec2(1.7f, 0.0f), glm::vec2(-1.7f, 0.0f)})
         AddSpike(rings, at);
 }
 
@@ -72,12 +74,16 @@ void BuildRing2(engine::GameObject& root) {
     AddEdgeRim(rings, 3.0f, 0.0f, kBeadDark);
     AddBeads(rings, 2.4f, 8, kPlateTop, kBeadDark);
     AddGems(rings, {{-1.35f, 0.9f, -0.2f}, {1.35f, 0.9f, -0.2f}});
+    // Out past the gems: a ball steered wide for a gem still lands clear of them.
+    for (const glm::vec2 at : {glm::vec2(2.15f, 0.4f), glm::vec2(-2.15f, 0.4f), glm::vec2(0.0f, 2.05f)})
+        AddSpike(rings, at);
 }
 
 // A rounded triangle that sways, spikes in its corners and a gem over the hole.
 void BuildRing3(engine::GameObject& root) {
     Rings& rings = RegularBase<Rings>(root, 3, true, Plate(RoundedPolygonOutline(3, 3.4f, 0.5f)));
     for (float degrees : {90.0f, 210.0f, 330.0f}) AddSpike(rings, Polar(2.45f, degrees));
+    for (float degrees : {30.0f, 150.0f, 270.0f}) AddSpike(rings, Polar(1.5f, degrees));
     AddGems(rings, {{0.0f, 1.3f, -0.3f}});
 }
 
@@ -89,7 +95,7 @@ void BuildFunnel(engine::GameObject& root) {
     plate.rise = 2.4f;
     AddPlate(rings, plate);
     AddHoleBodies(rings, plate.holeRadius, kGold);
-    AddChecker(rings, plate.holeRadius);
+    AddChecker(rings, plate);
     AddLayerChanger(rings, plate.holeRadius);
     AddAttractor(rings, 3.0f, 10.0f, true);
     AddInParticles(rings);
@@ -101,9 +107,10 @@ void BuildFunnel(engine::GameObject& root) {
 void BuildBoss(engine::GameObject& root) {
     RingsBoss& rings = BeginRing<RingsBoss>(root, 0, true);
     const float holeRadius = 0.95f;
-    AddPlate(rings, Plate(CircleOutline(3.2f), holeRadius));
+    const RingPlate plate = Plate(CircleOutline(3.2f), holeRadius);
+    AddPlate(rings, plate);
     AddHoleBodies(rings, holeRadius, kBossRed);
-    AddChecker(rings, holeRadius);
+    AddChecker(rings, plate);
     AddLayerChanger(rings, holeRadius);
     // A small pull: a ball landing just beside the hole is drawn in, one steered wide still misses.
     AddAttractor(rings, 1.6f, 12.0f, true);
@@ -116,6 +123,7 @@ void BuildBoss(engine::GameObject& root) {
 void BuildHitLabel(engine::GameObject& root) {
     auto* label = root.AddComponent<engine::TextLabel>("+1");
     label->SetFontSize(0.8f);
+    label->SetMaxScreenHeight(kit::kPlusLabelPixels);
     label->SetBillboard(true);
     label->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
     label->SetOutline(0.1f, {0.1f, 0.1f, 0.2f, 0.45f});

@@ -147,6 +147,10 @@ void Rings::StopAndStraighten() {
     gameObject().GetComponentsInChildren(shapes);
     for (engine::Collider* shape : shapes)
         if (shape->enabled()) shape->SetEnabled(false);
+    // The ring clears away over the next platform's start: it casts no shadow there.
+    std::vector<engine::MeshRenderer*> looks;
+    gameObject().GetComponentsInChildren(looks);
+    for (engine::MeshRenderer* look : looks) look->SetCastShadows(false);
     if (attractor) {
         attractor->SetEnabled(false);
         attractor->gameObject().SetActive(false);

@@ -21,6 +21,9 @@ namespace hoop::kit {
 
 // Small building blocks shared by the level's templates.
 
+// The tallest a floating "+1" looks on screen, in pixels: near the camera it stops growing.
+constexpr float kPlusLabelPixels = 64.0f;
+
 struct MeshPart {
     std::shared_ptr<engine::Mesh> mesh;
     glm::vec3 offset{0.0f};

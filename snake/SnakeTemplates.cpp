@@ -89,8 +89,9 @@ void BuildSphere(engine::GameObject& root) {
 
     auto* trail = root.AddComponent<engine::TrailRenderer>();
     trail->SetTime(0.18f);
-    trail->SetWidth(0.32f, 0.0f);
-    trail->SetColor({1.0f, 1.0f, 1.0f, 0.45f});
+    // Thin at the ball, so the ribbon the camera sees from behind does not lie across the ball.
+    trail->SetWidth(0.12f, 0.3f);
+    trail->SetColor({1.0f, 1.0f, 1.0f, 0.4f});
     sphere->trail = trail;
 
     engine::GameObject* burst = scene.CreateObject("Burst", &root.transform());
@@ -127,9 +128,13 @@ void BuildPlayer(engine::GameObject& root) {
     player->initialSpeed = 0.0f;
 }
 
+// The text sits beside the label's point, so it rises clear of the snake's count over the lead ball.
 void BuildPlusLabel(engine::GameObject& root) {
-    auto* label = root.AddComponent<engine::TextLabel>("+1");
+    engine::GameObject* text = root.scene().CreateObject("Text", &root.transform());
+    text->transform().SetLocalPosition({0.55f, 0.15f, 0.0f});
+    auto* label = text->AddComponent<engine::TextLabel>("+1");
     label->SetFontSize(0.5f);
+    label->SetMaxScreenHeight(64.0f);  // pixels: near the camera it stops growing
     label->SetBillboard(true);
     label->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
     label->SetOutline(0.08f, {0.0f, 0.0f, 0.0f, 0.3f});

@@ -65,7 +65,10 @@ void Sphere::Reset(Snake* onSnake) {
         mesh->SetEnabled(true);
         mesh->transform().SetLocalPosition(glm::vec3(0.0f));
     }
-    if (trail) trail->Clear();
+    if (trail) {
+        trail->Clear();
+        trail->SetEmitting(true);
+    }
     TESTING_update();
 }
 
@@ -118,6 +121,9 @@ void Sphere::HitRingSurface() {
 bool Sphere::BeginEnding() {
     if (exploded) return false;
     exploded = true;
+    // The ribbon fades behind the ball's last place instead of twisting after a burst or piling
+    // up over a ball that shrinks in the ring.
+    if (trail) trail->SetEmitting(false);
     if (Snake* owner = snake.get()) {
         Snake::Remove(owner->spheres, this);
         if (isFirst) owner->ChangePivot();

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Configures and builds one configuration: tools/build.sh [release|sanitize|fuzz]
+# Configures and builds one configuration, all of it or the named targets only:
+#   tools/build.sh [release|sanitize|fuzz] [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 config=${1:-release}
+shift $(($# > 0 ? 1 : 0))
 case "$config" in
   release)  dir=build;      flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
   sanitize) dir=build-asan; flags=(-DCMAKE_BUILD_TYPE=Debug -DHOOPRUN_SANITIZE=ON -DHOOPRUN_BENCH=OFF) ;;
@@ -11,4 +13,6 @@ case "$config" in
   *) echo "build.sh: unknown configuration '$config' (release, sanitize or fuzz)" >&2; exit 2 ;;
 esac
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
-cmake --build "$dir"
+targets=()
+[ $# -gt 0 ] && targets=(--target "$@")
+cmake --build "$dir" "${targets[@]}"

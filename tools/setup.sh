@@ -6,11 +6,12 @@ set -euo pipefail
 packages=(
   build-essential g++ cmake ninja-build pkg-config git python3
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-mixer-dev libepoxy-dev libgl1-mesa-dri libegl-mesa0 mesa-utils-bin
+  libsdl2-dev libepoxy-dev libfontconfig-dev libgl1-mesa-dri libegl-mesa0 mesa-utils-bin
   libbullet-dev libglm-dev libimgui-dev libsqlite3-dev sqlite3 nlohmann-json3-dev libstb-dev
   gettext
   fonts-dejavu-core fonts-comfortaa
   python3 clang libclang-rt-14-dev
+  librsvg2-bin desktop-file-utils appstream
 )
 
 missing=()

@@ -35,6 +35,11 @@ void BossBar::Reset() {
     SetOpacity(0.0f);
 }
 
+void BossBar::Hide() {
+    scene().tweens().To([this] { return opacity; }, [this](const float& v) { SetOpacity(v); }, 0.0f, 0.5f,
+                        this);
+}
+
 void BossBar::Show() {
     currentAmount = 0;
     maxAmount = std::clamp(GameStats::level / 5 + 1, 2, 10);

@@ -25,6 +25,7 @@ class BossBar : public BossMeter {
     void OnDestroy() override;
     void Reset();
     void Show();
+    void Hide();  // fades out over half a second
     void UpdateProgress(bool animated) override;
 
   private:

@@ -7,54 +7,25 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/Texture.h"
+#include "ui/SpritePaint.h"
 
 namespace hoop {
 
 namespace {
 
+using paint::Capsule;
+using paint::Convex;
+using paint::RoundBox;
+
 constexpr int kSize = 128;
-
-// Signed distances in picture units (0..1, y up): negative inside.
-float Segment(glm::vec2 p, glm::vec2 a, glm::vec2 b, float r) {
-    const glm::vec2 pa = p - a, ba = b - a;
-    const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
-    return glm::length(pa - ba * h) - r;
-}
-
-float RoundBox(glm::vec2 p, glm::vec2 center, glm::vec2 half, float r) {
-    const glm::vec2 q = glm::abs(p - center) - half + glm::vec2(r);
-    return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
-}
-
-// Inside a convex polygon given counter-clockwise: the largest distance past an edge.
-float Convex(glm::vec2 p, std::initializer_list<glm::vec2> corners) {
-    float d = -1e9f;
-    const glm::vec2* c = corners.begin();
-    const std::size_t n = corners.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const glm::vec2 a = c[i], b = c[(i + 1) % n];
-        const glm::vec2 edge = glm::normalize(b - a);
-        d = std::max(d, glm::dot(p - a, glm::vec2(edge.y, -edge.x)));
-    }
-    return d;
-}
-
-float Cover(float d, float pixel) {
-    return std::clamp(0.5f - d / pixel, 0.0f, 1.0f);
-}
 
 // White where the shape is (distance below 0), with `shade` (0..1) darkening parts of it.
 std::shared_ptr<engine::Texture> Paint(const char* name, const std::function<float(glm::vec2)>& shape,
                                        const std::function<float(glm::vec2)>& shade = {}) {
-    auto texture = engine::Texture::Create(kSize, kSize, name);
-    const float pixel = 1.0f / kSize;
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            const glm::vec2 p{(x + 0.5f) * pixel, 1.0f - (y + 0.5f) * pixel};
-            const float tone = shade ? 1.0f - shade(p) : 1.0f;
-            texture->SetPixel(x, y, glm::vec4(glm::vec3(tone), Cover(shape(p), pixel)));
-        }
-    return texture;
+    return paint::Paint(name, kSize, [&](glm::vec2 p, float pixel) {
+        const float tone = shade ? 1.0f - shade(p) : 1.0f;
+        return glm::vec4(glm::vec3(tone), paint::Cover(shape(p), pixel));
+    });
 }
 
 }  // namespace
@@ -67,7 +38,7 @@ const std::shared_ptr<engine::Texture>& ChoiceSprites::Padlock() {
         const float arch = q.y > 0.0f ? std::abs(glm::length(q) - 0.19f) - 0.06f
                                       : std::max(std::abs(std::abs(q.x) - 0.19f) - 0.06f, -q.y - 0.05f);
         const float keyhole = std::min(glm::length(p - glm::vec2(0.5f, 0.37f)) - 0.06f,
-                                       Segment(p, {0.5f, 0.37f}, {0.5f, 0.22f}, 0.028f));
+                                       Capsule(p, {0.5f, 0.37f}, {0.5f, 0.22f}, 0.028f));
         return std::max(std::min(body, arch), -keyhole);
     });
     return padlock;
@@ -89,8 +60,8 @@ const std::shared_ptr<engine::Texture>& ChoiceSprites::Diamond() {
 
 const std::shared_ptr<engine::Texture>& ChoiceSprites::Tick() {
     static const auto tick = Paint("tick", [](glm::vec2 p) {
-        return std::min(Segment(p, {0.16f, 0.52f}, {0.40f, 0.26f}, 0.085f),
-                        Segment(p, {0.40f, 0.26f}, {0.86f, 0.76f}, 0.085f));
+        return std::min(Capsule(p, {0.16f, 0.52f}, {0.40f, 0.26f}, 0.085f),
+                        Capsule(p, {0.40f, 0.26f}, {0.86f, 0.76f}, 0.085f));
     });
     return tick;
 }

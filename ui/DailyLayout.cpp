@@ -10,6 +10,7 @@
 #include "engine/text/Localization.h"
 #include "ui/DailyRewards.h"
 #include "ui/IconSprites.h"
+#include "ui/SafeArea.h"
 #include "ui/ScreenKit.h"
 #include "ui/ScreenLayouts.h"
 
@@ -60,6 +61,7 @@ engine::UIText* BuildDiamondCount(engine::Transform& menu) {
     engine::UIText* count = kit::Label(pill->transform(), "Count", kit::kCenter, {0.0f, 2.0f},
                                        {230.0f, 84.0f}, "0 <sprite=0>", 46.0f);
     count->SetSprites({IconSprites::Diamond()});
+    pill->gameObject().AddComponent<SafeArea>();  // it sits under the lives button: one notch band down
     return count;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "services/PublisherServices.h"
 #include "services/PublisherSettings.h"
+#include "ui/ProgressBar.h"
 #include "ui/ReviveButton.h"
 #include "ui/ScreenKit.h"
 #include "ui/StringExtension.h"
@@ -16,6 +17,7 @@
 namespace hoop {
 
 void EndGameUI::OnEnable() {
+    if (ProgressBar::Instance) ProgressBar::Instance->CoverScore(true);
     if (scoreBestLabel) scoreBestLabel->SetText(StringExtension::ToCurrency(Main::scoreBest()));
     showRevive = PublisherServices::IsRewardedVideoAvailable() && !GameStats::revived;
     if (reviveButton) reviveButton->gameObject().SetActive(showRevive);
@@ -23,6 +25,10 @@ void EndGameUI::OnEnable() {
                       Main::level() % 3 == 0 && GameStats::isFinish;
     if (skipButton) skipButton->SetActive(skip);
     if (retryButton) retryButton->SetActive(!skip);
+}
+
+void EndGameUI::OnDisable() {
+    if (ProgressBar::Instance) ProgressBar::Instance->CoverScore(false);
 }
 
 void EndGameUI::ReviveSucceed() {

@@ -24,6 +24,7 @@ class EndGameUI : public engine::Component {
     bool showRevive = false;
 
     void OnEnable() override;
+    void OnDisable() override;
 
     void ReviveSucceed();
     void Retry();

@@ -21,6 +21,13 @@ using kit::Colors;
 const glm::vec4 kQuiet{0.55f, 0.58f, 0.68f, 1.0f};
 const glm::vec4 kBadge{0.78f, 0.16f, 0.28f, 1.0f};
 constexpr float kWatchDisc = 250.0f;
+const glm::vec4 kEndVeil{0.12f, 0.16f, 0.34f, 0.38f};
+
+// The mark of an offer paid by watching a video, `size` wide, on `parent` at `at`.
+void VideoMark(engine::Transform& parent, glm::vec2 anchor, glm::vec2 at, float size) {
+    kit::Box(parent, "Video Mark", anchor, at, glm::vec2(size, size), Colors::white)
+        ->SetSprite(ScreenSprites::Video());
+}
 constexpr float kCountdownRing = 300.0f;
 
 // A round watch button inside its draining countdown ring.
@@ -31,7 +38,11 @@ engine::UIButton* WatchDisc(engine::Transform& parent, ReviveButton& revive) {
                              glm::vec2(kCountdownRing), Colors::white, kCountdownRing * 0.5f);
     revive.radial->SetFillMethod(engine::UIImage::FillMethod::Radial360);
     kit::ButtonFace(*watch, Colors::video);
-    kit::ButtonCaption(*watch, "Watch AD", 44.0f);
+    VideoMark(watch->transform(), kit::kCenter, {0.0f, 52.0f}, 84.0f);
+    kit::ButtonCaption(*watch, "Watch AD", 44.0f)
+        ->gameObject()
+        .GetComponent<engine::RectTransform>()
+        ->SetAnchoredPosition({0.0f, -36.0f});
     watch->AddOnClick([&revive] { revive.ReviveWatch(); });
     return watch;
 }
@@ -75,11 +86,20 @@ MidGameUI* BuildMidGame(engine::Transform& canvas) {
     engine::Transform& p = panel->transform();
     kit::Phrase(p, "Title", kit::kTop, {0.0f, -60.0f}, {720.0f, 110.0f}, "+5 balls", 92.0f, Colors::ink,
                 false);
-    const glm::vec4 balls[] = {Colors::lives, Colors::video, Colors::gold, Colors::play, Colors::retry};
-    for (int i = 0; i < 5; ++i)
-        kit::Box(p, "Ball", kit::kCenter, {-240.0f + 120.0f * i, 40.0f}, glm::vec2(96.0f), balls[i], 48.0f);
-    engine::UIButton* watch = kit::Button(p, "WatchButton", kit::kBottom, {0.0f, 70.0f}, {580.0f, 170.0f},
-                                          Colors::video, "Watch AD", 68.0f);
+    for (int i = 0; i < 5; ++i) {
+        engine::UIImage* ball =
+            kit::Box(p, "Ball", kit::kCenter, {-240.0f + 120.0f * i, 40.0f}, glm::vec2(96.0f), Colors::white);
+        ball->SetSprite(ScreenSprites::Ball());
+        mid->balls.push_back(ball);
+    }
+    engine::UIButton* watch =
+        kit::ButtonBase(p, "WatchButton", kit::kBottom, {0.0f, 70.0f}, {580.0f, 170.0f});
+    kit::ButtonFace(*watch, Colors::video);
+    kit::ButtonCaption(*watch, "Watch AD", 68.0f)
+        ->gameObject()
+        .GetComponent<engine::RectTransform>()
+        ->SetAnchoredPosition({50.0f, 4.0f});
+    VideoMark(watch->transform(), {0.0f, 0.5f}, {100.0f, 0.0f}, 96.0f);
     watch->AddOnClick([mid] { mid->WatchRV(); });
     mid->watchButton = &watch->gameObject();
 
@@ -93,10 +113,12 @@ EndGameUI* BuildEndGame(engine::Transform& canvas) {
     engine::GameObject* screen = ScreenObject(canvas, "EndGame");
     auto* end = screen->AddComponent<EndGameUI>();
     engine::Transform& s = screen->transform();
-    kit::Shade(s, "Shade");
-    kit::Phrase(s, "Best", kit::kTop, {0.0f, -395.0f}, {600.0f, 70.0f}, "Best", 52.0f, Colors::gold);
+    // A light cool veil: the lost world stays clear behind the offers instead of turning muddy.
+    kit::Shade(s, "Shade", kEndVeil);
+    // Under the offers, where nothing of the world's ring is.
+    kit::Phrase(s, "Best", kit::kBottom, {0.0f, 330.0f}, {600.0f, 70.0f}, "Best", 52.0f, Colors::gold);
     end->scoreBestLabel =
-        kit::Label(s, "Best Score", kit::kTop, {0.0f, -460.0f}, {800.0f, 120.0f}, "0", 104.0f);
+        kit::Label(s, "Best Score", kit::kBottom, {0.0f, 210.0f}, {800.0f, 120.0f}, "0", 104.0f);
 
     engine::RectTransform* offer = kit::Element(s, "Revive", kit::kCenter, {0.0f, 20.0f}, {760.0f, 640.0f});
     auto* revive = offer->gameObject().AddComponent<ReviveButton>();
@@ -120,8 +142,9 @@ EndGameUI* BuildEndGame(engine::Transform& canvas) {
         .GetComponent<engine::RectTransform>()
         ->SetAnchoredPosition({0.0f, 22.0f});
     skip->AddOnClick([end] { end->Skip(); });
-    kit::Phrase(skip->transform(), "Note", kit::kCenter, {0.0f, -44.0f}, {600.0f, 50.0f}, "Watch AD", 36.0f,
+    kit::Phrase(skip->transform(), "Note", kit::kCenter, {20.0f, -44.0f}, {600.0f, 50.0f}, "Watch AD", 36.0f,
                 Colors::white, false);
+    VideoMark(skip->transform(), kit::kCenter, {-120.0f, -44.0f}, 48.0f);
     end->skipButton = &skip->gameObject();
     return end;
 }

@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "ui/BossBar.h"
 #include "ui/ProgressBar.h"
+#include "ui/SafeArea.h"
 #include "ui/ScreenKit.h"
 #include "ui/ScreenLayouts.h"
 
@@ -27,7 +28,9 @@ constexpr float kBarScale = 3.2f;   // canvas units per bar unit
 constexpr float kLevelDisc = 112.0f;
 constexpr float kLevelDiscX = 350.0f;
 constexpr float kScoreLabelY = -50.0f;  // below the bar row; narrow screens lower it
-constexpr float kScoreScale = 1.5f;     // the fever mark's sizes are in the label's own units
+// The fever mark's sizes are in the label's own units: scaled up, it reads as a mark, not a speck.
+constexpr float kScoreScale = 2.2f;
+constexpr float kScoreFont = 41.0f;  // times the scale: the digits' size on the canvas
 const glm::vec4 kMarker{0.16f, 0.18f, 0.32f, 0.35f};
 const glm::vec4 kDeadFlag{1.0f, 0.32f, 0.36f, 1.0f};
 const glm::vec4 kBoss{1.0f, 0.30f, 0.34f, 1.0f};
@@ -97,6 +100,7 @@ void BuildBar(engine::Transform& row, ProgressBar::View& view) {
 ProgressBar* BuildHud(engine::Transform& canvas, engine::Camera& camera) {
     engine::RectTransform* hud = kit::Fill(canvas, "HUD");
     engine::GameObject& object = hud->gameObject();
+    object.AddComponent<SafeArea>();
     object.SetActive(false);
     auto* bar = object.AddComponent<ProgressBar>();
     bar->originPos = glm::vec3(0.0f);  // a screen canvas element: its place comes from its anchors
@@ -112,7 +116,7 @@ ProgressBar* BuildHud(engine::Transform& canvas, engine::Camera& camera) {
     view.levelFromLabel = LevelDisc(r, "Level From", -kLevelDiscX, Colors::play, Colors::white);
     view.levelToLabel = LevelDisc(r, "Level To", kLevelDiscX, Colors::white, Colors::ink);
 
-    view.scoreLabel = kit::Label(r, "Score", kit::kBottom, glm::vec2(0.0f), {560.0f, 80.0f}, "0", 60.0f);
+    view.scoreLabel = kit::Label(r, "Score", kit::kBottom, glm::vec2(0.0f), {400.0f, 56.0f}, "0", kScoreFont);
     auto* score = view.scoreLabel->gameObject().GetComponent<engine::RectTransform>();
     score->SetPivot({0.5f, 1.0f});
     score->SetAnchoredPosition({0.0f, kScoreLabelY});
@@ -138,6 +142,7 @@ BossBar* BuildBossBar(engine::Transform& canvas, ProgressBar& hud) {
         kit::Element(canvas, "Boss Bar", kit::kTop, {0.0f, kBarTop + 60.0f}, {900.0f, 120.0f});
     engine::GameObject& object = root->gameObject();
     object.SetActive(false);
+    object.AddComponent<SafeArea>();
     auto* boss = object.AddComponent<BossBar>();
     boss->canvasGroup = object.AddComponent<engine::CanvasGroup>();
     engine::Transform& r = root->transform();
@@ -151,7 +156,7 @@ BossBar* BuildBossBar(engine::Transform& canvas, ProgressBar& hud) {
     // The progress bar fades out on the boss platform; the second score label keeps the score
     // on screen under the boss bar.
     hud.view.scoreABLabel =
-        kit::Label(r, "Score", kit::kBottom, glm::vec2(0.0f), {560.0f, 80.0f}, "0", 40.0f);
+        kit::Label(r, "Score", kit::kBottom, glm::vec2(0.0f), {400.0f, 56.0f}, "0", kScoreFont * 2.0f / 3.0f);
     auto* score = hud.view.scoreABLabel->gameObject().GetComponent<engine::RectTransform>();
     score->SetPivot({0.5f, 1.0f});
     score->SetAnchoredPosition({0.0f, kScoreLabelY});

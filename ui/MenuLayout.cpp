@@ -11,6 +11,8 @@
 #include "ui/LivesBar.h"
 #include "ui/LocalizedText.h"
 #include "ui/MenuUI.h"
+#include "ui/ReplayButton.h"
+#include "ui/SafeArea.h"
 #include "ui/ScreenKit.h"
 #include "ui/ScreenLayouts.h"
 #include "ui/ScreenSprites.h"
@@ -90,16 +92,26 @@ MenuUI* BuildMenu(engine::Transform& canvas) {
     auto* menu = screen->AddComponent<MenuUI>();
     engine::Transform& m = screen->transform();
 
-    // Under everything else: a slide of the finger anywhere starts the run.
+    // Under everything else: a slide of the finger anywhere starts the run. The touch stays the
+    // steering's too, so the finger that starts the run goes on steering it.
     engine::RectTransform* area = kit::Fill(m, "SwipeArea");
-    area->gameObject().AddComponent<engine::UIButton>()->SetFeedback(engine::UIButton::Feedback::None);
+    auto* areaButton = area->gameObject().AddComponent<engine::UIButton>();
+    areaButton->SetFeedback(engine::UIButton::Feedback::None);
+    areaButton->SetSharesTouch(true);
     area->gameObject().AddComponent<SwipeArea>()->onSwipe = [] {
         if (UI::Instance) UI::Instance->PlaySwipe();
     };
 
-    kit::Phrase(m, "Best", kit::kTop, {0.0f, -395.0f}, {600.0f, 70.0f}, "Best", 52.0f, Colors::gold);
+    // The game's name under the HUD's top row and the lives button, over the sky above the far ring.
+    engine::UIText* title = kit::Label(m, "Title", kit::kTop, {0.0f, -415.0f}, {760.0f, 120.0f}, "HOOP RUN",
+                                       88.0f, Colors::white);
+    title->SetOutline(0.16f, Colors::outline);
+    title->SetShadow({0.0f, -8.0f}, glm::vec4(0.0f, 0.0f, 0.0f, 0.25f));
+
+    // Under the play button, on the open track: nothing of the ring is there.
+    kit::Phrase(m, "Best", kit::kCenter, {0.0f, -470.0f}, {600.0f, 70.0f}, "Best", 52.0f, Colors::gold);
     menu->scoreBestLabel =
-        kit::Label(m, "Best Score", kit::kTop, {0.0f, -460.0f}, {800.0f, 120.0f}, "0", 104.0f);
+        kit::Label(m, "Best Score", kit::kCenter, {0.0f, -560.0f}, {800.0f, 120.0f}, "0", 104.0f);
 
     menu->levelCompleteText = kit::Phrase(m, "Level Complete", kit::kCenter, glm::vec2(0.0f),
                                           {1000.0f, 120.0f}, "LEVEL COMPLETE!", 80.0f, Colors::gold);
@@ -131,7 +143,11 @@ MenuUI* BuildMenu(engine::Transform& canvas) {
     leaderboards->AddOnClick([menu] { menu->Leaderboards(); });
     menu->leaderboardsButton = &leaderboards->gameObject();
 
-    LivesPill(m);
+    // The top row keeps clear of a notch; the rest of the menu (and the pop-ups' shadows over
+    // it) still spans the whole screen.
+    LivesPill(m)->gameObject().AddComponent<SafeArea>();
+    title->gameObject().AddComponent<SafeArea>();
+    AddReplayButton(m);
     return menu;
 }
 

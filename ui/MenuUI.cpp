@@ -16,6 +16,7 @@
 #include "services/PublisherServices.h"
 #include "services/PublisherSettings.h"
 #include "ui/LocalizedText.h"
+#include "ui/ProgressBar.h"
 #include "ui/ScreenKit.h"
 #include "ui/StringExtension.h"
 #include "ui/UI.h"
@@ -33,6 +34,7 @@ void MenuUI::Start() {
 }
 
 void MenuUI::OnEnable() {
+    if (ProgressBar::Instance) ProgressBar::Instance->CoverScore(true);
     if (raycaster) raycaster->SetEnabled(true);
     if (scoreBestLabel) scoreBestLabel->SetText(StringExtension::ToCurrency(Main::scoreBest()));
     Show(playButton, true);
@@ -70,6 +72,7 @@ void MenuUI::ShowChosenSkin() {
 }
 
 void MenuUI::OnDisable() {
+    if (ProgressBar::Instance) ProgressBar::Instance->CoverScore(false);
     if (raycaster) raycaster->SetEnabled(false);
     PublisherServices::HideCrossPromo();
 }

@@ -2,6 +2,8 @@
 
 #include "core/RunControl.h"
 #include "engine/canvas/InputReceiver.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "services/PublisherServices.h"
 
@@ -9,6 +11,10 @@ namespace hoop {
 
 void MidGameUI::OnEnable() {
     if (raycaster) raycaster->SetEnabled(true);
+    const RunControl* game = RunControl::Instance;
+    if (!game || !game->sphereColorMaterial) return;
+    for (engine::UIImage* ball : balls)
+        if (ball) ball->SetColor(game->sphereColorMaterial->color());
 }
 
 void MidGameUI::OnDisable() {

@@ -1,9 +1,12 @@
 #pragma once
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace engine {
 class GameObject;
 class InputReceiver;
+class UIImage;
 }  // namespace engine
 
 namespace hoop {
@@ -16,6 +19,7 @@ class MidGameUI : public engine::Component {
     // Settings.
     engine::InputReceiver* raycaster = nullptr;  // on while the screen is shown
     engine::GameObject* watchButton = nullptr;
+    std::vector<engine::UIImage*> balls;  // the five balls on offer, shown in the chosen skin
 
     void OnEnable() override;
     void OnDisable() override;

@@ -16,6 +16,7 @@
 #include "engine/tween/TweenEngine.h"
 #include "services/PublisherServices.h"
 #include "services/PublisherSettings.h"
+#include "ui/BossBar.h"
 #include "ui/StringExtension.h"
 
 namespace hoop {
@@ -187,6 +188,16 @@ void ProgressBar::PlaceDeadFlag() {
 void ProgressBar::Win() {
     WriteLevelPair();
     UpdateProgress(0.0f, true);
+    // The menu over the won level shows the next level's bar, not the emptied boss bar.
+    scene().tweens().To([this] { return opacity; }, [this](const float& v) { SetOpacity(v); }, 1.0f, 0.5f,
+                        this);
+    if (BossBar::Instance) BossBar::Instance->Hide();
+}
+
+void ProgressBar::CoverScore(bool covered) {
+    scoreCovers_ = std::max(0, scoreCovers_ + (covered ? 1 : -1));
+    for (engine::UIText* label : {view.scoreLabel, view.scoreABLabel})
+        if (label) label->gameObject().SetActive(scoreCovers_ == 0);
 }
 
 void ProgressBar::ShowWinAnimation() {

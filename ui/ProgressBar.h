@@ -87,6 +87,9 @@ class ProgressBar : public HudCounters {
     void ShowChallengeFail();
     void ShowChallengeWin();
     void Hide();
+    // A screen that shows the best score over the world (the menu, the end screen) covers the
+    // score while it is open, so the two never stack over the ring.
+    void CoverScore(bool covered);
 
     // The fill colour at a share of the level done.
     static glm::vec4 Gradient(float p);
@@ -98,6 +101,7 @@ class ProgressBar : public HudCounters {
     void SetOpacity(float alpha);
     void SetLevelTitleEnabled(bool enabled);
     void ShowDeadFlag();
+    int scoreCovers_ = 0;
     void ShowChallengeBanner(const char* phrase);
 };
 

@@ -65,4 +65,29 @@ const std::shared_ptr<engine::Texture>& ScreenSprites::Heart() {
     return heart;
 }
 
+const std::shared_ptr<engine::Texture>& ScreenSprites::Video() {
+    static const std::shared_ptr<engine::Texture> video = Paint("video", [](glm::vec2 p, float pixel) {
+        const float screen = RoundBox(p, {0.5f, 0.5f}, {0.46f, 0.34f}, 0.1f);
+        // The triangle, pointing right, from three half-planes.
+        const glm::vec2 q = p - glm::vec2(0.53f, 0.5f);
+        const float tri =
+            std::max({-q.x - 0.13f, 0.5f * q.x + 0.866f * q.y - 0.075f, 0.5f * q.x - 0.866f * q.y - 0.075f});
+        return glm::vec4(1.0f, 1.0f, 1.0f, Cover(screen, pixel) * (1.0f - Cover(tri, pixel)));
+    });
+    return video;
+}
+
+const std::shared_ptr<engine::Texture>& ScreenSprites::Ball() {
+    static const std::shared_ptr<engine::Texture> ball = Paint("ball", [](glm::vec2 p, float pixel) {
+        const glm::vec2 d = p - glm::vec2(0.5f);
+        const float r = glm::length(d) / 0.47f;
+        const float light = std::clamp(1.05f - 0.45f * r * r + 0.25f * (d.y - d.x), 0.45f, 1.0f);
+        const float gloss =
+            std::pow(std::clamp(1.0f - glm::length(p - glm::vec2(0.36f, 0.66f)) / 0.16f, 0.0f, 1.0f), 2.0f);
+        const glm::vec3 c = glm::mix(glm::vec3(light), glm::vec3(1.0f), gloss * 0.8f);
+        return glm::vec4(c, Cover(glm::length(d) - 0.47f, pixel));
+    });
+    return ball;
+}
+
 }  // namespace hoop

@@ -8,6 +8,7 @@
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
 #include "ui/IconSprites.h"
+#include "ui/SafeArea.h"
 #include "ui/ScreenKit.h"
 #include "ui/ScreenLayouts.h"
 #include "ui/SettingsBar.h"
@@ -104,6 +105,7 @@ engine::UIButton* BuildSettingsButton(engine::Transform& menu, SettingsBar& sett
     kit::Box(button->transform(), "Gear", kit::kCenter, {0.0f, 2.0f}, glm::vec2(84.0f), Colors::white)
         ->SetSprite(IconSprites::Gear());
     button->AddOnClick([&settings] { settings.Show(); });
+    button->gameObject().AddComponent<SafeArea>();  // the top row keeps clear of a notch
     return button;
 }
 

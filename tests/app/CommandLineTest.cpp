@@ -10,6 +10,7 @@
 
 #include "HooprunProcess.h"
 #include "app/CommandLine.h"
+#include "engine/storage/PreferenceStore.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -42,6 +43,9 @@ TEST(CommandLine, BadOptionsAndValuesFailWithOneLineAndStatusTwo) {
                            "--skin 99",
                            "--start-level -3",
                            "--headless --screenshot x.png",
+                           "--record",
+                           "--replay=",
+                           "--record /no/such/folder/r.jsonl",
                            "--now tomorrow",
                            "--now 2027-02-29T10:00",
                            "--now 2027-3-01T10:00",
@@ -55,7 +59,14 @@ TEST(CommandLine, BadOptionsAndValuesFailWithOneLineAndStatusTwo) {
                            "--dev --show nowhere",
                            "--dev=1",
                            "--tune Cheat=on",
-                           "--dev --tune =on"};
+                           "--dev --tune =on",
+                           "stray",
+                           "-- stray",
+                           "--autopilot random",
+                           "-x",
+                           "-",
+                           "--levels 2",
+                           "--challenge 3"};
     TempDir dir;
     for (const char* args : cases) {
         SCOPED_TRACE(args);
@@ -81,6 +92,53 @@ TEST(CommandLine, ParsesBothValueForms) {
     ASSERT_TRUE(clock.error.empty()) << clock.error;
     EXPECT_EQ(clock.options.now, hoop::DateTime::FromCivil(2028, 2, 29, 23, 59, hoop::DateTime::Kind::Local));
     EXPECT_EQ(clock.options.services, "desktop");
+}
+
+TEST(CommandLine, FollowsGnuHabits) {
+    struct Case {
+        std::vector<std::string> args;
+        bool help;
+        bool version;
+        const char* error;  // a part of the error; "" for none
+    };
+    const Case cases[] = {
+        {{"-h"}, true, false, ""},
+        {{"-V"}, false, true, ""},
+        {{"--version", "--help"}, true, true, ""},
+        {{"--bogus", "--help"}, true, false, ""},
+        {{"stray", "-h"}, true, false, ""},
+        {{"--headless", "--screenshot", "x.png", "--help"}, true, false, ""},
+        {{"--headless", "--"}, false, false, ""},
+        {{"--headless", "--", "--help"}, false, false, "unexpected argument '--help'"},
+        {{"--", "-V"}, false, false, "unexpected argument '-V'"},
+        {{"--headless", "stray"}, false, false, "unexpected argument 'stray'"},
+        {{"--autopilot", "random"}, false, false, "--autopilot takes its value only as --autopilot=random"},
+        {{"--seed", "x", "--frames", "0"}, false, false, "--seed needs"},
+        {{"-hV"}, false, false, "unknown option '-hV'"},
+        {{"--levels", "2"}, false, false, "--levels is for the bot's runs"},
+        {{"--challenge", "2", "--autopilot"}, false, false, ""},
+    };
+    for (const Case& c : cases) {
+        std::string joined;
+        for (const std::string& a : c.args) joined += a + " ";
+        SCOPED_TRACE(joined);
+        const auto parsed = app::ParseCommandLine(c.args);
+        EXPECT_EQ(parsed.options.help, c.help);
+        EXPECT_EQ(parsed.options.version, c.version);
+        if (*c.error)
+            EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
+        else
+            EXPECT_EQ(parsed.error, "");
+    }
+}
+
+TEST(CommandLine, AnOptionsValueMayLookLikeAnOption) {
+    const auto parsed = app::ParseCommandLine({"--headless", "--data-dir", "--help", "--cohort", "-V"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_FALSE(parsed.options.help);
+    EXPECT_FALSE(parsed.options.version);
+    EXPECT_EQ(parsed.options.dataDir, "--help");
+    EXPECT_EQ(parsed.options.cohort, "-V");
 }
 
 TEST(CommandLine, TheTuningPanelOpensAtStartOnlyForDevelopers) {
@@ -112,12 +170,51 @@ TEST(CommandLine, ATuningThePanelCannotTakeStopsTheRunWithStatusTwo) {
 
 TEST(CommandLine, HelpAndVersionSucceed) {
     TempDir dir;
-    const ProcessRun help = RunHooprun("--help", dir);
-    EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("--headless"), std::string::npos);
-    const ProcessRun version = RunHooprun("--version", dir);
-    EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out.rfind("hooprun ", 0), 0u);
+    for (const char* args : {"--help", "-h", "--bogus --help", "-V -h"}) {
+        SCOPED_TRACE(args);
+        const ProcessRun help = RunHooprun(args, dir);
+        EXPECT_EQ(help.status, 0);
+        EXPECT_TRUE(help.err.empty()) << help.err;
+        EXPECT_EQ(help.out.rfind("Usage: hooprun", 0), 0u) << help.out;
+        EXPECT_NE(help.out.find("--autopilot[=smart|random]"), std::string::npos);
+        EXPECT_NE(help.out.find("only after '='"), std::string::npos);
+        EXPECT_NE(help.out.find("-h, --help"), std::string::npos);
+        EXPECT_NE(help.out.find("-V, --version"), std::string::npos);
+    }
+    for (const char* args : {"--version", "-V", "-V --"}) {
+        SCOPED_TRACE(args);
+        const ProcessRun version = RunHooprun(args, dir);
+        EXPECT_EQ(version.status, 0);
+        EXPECT_EQ(version.out.rfind("hooprun ", 0), 0u);
+        EXPECT_EQ(version.out.find('\n'), version.out.size() - 1);
+    }
+}
+
+TEST(WindowedRun, WithoutADisplayItSaysSoAndStopsBeforeTouchingTheStore) {
+    TempDir dir;
+    const std::string home = dir.File("home");
+    const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER HOME=" + home +
+                                  " XDG_DATA_HOME=" + home + "/data";
+    for (const char* environment : {"", "DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER="}) {
+        SCOPED_TRACE(environment);
+        const ProcessRun run = RunHooprun("--seed 1 --trace " + dir.File("trace.jsonl"), dir,
+                                          noDisplay + " " + environment + " ");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "hooprun: no display: run it in a desktop session, or use --headless\n");
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_FALSE(std::filesystem::exists(home + "/data")) << "nothing was stored";
+        EXPECT_FALSE(std::filesystem::exists(dir.File("trace.jsonl"))) << "nothing was traced";
+    }
+}
+
+TEST(WindowedRun, WithoutADisplayAScreenshotStillWorks) {
+    TempDir dir;
+    const std::string shot = dir.File("shot.png");
+    const ProcessRun run =
+        RunHooprun("--frames 2 --seed 1 --data-dir " + dir.File("d") + " --screenshot " + shot, dir,
+                   "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::is_regular_file(shot));
 }
 
 TEST(HeadlessRun, RunsItsFramesLeavesTheStoreAndEndsWithTheSummary) {
@@ -144,6 +241,29 @@ TEST(HeadlessRun, RunsItsFramesLeavesTheStoreAndEndsWithTheSummary) {
     EXPECT_EQ(start["seed"], 5);
     EXPECT_EQ(start["cohort"], "Skip boss level");
     EXPECT_TRUE(start["version"].is_string());
+}
+
+TEST(HeadlessRun, WithoutADataDirTheBotPlaysOnATemporaryStore) {
+    TempDir dir;
+    const std::string home = dir.File("home");
+    const std::string temp = dir.File("tmp");
+    std::filesystem::create_directories(temp);
+    const std::string environment =
+        "env HOME=" + home + " XDG_DATA_HOME=" + home + "/data TMPDIR=" + temp + " ";
+    const ProcessRun run =
+        RunHooprun("--headless --start-level 7 --skin 1 --frames 20 --seed 2", dir, environment);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto summary = nlohmann::json::parse(LastLine(run.out));
+    EXPECT_EQ(summary["store"], "temporary");
+    EXPECT_FALSE(std::filesystem::exists(home)) << "the player's store was not touched";
+    EXPECT_TRUE(std::filesystem::is_empty(temp)) << "the temporary store went with the run";
+
+    const std::string data = dir.File("kept");
+    const ProcessRun kept =
+        RunHooprun("--headless --frames 20 --seed 2 --data-dir " + data, dir, environment);
+    ASSERT_EQ(kept.status, 0) << kept.err;
+    EXPECT_EQ(nlohmann::json::parse(LastLine(kept.out))["store"], data + "/prefs.sqlite");
+    EXPECT_TRUE(std::filesystem::exists(data + "/prefs.sqlite"));
 }
 
 TEST(HeadlessRun, SameSeedSameTrace) {
@@ -228,6 +348,37 @@ TEST(HeadlessRun, TheBotVisitsTheSkinsOnceAndTakesTheNewestSkinItMay) {
     const auto selected = Events(ReadFile(trace), {"skin_selected"});
     ASSERT_EQ(selected.size(), 1u) << "once a run of the game";
     EXPECT_EQ(selected[0]["index"], 11) << "the skin of level 30";
+}
+
+// The platform_built lines of a trace, in order.
+std::string PlatformsBuilt(const std::string& trace) {
+    std::istringstream lines(trace);
+    std::string line, built;
+    while (std::getline(lines, line))
+        if (line.find("\"platform_built\"") != std::string::npos) built += line + "\n";
+    return built;
+}
+
+TEST(HeadlessRun, TheSoundSwitchLeavesTheLevelsOfASeedAsTheyAre) {
+    TempDir dir;
+    std::string built[2];
+    for (int sound = 0; sound < 2; ++sound) {
+        const std::string data = dir.File("d" + std::to_string(sound));
+        std::filesystem::create_directories(data);
+        engine::PreferenceStore store;
+        ASSERT_TRUE(store.Open(data + "/prefs.sqlite"));
+        store.SetInt("Sound", sound);
+        ASSERT_TRUE(store.Save());
+        store.Close();
+        const std::string trace = dir.File("trace" + std::to_string(sound) + ".jsonl");
+        // Seed 1 breaks obstacles in fever, whose sound picks one of several clips.
+        const ProcessRun run = RunHooprun(
+            "--headless --autopilot --levels 1 --seed 1 --data-dir " + data + " --trace " + trace, dir);
+        ASSERT_EQ(run.status, 0) << run.err;
+        built[sound] = PlatformsBuilt(ReadFile(trace));
+    }
+    EXPECT_NE(built[0].find("\"platform\":2"), std::string::npos);
+    EXPECT_EQ(built[0], built[1]);
 }
 
 TEST(HeadlessRun, ADamagedStoreIsSetAsideAndTheRunGoesOn) {

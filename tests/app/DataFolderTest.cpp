@@ -49,6 +49,10 @@ TEST(DataFolder, AReadOnlyFolderIsSaidOnceAndTheRunPlaysOn) {
     chmod((data + "/prefs.sqlite").c_str(), 0444);
     // Permissions do not bind root, so as root the game runs as nobody.
     const std::string asUser = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    if (!asUser.empty() && RunHooprun("--version", dir, asUser).status != 0) {
+        chmod(data.c_str(), 0755);
+        GTEST_SKIP() << "the game cannot run as an unprivileged user on this system";
+    }
     const ProcessRun run =
         RunHooprun("--headless --autopilot --seed 4 --levels 1 --data-dir " + data, dir, asUser);
     chmod(data.c_str(), 0755);

@@ -35,11 +35,17 @@ std::string Hex(std::uint64_t value) {
 // leave the value alone: a failure here is a change of behaviour to explain, not to re-pin.
 // The menu now offers the first day's reward, which the bot claims, and the bot looks at the
 // settings once before it plays; the screens write `screen` events as they open.
+// The bot also visits the skins screen once before its first run, so the level starts later.
+// A ball is now judged where it comes down on a ring (by its distance from the disc's centre),
+// rings carry spikes beside their holes, and the last boss ball counts before the boss platform
+// is decided.
+// The trace now carries the run's recording (the finger, the taps, the per-frame checks), so that
+// a trace can be played back; the game plays as before.
 // Re-pinned when particles stopped drawing from the shared generator (the platforms after the first
 // effect are laid out from other draws), balls met box floors through the sphere-box test and a
 // chain's balls became kinematic, placed at their rolling height; the bot's wins, scores and balls
 // into the boss ring over many seeded levels stayed within noise.
-constexpr const char* kPinnedTrace = "1129155140e9ce24";
+constexpr const char* kPinnedTrace = "749015f423cec405";
 
 TEST(Determinism, TheSeededFirstLevelLeavesThePinnedTrace) {
     testing_support::TempDir dir;

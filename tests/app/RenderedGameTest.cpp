@@ -5,11 +5,18 @@
 #include "app/Session.h"
 #include "core/GameLook.h"
 #include "core/GameStats.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIText.h"
 #include "engine/gl/Renderer.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Color.h"
+#include "game/GamePlay.h"
 #include "services/PublisherServices.h"
 #include "support/RunWorld.h"
+#include "ui/ProgressBar.h"
+#include "ui/SafeArea.h"
 
 namespace {
 
@@ -83,6 +90,33 @@ TEST_F(RenderedGame, FeverTurnsTheBallsToTheFeverColour) {
     for (int i = 0; i < 30; ++i) session.Frame(1.0f / 60);
     Render(session);
     EXPECT_GT(ShareNear(hoop::kFeverColor, 0.3f, 1.0f), 0.002);
+}
+
+TEST(TallWindow, IsFilledTheCameraFitsItAndTheTopRowClearsTheNotch) {
+    testing_support::RunWorld::ResetRunGlobals();
+    hoop::PublisherServices::UseProvider("offline");
+    engine::WindowConfig config;
+    config.width = 540;
+    config.height = 1170;  // 9:19.5
+    std::string error;
+    auto window = engine::Window::Create(config, &error);
+    ASSERT_NE(window, nullptr) << error;
+    app::Options options;
+    options.autopilot = "smart";
+    app::Session session(options, 5);
+    for (int i = 0; i < 3; ++i) {
+        window->PumpEvents(session.scene().input());
+        session.Frame(1.0f / 60);
+    }
+    EXPECT_EQ(window->viewSize(), window->drawableSize()) << "no letterbox bars";
+    EXPECT_FLOAT_EQ(hoop::GamePlay::Instance->mainCamera->fieldOfView(), 69.0f);
+
+    const glm::vec2 screen = session.scene().input().screenSize();
+    const auto* disc =
+        hoop::ProgressBar::Instance->view.levelFromLabel->gameObject().GetComponent<engine::RectTransform>();
+    const float scale = disc->canvas()->ScaleFactor(screen);
+    EXPECT_LT(disc->ScreenRect().max.y, screen.y - hoop::SafeArea::kNotchInset * scale * 0.9f)
+        << "the level pair sits below the notch band";
 }
 
 }  // namespace

@@ -40,7 +40,9 @@ def run_until_killed(binary, data, trace, seed, lines):
 
 
 def stored_level(store):
-    db = sqlite3.connect(f"file:{store}?mode=ro", uri=True)
+    # Read-write, as the game opens it: a kill in the middle of a save leaves a hot journal, which
+    # SQLite rolls back on the first read.
+    db = sqlite3.connect(store)
     try:
         check = db.execute("PRAGMA integrity_check").fetchone()[0]
         row = db.execute("SELECT int_value FROM prefs WHERE key = 'level'").fetchone()

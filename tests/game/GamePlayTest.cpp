@@ -2,9 +2,14 @@
 
 #include "GameWorld.h"
 #include "core/LevelColor.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/services/RecordingHaptics.h"
+#include "level/RingCollider.h"
 #include "level/Rings.h"
 #include "level/RingsBoss.h"
 #include "level/RingsFunnel.h"
+#include "snake/Sphere.h"
 
 namespace {
 
@@ -139,6 +144,67 @@ TEST_F(Level, TheBossWithoutEnoughHitsLosesTheRun) {
     FinishPlatform(3);
     StepSeconds(0.3f);
     EXPECT_EQ(GameStats::state, State::Ended);
+}
+
+TEST_F(Level, TheBallThatFillsTheBossBarWinsTheLevel) {
+    hoop::UI::Instance->Play();
+    while (GameStats::spawnCounter < 10) {
+        FinishPlatform(2);
+        StepSeconds(0.6f);
+    }
+    std::vector<hoop::RingCollider*> judges;
+    game().rings.get()->gameObject().GetComponentsInChildren(judges);
+    ASSERT_FALSE(judges.empty());
+    const std::vector<hoop::Sphere*> balls = game().player.get()->snake1->spheres;
+    ASSERT_EQ(balls.size(), 2u);
+    ASSERT_EQ(hoop::BossBar::Instance->maxAmount, 2);
+    for (hoop::Sphere* ball : balls) {
+        ball->transform().SetPosition(game().rings.get()->ring->position());
+        judges.front()->OnTriggerEnter(*ball->coll);
+    }
+    EXPECT_TRUE(hoop::BossBar::Instance->isDone());
+    EXPECT_EQ(GameStats::state, State::Won)
+        << "the last ball's hit is counted before the platform is decided";
+    StepSeconds(0.3f);
+    EXPECT_EQ(GameStats::state, State::Won);
+}
+
+TEST_F(Level, ALossVibratesTheDeviceOnlyWhileVibrationIsOn) {
+    for (const bool vibrate : {true, false}) {
+        SCOPED_TRACE(vibrate);
+        hoop::Main::SetVibrate(vibrate);
+        game().Reset();
+        hoop::UI::Instance->Play();
+        testing_support::RecordingHaptics haptics;
+        engine::Haptics::Install(&haptics);
+        FinishPlatform(0, 1);
+        StepSeconds(0.3f);
+        engine::Haptics::Install(nullptr);
+        ASSERT_EQ(GameStats::state, State::Ended);
+        EXPECT_EQ(haptics.impacts, vibrate ? "V" : "") << "the device's vibration, not an impact";
+    }
+}
+
+TEST_F(Level, TheCameraRisesToWatchTheFlightAndComesDownWithTheSwoop) {
+    hoop::UI::Instance->Play();
+    StepSeconds(1.0f);
+    engine::Transform& camera = game().mainCamera->transform();
+    EXPECT_NEAR(camera.position().y, 2.5f, 1e-3f) << "following the snake";
+    const float followZ = camera.position().z;
+    game().player.get()->followCam = false;  // what the lead ball does when it reaches the ramp
+    StepSeconds(1.0f);
+    const glm::vec3 ring = game().rings.get()->transform().position();
+    EXPECT_NEAR(camera.position().y, ring.y + hoop::GamePlay::kRingViewFromRing.y, 1e-3f);
+    EXPECT_NEAR(camera.position().z, ring.z + hoop::GamePlay::kRingViewFromRing.z, 1e-3f);
+
+    FinishPlatform(1);
+    EXPECT_EQ(GameStats::spawnCounter, 2);
+    // Up to the frame the new snake sets off (1.5 s on, as the swoop ends), before the camera
+    // follows it again.
+    for (int i = 0; i < 120 && !game().player.get()->isMoving; ++i) Step();
+    ASSERT_TRUE(game().player.get()->isMoving);
+    EXPECT_NEAR(camera.position().y, 2.5f, 1e-3f) << "the swoop ends at the following height";
+    EXPECT_NEAR(camera.position().z, followZ + 9.45f, 1e-3f) << "and as far on as the swoop alone goes";
 }
 
 TEST(BossGoal, GrowsWithTheLevel) {

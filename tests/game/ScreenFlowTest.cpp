@@ -37,20 +37,8 @@ void WinTheLevel(ScreenWorld& world) {
     ASSERT_EQ(GameStats::state, State::Won);
 }
 
-void StartChallenge(ScreenWorld& world) {
-    world.ui().ShowChallenges();
-    // What the challenges screen's play button does.
-    GameStats::challengeIndex = 4;
-    GameStats::challengeToScore = 8;
-    GameStats::type = hoop::GameType::ChallengeCollectBalls;
-    world.game().Reset();
-    hoop::ProgressBar::Instance->PrepareForChallenge();
-    world.ui().PlayChallenge();
-    world.game().PlayChallenge();
-}
-
 void LoseTheChallenge(ScreenWorld& world) {
-    StartChallenge(world);
+    world.StartChallenge();
     world.FinishPlatform(1);
     world.StepSeconds(0.3f);
 }
@@ -69,7 +57,7 @@ TEST(ScreenFlow, EachPhaseShowsItsOverlaysWithTheInputOnOrOff) {
         {"level won", WinTheLevel, "menu", true},
         {"skins open", [](ScreenWorld& w) { w.ui().ShowSkins(); }, "skins", true},
         {"challenges open", [](ScreenWorld& w) { w.ui().ShowChallenges(); }, "challenges", true},
-        {"challenge run", StartChallenge, "", false},
+        {"challenge run", [](ScreenWorld& w) { w.StartChallenge(); }, "", false},
         {"challenge decided", LoseTheChallenge, "", false},
         {"challenge decided, 2 s on",
          [](ScreenWorld& w) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "GameWorld.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIButton.h"
 #include "engine/render/Camera.h"
 
 namespace {
@@ -11,7 +14,12 @@ using testing_support::GameWorld;
 
 class Steering : public GameWorld {
   protected:
-    Steering() : GameWorld(2) {}  // level 2: the snake sets off at once, no tutorial
+    // Level 2: the snake sets off at once, no tutorial. The day's reward, offered over the menu
+    // of a fresh install, is closed first, so that the menu itself takes the finger.
+    Steering() : GameWorld(2) {
+        if (engine::UIButton* close = engine::Canvas::FindButton(scene, "DailyClose")) close->Click();
+        StepSeconds(0.5f);
+    }
 
     float PlayerX() { return game().player.get()->transform().position().x; }
     // Screen x whose world point at the steering depth lies `dx` to the right of the centre.
@@ -23,6 +31,34 @@ class Steering : public GameWorld {
     }
     void Finger(bool down, float screenX) { scene.input().SetFinger(down, {screenX, 200.0f}); }
 };
+
+TEST_F(Steering, AFingerThatSwipesOnTheMenuStartsTheRunAndGoesOnSteering) {
+    Finger(true, ScreenXAt(0.0f));
+    Step();
+    EXPECT_EQ(GameStats::state, State::Initial);
+    EXPECT_TRUE(game().isTouchDown) << "a finger behind the menu takes its anchor points";
+    Finger(true, ScreenXAt(0.3f));
+    Step(2);
+    ASSERT_EQ(GameStats::state, State::Playing) << "the swipe started the run and the held finger took it on";
+    Finger(true, ScreenXAt(0.8f));
+    StepSeconds(0.5f);
+    EXPECT_NEAR(PlayerX(), 1.2f, 0.03f) << "steered from where the finger went down";
+}
+
+TEST_F(Steering, APressOnPlayStartsTheRunWithoutMovingTheSnake) {
+    engine::UIButton* play = engine::Canvas::FindButton(scene, "PlayButton");
+    ASSERT_NE(play, nullptr);
+    const glm::vec2 at = play->rect()->ScreenRect().center();
+    scene.input().SetFinger(true, at);
+    Step();
+    scene.input().SetFinger(true, at + glm::vec2(60.0f, 0.0f));
+    Step();
+    scene.input().SetFinger(false, at + glm::vec2(60.0f, 0.0f));
+    Step();
+    EXPECT_EQ(GameStats::state, State::Starting) << "the tap started the run; no touch has steered it";
+    StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(PlayerX(), 0.0f);
+}
 
 TEST_F(Steering, TheSnakeFollowsTheFingerAmplifiedAndReanchorsWithoutAJump) {
     Finger(true, ScreenXAt(0.0f));

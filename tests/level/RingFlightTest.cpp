@@ -61,8 +61,10 @@ TEST_F(RingFlight, OnAStillRingSteeringDecides) {
         float x;
         bool in;
     };
-    const Case cases[] = {{0.0f, true},   {0.6f, true},   {-0.6f, true},   {1.0f, false},
-                          {-1.0f, false}, {1.25f, false}, {-1.75f, false}, {1.75f, false}};
+    // Wherever the ball comes down on the disc within the hit radius, clear of the spikes, it is
+    // in, hole or not; wide of the disc it misses.
+    const Case cases[] = {{0.0f, true},  {0.6f, true},   {-0.6f, true},   {-1.0f, true},
+                          {1.25f, true}, {2.75f, false}, {-2.75f, false}, {3.5f, false}};
     for (const char* shape : kRegularShapes) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << shape << " x " << c.x);
@@ -94,9 +96,9 @@ TEST_F(RingFlight, GemsOverTheDiscAreTakenInFlight) {
         float x;
         bool in;
     };
-    // Ring2's gems sit beside the straight path: the ball that takes one misses the hole.
-    // Ring3's gem sits over its hole, in the straight path.
-    const Case cases[] = {{"Ring2", -1.35f, false}, {"Ring2", 1.35f, false}, {"Ring3", 0.0f, true}};
+    // Ring2's gems sit beside the straight path, over the disc within the hit radius; Ring3's
+    // gem sits over its hole. A ball that takes one lands in the ring.
+    const Case cases[] = {{"Ring2", -1.35f, true}, {"Ring2", 1.35f, true}, {"Ring3", 0.0f, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.shape << " x " << c.x);
         GameStats::score = 0;

@@ -88,13 +88,13 @@ TEST_F(RingJudge, TheDistanceFromTheDiscCentreAloneDecides) {
     }
 }
 
-TEST_F(RingJudge, ABallInCountsFirstThenHitsTheRingThenEnds) {
+TEST_F(RingJudge, ABallInHitsTheRingThenCountsThenEnds) {
     auto [rings, judge] = BareRing(glm::vec3(0.0f));
     hoop::Sphere* ball = BallAt({0.3f, 0.4f, 0.5f});
     int hits = 0;
     rings->onHit = [&](const glm::vec3& position) {
         ++hits;
-        EXPECT_EQ(GameStats::spheresIn, 1) << "the player counted the ball before the ring's hit";
+        EXPECT_EQ(GameStats::spheresIn, 0) << "the ring takes the hit before the player counts the ball";
         EXPECT_FALSE(ball->exploded) << "the ball ends after the ring's hit";
         EXPECT_EQ(position, glm::vec3(0.3f, 0.4f, 0.5f));
     };
@@ -142,27 +142,33 @@ TEST_F(RingJudge, EveryShapeHasASolidDiscWithAnOpenHole) {
     }
 }
 
-TEST_F(RingJudge, ABallDroppedThroughTheHoleIsInOnceAndOneBesideTheDiscIsMissed) {
-    hoop::Rings* rings = SpawnRing("Ring2");
-    Step();
-    Still(*rings);
-    GameStats::spheresIn = 0;
-    hoop::Sphere* in = DropAt(*rings, {0.0f, 0.6f, 0.0f});
-    StepSeconds(3.0f);
-    EXPECT_TRUE(in->exploded);
-    EXPECT_EQ(GameStats::spheresIn, 1) << "the column and then the far volume: judged once";
-    EXPECT_FALSE(GameStats::ringMissed);
-
-    // Beside the hole it lands on the disc, rolls off its lower edge and falls into the far volume.
-    hoop::Sphere* beside = DropAt(*rings, {1.6f, 0.6f, 0.0f});
-    for (int i = 0; i < 60; ++i) {
+TEST_F(RingJudge, ABallIsJudgedWhereItComesDownByItsDistanceFromTheCentre) {
+    struct Case {
+        float x;  // across the disc, from the hole's centre
+        bool in;
+    };
+    // Across the slope: the short roll down it while the ball settles only takes it further out.
+    const Case cases[] = {{0.0f, true}, {2.0f, true}, {-2.0f, true}, {2.6f, false}, {-2.6f, false}};
+    for (const char* shape : {"Ring2", "RingBoss"}) {
+        hoop::Rings* rings = SpawnRing(shape);
         Step();
-        EXPECT_FALSE(beside->exploded) << "still on the disc";
+        Still(*rings);
+        StepSeconds(0.6f);  // the boss lids open
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << shape << " at " << c.x);
+            GameStats::spheresIn = 0;
+            GameStats::ringMissed = false;
+            hoop::Sphere* ball = DropAt(*rings, {c.x, 0.6f, 0.0f});
+            StepSeconds(0.5f);
+            EXPECT_TRUE(ball->exploded) << "judged as it comes down";
+            EXPECT_EQ(GameStats::spheresIn, c.in ? 1 : 0);
+            EXPECT_EQ(GameStats::ringMissed, !c.in);
+            StepSeconds(2.5f);
+            EXPECT_EQ(GameStats::spheresIn, c.in ? 1 : 0) << "and judged once";
+        }
+        scene.Destroy(&rings->gameObject());
+        Step();
     }
-    StepSeconds(3.0f);
-    EXPECT_TRUE(beside->exploded);
-    EXPECT_EQ(GameStats::spheresIn, 1);
-    EXPECT_TRUE(GameStats::ringMissed);
 }
 
 TEST_F(RingJudge, ASpikeBurstsALaunchedBall) {

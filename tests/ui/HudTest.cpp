@@ -134,4 +134,31 @@ TEST(Hud, TheBossBarTakesTheBarsPlaceAndEmptiesOneStepPerHit) {
     }
 }
 
+TEST(Hud, TheScoreGivesWayToTheScreensThatShowTheBestScore) {
+    ScreenWorld world;
+    auto shown = [] { return Hud().scoreLabel->gameObject().activeInHierarchy(); };
+    EXPECT_FALSE(shown()) << "the menu shows the best score instead";
+    world.LoseOn(1);
+    EXPECT_FALSE(shown()) << "nor over the end screen";
+    ASSERT_TRUE(world.Tap("RetryButton"));
+    world.Step();
+    EXPECT_FALSE(shown()) << "the end screen gives way to the menu: still covered";
+    ASSERT_TRUE(world.Tap("PlayButton"));
+    world.Step();
+    EXPECT_TRUE(shown()) << "the run shows its score";
+}
+
+TEST(Hud, AWonLevelShowsTheNextLevelsBarInsteadOfTheEmptiedBossBar) {
+    ScreenWorld world;
+    world.ReachBoss();
+    hoop::BossBar& boss = *hoop::BossBar::Instance;
+    while (!boss.isDone()) boss.UpdateProgress(true);
+    world.FinishPlatform(1);
+    ASSERT_EQ(GameStats::state, hoop::State::Won);
+    world.StepSeconds(0.6f);
+    EXPECT_FLOAT_EQ(boss.canvasGroup->alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(Hud().canvasGroup->alpha(), 1.0f);
+    EXPECT_EQ(Hud().levelFromLabel->text(), "2");
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "ui/BossBar.h"
 #include "ui/LivesBar.h"
 #include "ui/MenuUI.h"
+#include "ui/ReplayOffer.h"
 #include "ui/ScreenWorld.h"
 #include "ui/Tutorial.h"
 
@@ -168,3 +169,23 @@ TEST_F(TutorialHint, LaterLevelsShowNoHand) {
 }
 
 }  // namespace
+
+struct CountingOffer : hoop::ReplayOffer {
+    void ReplayLastRun() override { ++asked; }
+    int asked = 0;
+};
+
+// The button is on every run's menu, so that a replay's menu looks and takes taps like the
+// original's; only a run with an offer does anything with it.
+TEST(Menu, ReplayLastRunAsksTheAppsOfferAndDoesNothingWithoutOne) {
+    ScreenWorld world;
+    ASSERT_TRUE(world.Tappable("ReplayLastRunButton"));
+    EXPECT_TRUE(world.Tap("ReplayLastRunButton"));
+    EXPECT_EQ(GameStats::state, State::Initial);
+    CountingOffer offer;
+    hoop::ReplayOffer::Instance = &offer;
+    EXPECT_TRUE(world.Tap("ReplayLastRunButton"));
+    hoop::ReplayOffer::Instance = nullptr;
+    EXPECT_EQ(offer.asked, 1);
+    EXPECT_EQ(GameStats::state, State::Initial) << "the run itself goes on until the app ends it";
+}

@@ -116,14 +116,7 @@ TEST(Pause, TheFirstLevelsSwipeHintGoesWithAGivenUpRun) {
 
 TEST(Pause, AChallengeGivenUpLeavesTheMenuPlayingTheLevels) {
     ScreenWorld world(SecondLevel());
-    world.ui().ShowChallenges();
-    GameStats::challengeIndex = 4;
-    GameStats::challengeToScore = 8;
-    GameStats::type = hoop::GameType::ChallengeCollectBalls;
-    world.game().Reset();
-    hoop::ProgressBar::Instance->PrepareForChallenge();
-    world.ui().PlayChallenge();
-    world.game().PlayChallenge();
+    world.StartChallenge();
     world.StepSeconds(0.5f);
     ASSERT_EQ(Back(), Outcome::Handled);
     ASSERT_TRUE(world.Tap("MenuButton"));

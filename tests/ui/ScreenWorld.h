@@ -25,6 +25,7 @@
 #include "services/PublisherServices.h"
 #include "snake/Player.h"
 #include "support/RunWorld.h"
+#include "ui/ProgressBar.h"
 #include "ui/SponsorCard.h"
 #include "ui/UI.h"
 
@@ -92,6 +93,17 @@ class ScreenWorld : public RunWorld {
 
     hoop::GamePlay& game() { return *hoop::GamePlay::Instance; }
     hoop::UI& ui() { return *hoop::UI::Instance; }
+    // Starts challenge 5 (collect 8 balls) as the challenges screen's play button does.
+    void StartChallenge() {
+        ui().ShowChallenges();
+        hoop::GameStats::challengeIndex = 4;
+        hoop::GameStats::challengeToScore = 8;
+        hoop::GameStats::type = hoop::GameType::ChallengeCollectBalls;
+        game().Reset();
+        hoop::ProgressBar::Instance->PrepareForChallenge();
+        ui().PlayChallenge();
+        game().PlayChallenge();
+    }
 
     // Taps the named button as a finger would; false when it cannot be tapped now.
     bool Tap(std::string_view name) {

@@ -84,16 +84,16 @@ void CanvasSystem::Route() {
     if (input.pressedThisFrame()) {
         Release(false, clicked);
         const Hit hit = HitTest(input.fingerPosition());
-        captured_ = hit.target;
+        captured_ = hit.target && !(hit.button && hit.button->sharesTouch());
         captureEnds_ = false;
         held_ = hit.button;
     }
     if (held_ && !held_->IsInteractable()) Release(false, clicked);
-    if (captured_) {
+    if (captured_ || held_) {
         const bool over = held_ && HitTest(input.fingerPosition()).button == held_;
         if (input.releasedThisFrame() || !input.fingerDown()) {
             Release(over, clicked);
-            captureEnds_ = true;
+            captureEnds_ = captured_;
         } else if (held_) {
             held_->SetHeld(over);
         }

@@ -13,6 +13,15 @@ namespace engine {
 
 namespace {
 constexpr float kFeedbackSeconds = 0.04f;  // time constant of the press scale, real time
+
+std::function<void(const UIButton&, bool)>& ClickListener() {
+    static std::function<void(const UIButton&, bool)> listener;
+    return listener;
+}
+}  // namespace
+
+void UIButton::SetClickListener(std::function<void(const UIButton& button, bool byCode)> listener) {
+    ClickListener() = std::move(listener);
 }
 
 void UIButton::AddOnClick(std::function<void()> callback) {
@@ -22,11 +31,12 @@ void UIButton::AddOnClick(std::function<void()> callback) {
 bool UIButton::Click() {
     if (!IsTappable()) return false;
     if (feedback_ == Feedback::Scale) visualScale_ = pressedScale_;
-    Fire();
+    Fire(true);
     return true;
 }
 
-void UIButton::Fire() {
+void UIButton::Fire(bool byCode) {
+    if (ClickListener()) ClickListener()(*this, byCode);
     // A callback may add or clear callbacks; this click runs the ones it started with.
     const std::vector<std::function<void()>> callbacks = onClick_;
     for (const auto& callback : callbacks) callback();

@@ -106,12 +106,17 @@ void Renderer::Impl::CollectTrails(const RenderWorld& world) {
         const glm::vec4 tint = m ? m->color() : glm::vec4(1.0f);
         std::vector<glm::vec3> left(points.size()), right(points.size());
         std::vector<glm::vec4> colors(points.size());
+        glm::vec3 lastSide = view.right;
         for (std::size_t i = 0; i < points.size(); ++i) {
             const glm::vec3 prev = points[i == 0 ? 0 : i - 1].at;
             const glm::vec3 next = points[std::min(i + 1, points.size() - 1)].at;
             glm::vec3 side = glm::cross(next - prev, view.position - points[i].at);
             const float len = glm::length(side);
-            side = len > 1e-6f ? side / len : view.right;
+            // Points bunched where the object stood still keep the ribbon's last heading, so the
+            // ribbon never folds across itself.
+            side = len > 1e-4f ? side / len : lastSide;
+            if (glm::dot(side, lastSide) < 0.0f && i > 0) side = -side;
+            lastSide = side;
             const float u = std::clamp(points[i].age, 0.0f, 1.0f);
             const float half = 0.5f * glm::mix(t->startWidth(), t->endWidth(), u);
             left[i] = points[i].at - side * half;
@@ -171,9 +176,14 @@ void Renderer::Impl::CollectLabels(const RenderWorld& world) {
         const std::vector<gl::GlyphQuad> quads =
             font.Layout(l->text(), l->color(), l->fontSize(), l->alignment());
         if (quads.empty()) continue;
-        const float unit = l->fontSize();
         const glm::mat4 m = tr.localToWorldMatrix();
         const glm::vec3 scale = tr.lossyScale();
+        float unit = l->fontSize();
+        if (l->maxScreenHeight() > 0.0f) {
+            const float depth = std::max(glm::dot(anchor - view.position, view.forward), 1e-3f);
+            const float pixels = unit * std::abs(scale.y) * view.proj[1][1] / depth * 0.5f * view.pixelHeight;
+            if (pixels > l->maxScreenHeight()) unit *= l->maxScreenHeight() / pixels;
+        }
         auto place = [&](const glm::vec2& p) {
             const glm::vec2 q = p * unit;
             if (l->billboard()) return anchor + view.right * (q.x * scale.x) + view.up * (q.y * scale.y);

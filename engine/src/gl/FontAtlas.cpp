@@ -7,24 +7,15 @@
 
 namespace engine::gl {
 
-namespace {
-
-const char* const kDefaultFonts[] = {
-    "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-};
-
-}  // namespace
+namespace {}  // namespace
 
 FontAtlas::~FontAtlas() {
     if (texture_) glDeleteTextures(1, &texture_);
 }
 
-bool FontAtlas::Load(const std::string& path, std::string* error, const std::string& cacheFolder) {
-    std::vector<std::string> candidates;
-    if (!path.empty()) candidates.push_back(path);
-    for (const char* p : kDefaultFonts) candidates.emplace_back(p);
+bool FontAtlas::Load(const std::vector<std::string>& candidates, std::string* error,
+                     const std::string& cacheFolder) {
+    loadedPath_.clear();
     for (const std::string& p : candidates) {
         std::ifstream in(p, std::ios::binary);
         if (!in) continue;
@@ -32,6 +23,7 @@ bool FontAtlas::Load(const std::string& path, std::string* error, const std::str
                                        std::istreambuf_iterator<char>());
         if (auto baker = GlyphBaker::Open(std::move(ttf), error)) {
             glyphs_ = std::make_unique<GlyphAtlas>(std::move(baker), cacheFolder);
+            loadedPath_ = p;
             return true;
         }
     }

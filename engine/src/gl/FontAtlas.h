@@ -23,9 +23,12 @@ class FontAtlas {
     FontAtlas(const FontAtlas&) = delete;
     FontAtlas& operator=(const FontAtlas&) = delete;
 
-    // Loads `path`, or the first usable default font when it is empty. False when none loads.
+    // Loads the first of `candidates` that is a usable font. False when none is.
     // `cacheFolder` empty: glyphs are baked anew in every run.
-    bool Load(const std::string& path, std::string* error, const std::string& cacheFolder = {});
+    bool Load(const std::vector<std::string>& candidates, std::string* error,
+              const std::string& cacheFolder = {});
+    // The file loaded; empty before a Load that worked.
+    const std::string& loadedPath() const { return loadedPath_; }
     // The atlas texture; its name stays the same while glyphs are added.
     GLuint texture() const;
     // Sends the glyphs laid out since the last call to the texture.
@@ -40,6 +43,7 @@ class FontAtlas {
 
   private:
     std::unique_ptr<GlyphAtlas> glyphs_;
+    std::string loadedPath_;
     mutable GLuint texture_ = 0;
     mutable bool uploaded_ = false;  // the texture holds the image up to the rows changed since
 };

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/platform/FontFiles.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/RenderWorld.h"
@@ -100,7 +101,12 @@ bool Renderer::Impl::Init(std::string* error) {
     particleMaterial = Material::Create("particle");
     particleMaterial->SetGlossiness(0.4f);
     std::string fontError;
-    fontReady = font.Load(config.fontPath, &fontError, config.glyphFolder);
+    const std::vector<std::string> dataFolders = DataFolders(OwnExecutable());
+    std::vector<std::string> fonts = FontCandidates(dataFolders);
+    if (!config.fontPath.empty()) fonts.insert(fonts.begin(), config.fontPath);
+    fontReady = font.Load(fonts, &fontError, config.glyphFolder);
+    if (config.fontPath.empty() || font.loadedPath() != config.fontPath)
+        fontProblem = FontProblem(font.loadedPath(), dataFolders);
     return true;
 }
 
@@ -164,6 +170,7 @@ void Renderer::Impl::Render(const Scene& scene, glm::ivec2 size) {
     view.right = cam.transform().right();
     view.up = cam.transform().up();
     view.farClip = cam.farClip();
+    view.pixelHeight = static_cast<float>(size.y);
     view.volume = gl::Frustum(view.viewProj);
 
     DirectionalLight* light = world->mainLight();
@@ -232,6 +239,10 @@ bool Renderer::Screenshot(const std::string& path) const {
 
 std::vector<std::uint8_t> Renderer::ReadPixels(glm::ivec2* size) const {
     return impl_->frame->Read(size);
+}
+
+const std::string& Renderer::fontProblem() const {
+    return impl_->fontProblem;
 }
 
 const RenderStats& Renderer::stats() const {

@@ -57,6 +57,7 @@ struct View {
     glm::vec3 position{0.0f}, right{1, 0, 0}, up{0, 1, 0}, forward{0, 0, 1};
     Frustum volume{glm::mat4(1.0f)};
     float farClip = 1000.0f;
+    float pixelHeight = 1.0f;  // of the frame
     bool SphereVisible(const glm::vec3& centre, float radius) const {
         return volume.SphereInside(centre, radius);
     }
@@ -126,7 +127,8 @@ struct Renderer::Impl {
     std::unique_ptr<gl::ShadowMap> shadowMap;
     gl::FontAtlas font;
     bool fontReady = false;
-    gl::CanvasPass canvas;  // the screen canvases, drawn before the overlay
+    std::string fontProblem;  // one line about a missing font; empty when the game's font drew
+    gl::CanvasPass canvas;    // the screen canvases, drawn before the overlay
     std::shared_ptr<Texture> white, softDot;
     std::shared_ptr<Material> particleMaterial;  // mesh particles without a material of their own
     bool shadowsOn = false;

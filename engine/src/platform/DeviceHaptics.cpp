@@ -18,6 +18,7 @@ class SdlRumble : public Haptics {
 
     void Light() override { SDL_HapticRumblePlay(device_, 0.35f, 35); }
     void Medium() override { SDL_HapticRumblePlay(device_, 0.7f, 60); }
+    void Vibrate() override { SDL_HapticRumblePlay(device_, 1.0f, 400); }
 
   private:
     SDL_Haptic* device_;

@@ -18,6 +18,7 @@ struct Window::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     float viewAspect = 9.0f / 16.0f;
+    float narrowestAspect = 9.0f / 16.0f;
     bool focused = true;
     bool fingerDown = false;
     SDL_FingerID finger = 0;
@@ -51,7 +52,7 @@ struct Window::Impl {
         return {std::max(w, 1), std::max(h, 1)};
     }
 
-    void UpdateViewport() { viewport = Window::FitView(DrawableSize(), viewAspect); }
+    void UpdateViewport() { viewport = Window::FitView(DrawableSize(), viewAspect, narrowestAspect); }
 
     glm::vec2 ToView(float x, float y) const {
         int ww = 1, wh = 1;
@@ -80,6 +81,8 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config, std::string* 
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("SDL video");
     auto impl = std::make_unique<Impl>();
     impl->viewAspect = config.viewAspect > 0.0f ? config.viewAspect : 9.0f / 16.0f;
+    impl->narrowestAspect =
+        config.narrowestAspect > 0.0f ? std::min(config.narrowestAspect, impl->viewAspect) : impl->viewAspect;
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -162,6 +165,9 @@ WindowEvents Window::PumpEvents(Input& input) {
                 if (e.key.repeat || panelKeys) break;
                 if (e.key.keysym.sym == SDLK_F11) SetFullscreen(!fullscreen());
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) events.back = true;
+                if (e.key.keysym.sym >= SDLK_SPACE && e.key.keysym.sym < SDLK_DELETE)
+                    events.keys += static_cast<char>(e.key.keysym.sym);
+                if (e.key.keysym.sym == SDLK_RIGHT) events.keys += '.';
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && !m.touchActive && !panelPress) {
@@ -268,6 +274,14 @@ glm::ivec4 Window::FitView(glm::ivec2 drawable, float aspect) {
     w = std::clamp(w, 1, drawable.x);
     h = std::clamp(h, 1, drawable.y);
     return {(drawable.x - w) / 2, (drawable.y - h) / 2, w, h};
+}
+
+glm::ivec4 Window::FitView(glm::ivec2 drawable, float widest, float narrowest) {
+    drawable = glm::max(drawable, glm::ivec2(1));
+    const float shape = static_cast<float>(drawable.x) / static_cast<float>(drawable.y);
+    if (shape > widest) return FitView(drawable, widest);
+    if (shape < narrowest) return FitView(drawable, narrowest);
+    return {0, 0, drawable.x, drawable.y};
 }
 
 glm::vec2 Window::WindowToView(glm::vec2 point, glm::ivec2 windowSize, glm::ivec2 drawable,

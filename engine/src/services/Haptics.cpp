@@ -8,6 +8,7 @@ class NullHaptics final : public Haptics {
   public:
     void Light() override {}
     void Medium() override {}
+    void Vibrate() override {}
 };
 
 NullHaptics nullHaptics;

@@ -1,6 +1,7 @@
 #include "engine/storage/DataFolder.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,10 +19,16 @@ namespace engine {
 namespace fs = std::filesystem;
 
 std::string DefaultDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/hooprun";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/hooprun";
-    return "./hooprun-data";
+    // A relative XDG_DATA_HOME is invalid and to be ignored, or the store would follow the
+    // current folder around; so would a relative HOME.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
+        return std::string(xdg) + "/hooprun";
+    const char* home = std::getenv("HOME");
+    if (!home || home[0] != '/') {
+        const passwd* user = getpwuid(getuid());
+        home = user && user->pw_dir && user->pw_dir[0] == '/' ? user->pw_dir : "/tmp";
+    }
+    return std::string(home) + "/.local/share/hooprun";
 }
 
 bool MakeDataFolder(const std::string& folder, std::string& error) {

@@ -21,7 +21,7 @@ void Trace::Close() {
 }
 
 void Trace::Emit(const std::string& event, const nlohmann::json& fields) {
-    if (!out_.is_open()) return;
+    if (!enabled()) return;
     // Game time rounded to the microsecond keeps the text stable across platforms.
     const double t = clock_ ? std::round(clock_() * 1e6) / 1e6 : 0.0;
     nlohmann::ordered_json line;
@@ -31,10 +31,14 @@ void Trace::Emit(const std::string& event, const nlohmann::json& fields) {
         for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
     // Each line reaches the system whole, at once: a run killed at any moment leaves a trace that
     // parses to its last line.
-    const std::string text = line.dump() + '\n';
-    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out_.flush();
-    ++count_;
+    const std::string text = line.dump();
+    if (out_.is_open()) {
+        const std::string whole = text + '\n';
+        out_.write(whole.data(), static_cast<std::streamsize>(whole.size()));
+        out_.flush();
+        ++count_;
+    }
+    if (listener_) listener_(event, text);
 }
 
 }  // namespace engine

@@ -118,6 +118,33 @@ TEST_F(CanvasInputTest, ClicksOnlyWhenPressAndReleaseAreOverTheButton) {
     EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(CanvasInputTest, AButtonThatSharesItsTouchHoldsAndClicksYetLeavesTheTouchToTheGame) {
+    // A full-screen swipe area on a canvas under the menu's.
+    Canvas* under = Canvas::Create(scene, "Under");
+    under->SetSortOrder(-1);
+    under->gameObject().AddComponent<InputReceiver>();
+    RectTransform* area = AddScreen(*under, "Area");
+    auto* swipe = area->gameObject().AddComponent<UIButton>();
+    swipe->SetSharesTouch(true);
+    swipe->AddOnClick([this] { clicks.push_back("Area"); });
+
+    Finger(true, kAway);
+    EXPECT_TRUE(swipe->held());
+    EXPECT_FALSE(Consumed()) << "the game sees the finger from the press on";
+    Finger(true, kAway + glm::vec2(30.0f, 0.0f));
+    EXPECT_FALSE(Consumed());
+    Finger(false, kAway);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Area"});
+    EXPECT_FALSE(swipe->held());
+
+    clicks.clear();
+    Finger(true, kOnPlay);
+    EXPECT_TRUE(Consumed()) << "a real button over the area keeps its touch";
+    EXPECT_FALSE(swipe->held());
+    Finger(false, kOnPlay);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Play"});
+}
+
 TEST_F(CanvasInputTest, PressAndReleaseWithinOneFrameClick) {
     scene.input().SetFinger(true, kOnPlay);
     scene.input().SetFinger(false, kOnPlay);
@@ -288,3 +315,21 @@ TEST_F(CanvasInputTest, HeldButtonsShrinkOrDarkenWithoutMovingTheirTouchArea) {
 }
 
 }  // namespace
+
+// What a recording hears of the clicks: every one, by name, and whether a finger or code made it.
+TEST_F(CanvasInputTest, TheClickListenerHearsFingerAndCodeClicksBeforeTheCallbacks) {
+    std::vector<std::string> heard;
+    UIButton::SetClickListener([&](const UIButton& button, bool byCode) {
+        heard.push_back(button.gameObject().name() + (byCode ? " by code" : " by finger") +
+                        (clicks.empty() ? "" : " after a callback"));
+    });
+    Tap(kOnPlay);
+    clicks.clear();
+    EXPECT_TRUE(play->Click());
+    play->SetInteractable(false);
+    EXPECT_FALSE(play->Click());
+    Tap(kOnPlay);
+    UIButton::SetClickListener({});
+    EXPECT_EQ(heard, (std::vector<std::string>{"Play by finger", "Play by code"}))
+        << "a click that does not happen is not heard";
+}

@@ -23,6 +23,20 @@ TEST(WindowTest, ViewKeepsNineBySixteenWithCentredBars) {
         EXPECT_EQ(Window::FitView(c.drawable, 9.0f / 16.0f), c.view) << c.drawable.x << "x" << c.drawable.y;
 }
 
+TEST(WindowTest, TallWindowsAreFilledAndOnlyShapesOutsideTheRangeGetBars) {
+    const float widest = 9.0f / 16.0f, narrowest = 9.0f / 22.0f;
+    const FitCase cases[] = {
+        {{540, 960}, {0, 0, 540, 960}},       // 9:16
+        {{540, 1170}, {0, 0, 540, 1170}},     // 9:19.5, a tall phone: filled
+        {{1080, 2400}, {0, 0, 1080, 2400}},   // 9:20
+        {{1920, 1080}, {656, 0, 608, 1080}},  // landscape: bars left and right, as before
+        {{300, 1000}, {0, 133, 300, 733}},    // narrower than 9:22: bars top and bottom
+    };
+    for (const FitCase& c : cases)
+        EXPECT_EQ(Window::FitView(c.drawable, widest, narrowest), c.view)
+            << c.drawable.x << "x" << c.drawable.y;
+}
+
 TEST(WindowTest, WindowPointsBecomeViewPixelsWithYUp) {
     // A 960 x 540 point window with a 2x drawable: the view is 608 x 1080 pixels from x = 656.
     const glm::ivec2 window(960, 540), drawable(1920, 1080);

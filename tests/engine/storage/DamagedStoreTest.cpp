@@ -217,6 +217,8 @@ TEST(DamagedStore, ASymbolicLinkIsRefusedAndMovedWithoutTouchingItsTarget) {
     EXPECT_TRUE(fs::is_symlink(AsideCopies(dir.path() / "data")[0])) << "the link itself was moved";
 }
 
+constexpr int kCannotReach = 77;  // the system keeps other users out of the temp folder
+
 // Runs `check` in a child process that cannot write where root could (permissions do not bind
 // root, and tests often run as root); returns its exit code.
 int AsAnUnprivilegedUser(const std::function<int()>& check) {
@@ -244,6 +246,7 @@ TEST(DamagedStore, AReadOnlyFolderOrFileOpensForReadingAndSaysOnceThatNothingIsK
         chmod(file.c_str(), readOnlyFolder ? 0666 : 0444);
 
         const int code = AsAnUnprivilegedUser([&] {
+            if (access(file.c_str(), R_OK) != 0) return kCannotReach;
             PreferenceStore store;
             int warnings = 0;
             store.SetWarningSink([&](const std::string&) { ++warnings; });
@@ -256,6 +259,7 @@ TEST(DamagedStore, AReadOnlyFolderOrFileOpensForReadingAndSaysOnceThatNothingIsK
             if (warnings != 0) return 5;  // said once, at open (the caller prints problem())
             return 0;
         });
+        if (code == kCannotReach) GTEST_SKIP() << "an unprivileged user cannot reach the test folder here";
         EXPECT_EQ(code, 0);
         EXPECT_TRUE(ReadFile(file) == before);
         EXPECT_TRUE(AsideCopies(data).empty());

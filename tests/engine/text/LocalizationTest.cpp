@@ -7,10 +7,12 @@
 #include <string>
 
 #include "engine/text/Localization.h"
+#include "support/ScopedEnv.h"
 
 namespace {
 
 using engine::Localization;
+using testing_support::ScopedEnv;
 
 TEST(Localization, LanguageFollowsGettextsOrderOfTheVariables) {
     struct Case {
@@ -52,27 +54,6 @@ TEST(Localization, LanguageFollowsGettextsOrderOfTheVariables) {
             << shown(c.language) << " / " << shown(c.lcAll) << " / " << shown(c.lcMessages) << " / "
             << shown(c.lang);
 }
-
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 TEST(Localization, SystemLanguageReadsTheEnvironment) {
     ScopedEnv language("LANGUAGE", nullptr), all("LC_ALL", nullptr), messages("LC_MESSAGES", "fr_FR.UTF-8"),

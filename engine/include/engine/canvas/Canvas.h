@@ -40,7 +40,8 @@ struct CanvasDrawItem {
 //   belongs to the canvases until it is released: ConsumedFinger(scene) is true from the press
 //   frame through the release frame, and the steering ignores such a touch. A press on an
 //   interactable button holds it; a release over the same button clicks it. Touches that hit
-//   no such target, or land where every receiver is off, go to the game.
+//   no such target, or land where every receiver is off, go to the game. A press on a button
+//   that shares its touch holds that button and goes to the game as well.
 // - The touches are routed once a frame, the first time a canvas updates or anybody asks;
 //   click callbacks run after the routing, so they may show and hide screens freely.
 class Canvas : public Component {

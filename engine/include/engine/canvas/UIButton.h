@@ -22,6 +22,8 @@ class RectTransform;
 // - Click() is a tap made by code (tests, the autopilot): it clicks when the button is
 //   interactable and an enabled InputReceiver is above it, as a finger could; what covers the
 //   button is not looked at. It gives the same feedback as a tap.
+// - A button that shares its touch (a swipe area under a screen's buttons) holds and clicks as
+//   any other, but its touch also stays the game's: the steering sees the finger at once.
 class UIButton : public Component {
   public:
     enum class Feedback { None, Scale, Darken };
@@ -34,11 +36,15 @@ class UIButton : public Component {
     void SetPressedScale(float scale) { pressedScale_ = scale; }
     float pressedTint() const { return pressedTint_; }
     void SetPressedTint(float tint) { pressedTint_ = tint; }
+    bool sharesTouch() const { return sharesTouch_; }
+    void SetSharesTouch(bool on) { sharesTouch_ = on; }
 
     void AddOnClick(std::function<void()> callback);
     void ClearOnClick() { onClick_.clear(); }
 
     bool Click();
+    // Hears every click of every button, by a finger or by Click(), before its callbacks run.
+    static void SetClickListener(std::function<void(const UIButton& button, bool byCode)> listener);
     bool IsInteractable() const;
     // Interactable, under an enabled receiver and not under a group that lets touches through.
     bool IsTappable() const;
@@ -57,7 +63,7 @@ class UIButton : public Component {
     friend class CanvasSystem;
     void SetHeld(bool held) { held_ = held; }
     // Runs the callbacks, after the feedback.
-    void Fire();
+    void Fire(bool byCode = false);
 
     std::vector<std::function<void()>> onClick_;
     Feedback feedback_ = Feedback::Scale;
@@ -65,6 +71,7 @@ class UIButton : public Component {
     float pressedTint_ = 0.8f;
     float visualScale_ = 1.0f;
     bool interactable_ = true;
+    bool sharesTouch_ = false;
     bool held_ = false;
 };
 

@@ -54,6 +54,9 @@ class Renderer {
     std::vector<std::uint8_t> ReadPixels(glm::ivec2* size = nullptr) const;
 
     const RenderStats& stats() const;
+    // One line when the game's font could not be found (text then falls back to another font, or
+    // to none); empty otherwise.
+    const std::string& fontProblem() const;
     // Called after the scene with the frame bound (viewport = the frame, depth cleared): the
     // screen canvas and the developer panel draw here.
     void SetOverlay(std::function<void(glm::ivec2 size)> overlay);

@@ -19,6 +19,14 @@ class Input {
     void SetMultiTouchEnabled(bool on) { multiTouch_ = on; }
     // Called by the platform layer or a bot before the frame runs.
     void SetFinger(bool down, glm::vec2 position);
+    // Puts back the whole finger state a recording saw at the start of a frame, flags and all (a
+    // press and a release may fall in one frame).
+    void Restore(bool down, bool pressed, bool released, glm::vec2 position) {
+        down_ = down;
+        pressed_ = pressed;
+        released_ = released;
+        position_ = position;
+    }
     // Clears the one-frame press and release flags; the scene calls it at the end of a frame.
     void EndFrame() { pressed_ = released_ = false; }
 

@@ -21,7 +21,8 @@ struct WindowConfig {
     bool highDpi = true;
     bool vsync = true;
     bool fullscreen = false;
-    float viewAspect = 9.0f / 16.0f;  // the game view keeps this width / height, letterboxed
+    float viewAspect = 9.0f / 16.0f;       // the widest game view (width / height); wider is letterboxed
+    float narrowestAspect = 9.0f / 22.0f;  // the narrowest; a tall phone's 9:19.5 fills the window
 };
 
 // What happened during one PumpEvents.
@@ -31,12 +32,15 @@ struct WindowEvents {
     bool focusGained = false;  // back in front: resume
     bool resized = false;      // drawable size or view changed
     bool back = false;         // Escape on a desktop, the back button on a phone
+    std::string keys;          // printable keys pressed, as typed ('.' for the right arrow too)
 };
 
 // The SDL window with its OpenGL 3.3 core context. Rules:
 // - One window per process; Create makes the context current and leaves it so.
-// - The game view is the largest viewAspect rectangle centred in the drawable; the rest is
-//   letterbox bars. viewport() is that rectangle in drawable pixels, origin bottom left.
+// - The game view fills the drawable when its shape lies between narrowestAspect and
+//   viewAspect; otherwise it is the largest rectangle of the nearer of the two centred in the
+//   drawable, and the rest is letterbox bars. viewport() is that rectangle in drawable pixels,
+//   origin bottom left.
 // - PumpEvents feeds the first finger (or the mouse, left button) into Input with positions in
 //   game-view pixels, y up, clamped to the view, and sets Input's screen size to the view size.
 //   Later fingers are ignored while multi-touch is off. F11 toggles fullscreen. A finger held
@@ -74,6 +78,8 @@ class Window {
     // The largest `aspect` (width / height) rectangle centred in `drawable`: x, y, width, height
     // in pixels, origin bottom left.
     static glm::ivec4 FitView(glm::ivec2 drawable, float aspect);
+    // The same for a range of shapes: the drawable's own when it lies within [narrowest, widest].
+    static glm::ivec4 FitView(glm::ivec2 drawable, float widest, float narrowest);
     // A window point (screen points, y down) to game-view pixels (y up), clamped to the view.
     static glm::vec2 WindowToView(glm::vec2 point, glm::ivec2 windowSize, glm::ivec2 drawable,
                                   const glm::ivec4& view);

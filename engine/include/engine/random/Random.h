@@ -3,7 +3,7 @@
 
 namespace engine {
 
-// The game's random generator (xoshiro128**). Level pieces, shakes and sound choices draw from
+// The game's random generator (xoshiro128**). Level pieces and shakes draw from
 // Random::Shared(), seeded from the clock in play and from --seed in tests.
 class Random {
   public:

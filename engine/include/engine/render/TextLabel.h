@@ -43,6 +43,10 @@ class TextLabel : public Component {
     void SetDepthTest(bool on) { depthTest_ = on; }
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
+    // The tallest a line may look on screen, in pixels of the frame (0 = no cap): a label that
+    // comes near the camera stops growing there.
+    float maxScreenHeight() const { return maxScreenHeight_; }
+    void SetMaxScreenHeight(float pixels) { maxScreenHeight_ = pixels < 0.0f ? 0.0f : pixels; }
 
     bool visible() const { return isActiveAndEnabled() && color_.a > 0.0f && !text_.empty(); }
 
@@ -59,6 +63,7 @@ class TextLabel : public Component {
     bool billboard_ = false;
     bool depthTest_ = false;
     int sortingOrder_ = 0;
+    float maxScreenHeight_ = 0.0f;
 };
 
 }  // namespace engine

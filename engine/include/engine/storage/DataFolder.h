@@ -3,7 +3,8 @@
 
 namespace engine {
 
-// Where the preference store and saves live: $XDG_DATA_HOME/hooprun, else ~/.local/share/hooprun.
+// Where the preference store and saves live: $XDG_DATA_HOME/hooprun when that is an absolute path,
+// else ~/.local/share/hooprun (the account's home when HOME is not an absolute path either).
 std::string DefaultDataFolder();
 
 // Creates `folder` and any missing parents; the folders it creates are private to the user (0700)

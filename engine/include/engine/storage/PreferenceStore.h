@@ -21,7 +21,7 @@ namespace engine {
 // - A file that takes no writes is said once (warning sink), never in silence; play goes on.
 // - Progress and analytics are written in separate transactions.
 // - Statements are parameterised; keys and values never become SQL text.
-// - Without Open() the store lives in memory only (tests, headless runs without --data-dir).
+// - Without Open() the store lives in memory only (tests).
 class PreferenceStore {
   public:
     using Value = std::variant<std::int32_t, std::string>;
@@ -65,6 +65,8 @@ class PreferenceStore {
     // Writes the pending changes; false (and the changes stay pending) if the write failed.
     bool Save();
     bool hasPendingChanges() const { return !pending_.empty() || clearPending_; }
+    // Every value held now, by key (what a recording keeps of the store at its start).
+    const std::map<std::string, Value>& values() const { return values_; }
 
     // Analytics events kept beside the preferences in the same file (table `events`).
     void AppendEvent(const std::string& name, const std::string& jsonFields, double gameTime);

@@ -15,9 +15,15 @@ class Trace {
 
     bool Open(const std::string& path);
     void Close();
-    bool enabled() const { return out_.is_open(); }
+    // On while a file is open or a listener wants the lines.
+    bool enabled() const { return out_.is_open() || static_cast<bool>(listener_); }
     // Where "t" comes from (the active scene's game time).
     void SetClock(std::function<double()> clock) { clock_ = std::move(clock); }
+
+    // Hears every line emitted, with its event name, file or not (a recording checks the run).
+    void SetListener(std::function<void(const std::string& event, const std::string& line)> listener) {
+        listener_ = std::move(listener);
+    }
 
     void Emit(const std::string& event, const nlohmann::json& fields = nlohmann::json::object());
     std::size_t eventCount() const { return count_; }
@@ -25,6 +31,7 @@ class Trace {
   private:
     std::ofstream out_;
     std::function<double()> clock_;
+    std::function<void(const std::string&, const std::string&)> listener_;
     std::size_t count_ = 0;
 };
 

@@ -1,0 +1,122 @@
+#include "app/WindowedReplay.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "app/Runs.h"
+#include "app/Session.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/gl/Renderer.h"
+#include "engine/input/Input.h"
+#include "engine/platform/DevOverlay.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/GameObject.h"
+#include "ui/ScreenKit.h"
+
+namespace app {
+
+namespace {
+
+// Few enough that a slow frame does not turn into a burst the eye cannot follow.
+constexpr int kMostFramesPerDraw = 8;
+
+// The "replay" mark in the bottom left corner, on a canvas of its own above the game's.
+engine::GameObject* AddMark(engine::Scene& scene) {
+    engine::Canvas* canvas = engine::Canvas::Create(scene, "ReplayMark");
+    canvas->SetSortOrder(1000);
+    hoop::kit::Label(canvas->transform(), "ReplayMarkText", {0.0f, 0.0f}, {24.0f, 24.0f}, {240.0f, 60.0f},
+                     "replay", 40.0f, hoop::kit::Colors::gold);
+    return &canvas->gameObject();
+}
+
+struct Controls {
+    bool paused = false;
+    bool step = false;
+    bool quit = false;
+    int speed = 1;
+
+    void Read(const engine::WindowEvents& events) {
+        quit = quit || events.quit || events.back;
+        for (const char key : events.keys) {
+            if (key == ' ') paused = !paused;
+            if (key == '.') step = true;
+            if (key == '1' || key == '2' || key == '4') speed = key - '0';
+            if (key == 'q') quit = true;
+        }
+    }
+};
+
+void Draw(engine::Window& window, engine::Renderer& renderer, engine::Scene& scene) {
+    renderer.Render(scene, window.viewSize());
+    renderer.Present(window.drawableSize(), window.viewport());
+    window.SwapBuffers();
+}
+
+}  // namespace
+
+int PlayInWindow(engine::Window& window, engine::Renderer& renderer, engine::DevOverlay* overlay,
+                 const Options& options, std::uint64_t seed, std::unique_ptr<Playback> playback) {
+    Session session(options, seed, std::move(playback));
+    engine::Scene& scene = session.scene();
+    if (overlay && options.dev) renderer.SetOverlay([&](glm::ivec2 size) { overlay->Draw(scene, size); });
+    struct OverlayReset {
+        engine::Renderer& renderer;
+        ~OverlayReset() { renderer.SetOverlay({}); }
+    } resetOverlay{renderer};
+    engine::GameObject* mark = AddMark(scene);
+    // The window's finger is not the game's now: the recording's is.
+    engine::Input ignored;
+    Controls controls;
+    double owed = 0.0;  // recorded seconds due to be played
+    auto last = std::chrono::steady_clock::now();
+    std::int64_t played = 0;
+    while (!session.done() && !controls.quit && (!options.frames || played < *options.frames)) {
+        controls.Read(window.PumpEvents(ignored));
+        const auto now = std::chrono::steady_clock::now();
+        const double elapsed = std::chrono::duration<double>(now - last).count();
+        last = now;
+        int ran = 0;
+        if (controls.paused) {
+            owed = 0.0;
+            if (controls.step) {
+                session.Frame(0.0f);
+                ++played;
+                ++ran;
+            }
+        } else if (options.frames) {
+            // A run with a fixed frame count is for comparing screenshots: it need not wait.
+            session.Frame(0.0f);
+            ++played;
+            ++ran;
+        } else {
+            owed += elapsed * controls.speed;
+            while (ran < kMostFramesPerDraw && !session.done() &&
+                   owed >= session.playback()->NextFrameSeconds() * 0.999) {
+                owed -= session.playback()->NextFrameSeconds();
+                session.Frame(0.0f);
+                ++played;
+                ++ran;
+            }
+            if (ran == kMostFramesPerDraw) owed = 0.0;
+        }
+        controls.step = false;
+        // A paused replay is drawn still, at a calm pace; a running one as soon as a frame is due.
+        if (ran > 0 || controls.paused) Draw(window, renderer, scene);
+        if (ran == 0) std::this_thread::sleep_for(std::chrono::milliseconds(controls.paused ? 16 : 1));
+    }
+    session.Finish();
+    if (!options.screenshotPath.empty()) {
+        // Without the mark, the last frame compares with the recorded run's own screenshot.
+        mark->SetActive(false);
+        renderer.Render(scene, window.viewSize());
+        if (!renderer.Screenshot(options.screenshotPath)) {
+            std::fprintf(stderr, "hooprun: cannot write the screenshot '%s'\n",
+                         options.screenshotPath.c_str());
+            return 1;
+        }
+    }
+    return ReplayStatus(session);
+}
+
+}  // namespace app
