@@ -28,6 +28,19 @@ constexpr float kBallRadius = 0.25f;  // as the snake's own balls
 const glm::vec4 kGemColor{0.62f, 0.35f, 1.0f, 1.0f};
 const glm::vec4 kBoosterColor{1.0f, 0.8f, 0.1f, 1.0f};
 
+// One mesh for every loose ball, so that they all go in one draw; finer than the snake's own,
+// with coarser copies for far views and a coarse one for the shadow map.
+struct LooseBallMeshes {
+    std::shared_ptr<engine::Mesh> mesh = engine::MeshBuilder::Sphere(kBallRadius, 24, 16);
+    std::vector<engine::DetailLevel> details = engine::MeshBuilder::SphereDetails(kBallRadius, 24, 16);
+    std::shared_ptr<engine::Mesh> shadow = engine::MeshBuilder::Sphere(kBallRadius, 8, 6);
+};
+
+const LooseBallMeshes& LooseBall() {
+    static const LooseBallMeshes meshes;
+    return meshes;
+}
+
 // A loose ball resting on the floor, in the snake's colour, with a soft glow behind it.
 void BuildDiamond(engine::GameObject& root) {
     root.SetLayer(layers::kObstacle);
@@ -39,8 +52,9 @@ void BuildDiamond(engine::GameObject& root) {
     pickup->coll = trigger;
 
     engine::GameObject& body = kit::Child(root, "Mesh", {0.0f, kBallRadius, 0.0f});
-    pickup->mesh =
-        kit::AddRenderer(body, engine::MeshBuilder::Sphere(kBallRadius, 24, 16), kit::BallMaterial());
+    pickup->mesh = kit::AddRenderer(body, LooseBall().mesh, kit::BallMaterial());
+    pickup->mesh->SetDetailLevels(LooseBall().details);
+    pickup->mesh->SetShadowMesh(LooseBall().shadow);
 
     engine::GameObject& halo = kit::Child(root, "Glow", {0.0f, 0.35f, 0.0f});
     auto* glow = halo.AddComponent<engine::SpriteRenderer>(kit::GlowTexture());

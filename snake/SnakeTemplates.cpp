@@ -26,6 +26,12 @@ const std::shared_ptr<engine::Mesh>& BallMesh() {
     return mesh;
 }
 
+// Coarser balls for far or small views.
+const std::vector<engine::DetailLevel>& BallDetails() {
+    static const auto levels = engine::MeshBuilder::SphereDetails(kBallRadius, 16, 12);
+    return levels;
+}
+
 // A quarter of the triangles: a soft shadow map cannot tell the difference.
 const std::shared_ptr<engine::Mesh>& BallShadowMesh() {
     static const auto mesh = engine::MeshBuilder::Sphere(kBallRadius, 8, 6);
@@ -86,6 +92,7 @@ void BuildSphere(engine::GameObject& root) {
     engine::GameObject* meshNode = scene.CreateObject("Mesh", &root.transform());
     sphere->mesh = meshNode->AddComponent<engine::MeshRenderer>(BallMesh(), DefaultBallMaterial());
     sphere->mesh->SetShadowMesh(BallShadowMesh());
+    sphere->mesh->SetDetailLevels(BallDetails());
 
     auto* trail = root.AddComponent<engine::TrailRenderer>();
     trail->SetTime(0.18f);

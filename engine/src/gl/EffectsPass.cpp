@@ -304,9 +304,6 @@ void Renderer::Impl::DrawBillboards(const gl::BillboardGroup& group) {
 
 void Renderer::Impl::DrawTransparent() {
     if (transparent.empty()) return;
-    glBindBuffer(GL_ARRAY_BUFFER, immediateVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(gl::ImmediateVertex)),
-                 vertices.empty() ? nullptr : vertices.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, billboardVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(billboards.size() * sizeof(gl::BillboardInstance)),
                  billboards.empty() ? nullptr : billboards.data(), GL_STREAM_DRAW);
@@ -319,6 +316,21 @@ void Renderer::Impl::DrawTransparent() {
         return std::make_tuple(a.queue, static_cast<int>(a.kind), da) <
                std::make_tuple(b.queue, static_cast<int>(b.kind), db);
     });
+    // The runs' vertices in drawing order, so that neighbours with the same state (the glows of a
+    // row of pick-ups, say) are one range and one draw.
+    drawOrderVertices.clear();
+    for (const gl::TransparentItem& item : transparent) {
+        if (item.immediate < 0) continue;
+        gl::ImmediateDraw& draw = immediates[static_cast<std::size_t>(item.immediate)];
+        const auto from = vertices.begin() + static_cast<std::ptrdiff_t>(draw.first);
+        draw.first = drawOrderVertices.size();
+        drawOrderVertices.insert(drawOrderVertices.end(), from,
+                                 from + static_cast<std::ptrdiff_t>(draw.count));
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, immediateVbo);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(drawOrderVertices.size() * sizeof(gl::ImmediateVertex)),
+                 drawOrderVertices.empty() ? nullptr : drawOrderVertices.data(), GL_STREAM_DRAW);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     for (std::size_t i = 0; i < transparent.size(); ++i) {

@@ -1,5 +1,6 @@
 // Meshes: batching by mesh and material, the shadow map and the opaque pass.
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -15,24 +16,10 @@ namespace engine {
 
 namespace {
 
-struct Item {
-    const std::shared_ptr<Mesh>* mesh;
-    const std::shared_ptr<Material>* material;
-    int queue;
-    bool receiveShadows;
-    bool instanceColors;
-    float distance;
-    gl::Instance instance;
-
-    auto Key() const {
-        return std::make_tuple(queue, (*material)->id(), (*mesh)->id(), receiveShadows, instanceColors);
-    }
-};
-
-struct Caster {
-    const std::shared_ptr<Mesh>* mesh;
-    glm::mat4 model;
-};
+auto KeyOf(const gl::MeshItem& item) {
+    return std::make_tuple(item.queue, (*item.material)->id(), (*item.mesh)->id(), item.receiveShadows,
+                           item.instanceColors);
+}
 
 float MaxScale(const glm::mat4& m) {
     return std::sqrt(
@@ -43,6 +30,11 @@ float MaxScale(const glm::mat4& m) {
 const glm::vec3 kParticleSpinAxis = glm::normalize(glm::vec3(1.0f, 1.0f, 0.3f));
 
 }  // namespace
+
+float gl::ProjectedRadius(const gl::View& view, float radius, float depth) {
+    if (depth <= 1e-4f) return std::numeric_limits<float>::infinity();
+    return radius * view.proj[1][1] / depth * 0.5f * view.pixelHeight;
+}
 
 void Renderer::Impl::CollectMeshes(const RenderWorld& world, const gl::Frustum* shadowVolume) {
     instances.clear();
@@ -55,29 +47,33 @@ void Renderer::Impl::CollectMeshes(const RenderWorld& world, const gl::Frustum* 
     billboards.clear();
     billboardGroups.clear();
 
-    std::vector<Item> items;
-    std::vector<Caster> casterItems;
-    items.reserve(world.meshRenderers().size());
+    std::vector<gl::MeshItem>& items = meshItems;
+    items.clear();
+    casterItems.clear();
     for (const MeshRenderer* r : world.meshRenderers()) {
         if (!r->visible() || r->mesh()->indices().empty()) continue;
         const glm::mat4 model = r->transform().localToWorldMatrix();
         const float scale = MaxScale(model);
         if (scale < 1e-6f) continue;
         const glm::vec3 centre = glm::vec3(model * glm::vec4(r->mesh()->boundsCenter(), 1.0f));
+        const float radius = r->mesh()->boundingRadius() * scale;
         // Whatever lies outside the light's box would be clipped from the map anyway.
-        if (shadowVolume && r->castShadows() &&
-            shadowVolume->SphereInside(centre, r->mesh()->boundingRadius() * scale))
-            casterItems.push_back({&r->shadowMesh(), model});
-        if (!view.SphereVisible(centre, r->mesh()->boundingRadius() * scale)) {
+        if (shadowVolume && r->castShadows() && shadowVolume->SphereInside(centre, radius))
+            casterItems.push_back({&r->shadowMesh(), !r->material()->doubleSided(), model});
+        if (!view.SphereVisible(centre, radius)) {
             ++stats.culled;
             continue;
         }
-        items.push_back({&r->mesh(),
+        const float depth = glm::dot(centre - view.position, view.forward);
+        const std::shared_ptr<Mesh>& mesh = r->detailLevels().empty()
+                                                ? r->mesh()
+                                                : r->MeshForPixels(gl::ProjectedRadius(view, radius, depth));
+        items.push_back({&mesh,
                          &r->material(),
                          r->material()->renderQueue(),
                          r->receiveShadows(),
                          false,
-                         glm::dot(centre - view.position, view.forward),
+                         depth,
                          {model, glm::vec4(1.0f)}});
     }
     for (const ParticleSystem* ps : world.particleSystems()) {
@@ -102,13 +98,13 @@ void Renderer::Impl::CollectMeshes(const RenderWorld& world, const gl::Frustum* 
     }
 
     std::stable_sort(items.begin(), items.end(),
-                     [](const Item& a, const Item& b) { return a.Key() < b.Key(); });
+                     [](const gl::MeshItem& a, const gl::MeshItem& b) { return KeyOf(a) < KeyOf(b); });
     for (std::size_t i = 0; i < items.size();) {
-        const Item& head = items[i];
+        const gl::MeshItem& head = items[i];
         const bool blended = head.queue >= Material::kQueueTransparent;
         std::size_t end = i + 1;
         if (!blended)
-            while (end < items.size() && items[end].Key() == head.Key()) ++end;
+            while (end < items.size() && KeyOf(items[end]) == KeyOf(head)) ++end;
         gl::MeshBatch batch{*head.mesh,          *head.material, head.queue,       head.receiveShadows,
                             head.instanceColors, head.distance,  instances.size(), end - i};
         for (std::size_t k = i; k < end; ++k) {
@@ -130,13 +126,16 @@ void Renderer::Impl::CollectMeshes(const RenderWorld& world, const gl::Frustum* 
         return a.queue != b.queue ? a.queue < b.queue : a.distance < b.distance;
     });
 
-    std::stable_sort(casterItems.begin(), casterItems.end(),
-                     [](const Caster& a, const Caster& b) { return (*a.mesh)->id() < (*b.mesh)->id(); });
+    auto casterKey = [](const gl::CasterItem& c) { return std::make_pair((*c.mesh)->id(), c.cullBackFaces); };
+    std::stable_sort(
+        casterItems.begin(), casterItems.end(),
+        [&](const gl::CasterItem& a, const gl::CasterItem& b) { return casterKey(a) < casterKey(b); });
     for (std::size_t i = 0; i < casterItems.size();) {
         std::size_t end = i + 1;
-        while (end < casterItems.size() && *casterItems[end].mesh == *casterItems[i].mesh) ++end;
+        while (end < casterItems.size() && casterKey(casterItems[end]) == casterKey(casterItems[i])) ++end;
         gl::MeshBatch batch;
         batch.mesh = *casterItems[i].mesh;
+        batch.cullBackFaces = casterItems[i].cullBackFaces;
         batch.first = instances.size();
         batch.count = end - i;
         for (std::size_t k = i; k < end; ++k) instances.push_back({casterItems[k].model, glm::vec4(1.0f)});
@@ -162,10 +161,17 @@ void Renderer::Impl::DrawShadows() {
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
+    // A closed one-sided mesh keeps its nearest depth in its faces towards the light, so the faces
+    // away from it need not reach the map (the light's view is left-handed like the camera's).
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
     for (const gl::MeshBatch& batch : casters) {
+        if (batch.cullBackFaces)
+            glEnable(GL_CULL_FACE);
+        else
+            glDisable(GL_CULL_FACE);
         const gl::GpuMesh& g = cache->Get(batch.mesh);
         glBindVertexArray(g.vao);
         cache->BindInstances(batch.first * sizeof(gl::Instance));

@@ -63,6 +63,26 @@ struct View {
     }
 };
 
+// A mesh renderer or mesh particle seen this frame, before batching.
+struct MeshItem {
+    const std::shared_ptr<Mesh>* mesh;
+    const std::shared_ptr<Material>* material;
+    int queue;
+    bool receiveShadows;
+    bool instanceColors;
+    float distance;
+    Instance instance;
+};
+
+struct CasterItem {
+    const std::shared_ptr<Mesh>* mesh;
+    bool cullBackFaces;
+    glm::mat4 model;
+};
+
+// The radius in frame pixels of a sphere `depth` in front of the camera; unbounded at or behind it.
+float ProjectedRadius(const View& view, float radius, float depth);
+
 // Instances of one mesh with one material and one set of flags, drawn with one call.
 struct MeshBatch {
     std::shared_ptr<Mesh> mesh;
@@ -73,6 +93,7 @@ struct MeshBatch {
     float distance = 0.0f;        // nearest instance (opaque) or its own (transparent)
     std::size_t first = 0;        // into the instance list
     std::size_t count = 0;
+    bool cullBackFaces = false;  // shadow casters whose material is one-sided
 };
 
 // A run of immediate geometry (ribbons, sprites, text) with one state.
@@ -137,8 +158,11 @@ struct Renderer::Impl {
     // Per frame.
     gl::View view;
     std::vector<gl::Instance> instances;
+    std::vector<gl::MeshItem> meshItems;
+    std::vector<gl::CasterItem> casterItems;
     std::vector<gl::MeshBatch> opaque, transparentMeshes, casters;
     std::vector<gl::ImmediateVertex> vertices;
+    std::vector<gl::ImmediateVertex> drawOrderVertices;  // `vertices` as the transparent pass draws them
     std::vector<gl::ImmediateDraw> immediates;
     std::vector<gl::BillboardInstance> billboards;
     std::vector<gl::BillboardGroup> billboardGroups;

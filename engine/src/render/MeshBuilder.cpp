@@ -119,6 +119,26 @@ std::shared_ptr<Mesh> MeshBuilder::Sphere(float radius, int segments, int rings)
     return b.Make("sphere");
 }
 
+std::vector<DetailLevel> MeshBuilder::SphereDetails(float radius, int segments, int rings,
+                                                    float outlinePixels) {
+    segments = std::max(segments, 3);
+    rings = std::max(rings, 2);
+    // A circle drawn with n sides strays by 1 - cos(pi / n) of its radius at the sides' middles.
+    auto stray = [](int sides) { return 1.0f - std::cos(kPi / static_cast<float>(sides)); };
+    std::vector<DetailLevel> levels;
+    int previous = segments;
+    for (const float share : {0.75f, 0.5f, 0.375f}) {
+        const int coarse = std::max(static_cast<int>(std::lround(static_cast<float>(segments) * share)), 6);
+        if (coarse >= previous) continue;
+        const int coarseRings = std::max(
+            static_cast<int>(std::lround(static_cast<float>(rings * coarse) / static_cast<float>(segments))),
+            3);
+        levels.push_back({Sphere(radius, coarse, coarseRings), outlinePixels / stray(coarse)});
+        previous = coarse;
+    }
+    return levels;
+}
+
 std::shared_ptr<Mesh> MeshBuilder::Box(const glm::vec3& size) {
     const glm::vec3 half = glm::max(size, glm::vec3(0.0f)) * 0.5f;
     Builder b;

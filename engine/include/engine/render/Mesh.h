@@ -59,4 +59,11 @@ class Mesh {
     std::uint32_t revision_ = 0;
 };
 
+// A coarser copy of a mesh that looks the same while the mesh's bounding sphere spans fewer than
+// `belowPixels` pixels (its radius, projected onto the frame's height).
+struct DetailLevel {
+    std::shared_ptr<Mesh> mesh;
+    float belowPixels = 0.0f;
+};
+
 }  // namespace engine

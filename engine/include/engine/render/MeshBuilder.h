@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -16,6 +17,11 @@ namespace engine {
 class MeshBuilder {
   public:
     static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int segments = 24, int rings = 16);
+    // Coarser spheres standing in for Sphere(radius, segments, rings) in small views, finest first:
+    // each is used below the projected radius at which its outline strays at most
+    // `outlinePixels` from a true circle, as the full sphere's does at that size or larger.
+    static std::vector<DetailLevel> SphereDetails(float radius, int segments, int rings,
+                                                  float outlinePixels = 0.5f);
     static std::shared_ptr<Mesh> Box(const glm::vec3& size = glm::vec3(1.0f));
     // A box whose edges and corners are rounded with `radius` (clamped to half the smallest side).
     static std::shared_ptr<Mesh> RoundedBox(const glm::vec3& size, float radius, int segments = 4);

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -14,6 +15,9 @@ namespace engine {
 //   change of `shared`; SetMaterial(material()->Clone()) gives it a look of its own.
 // - Renderers with the same mesh and material are drawn together (instanced), so many copies
 //   cost a few draw calls.
+// - Detail levels, when set, stand in for the mesh in the lit pass where it looks small: the
+//   coarsest level whose `belowPixels` is above the mesh's projected radius is drawn. Bounds,
+//   culling and the shadow pass keep to the mesh itself.
 // - A shadow mesh, when set, is drawn into the shadow map instead of the mesh: a coarser copy
 //   casts the same blurred shadow for a fraction of the triangles.
 class MeshRenderer : public Component {
@@ -30,6 +34,12 @@ class MeshRenderer : public Component {
     const std::shared_ptr<Mesh>& shadowMesh() const { return shadowMesh_ ? shadowMesh_ : mesh_; }
     void SetShadowMesh(std::shared_ptr<Mesh> mesh) { shadowMesh_ = std::move(mesh); }
 
+    // Levels in any order; they are kept finest (largest `belowPixels`) first.
+    void SetDetailLevels(std::vector<DetailLevel> levels);
+    const std::vector<DetailLevel>& detailLevels() const { return detailLevels_; }
+    // The mesh to draw when its bounding sphere's radius covers `radiusPixels` of the frame.
+    const std::shared_ptr<Mesh>& MeshForPixels(float radiusPixels) const;
+
     bool castShadows() const { return castShadows_; }
     void SetCastShadows(bool on) { castShadows_ = on; }
     bool receiveShadows() const { return receiveShadows_; }
@@ -44,6 +54,7 @@ class MeshRenderer : public Component {
     std::shared_ptr<Mesh> mesh_;
     std::shared_ptr<Material> material_;
     std::shared_ptr<Mesh> shadowMesh_;
+    std::vector<DetailLevel> detailLevels_;
     bool castShadows_ = true;
     bool receiveShadows_ = true;
 };
