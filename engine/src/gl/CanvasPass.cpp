@@ -65,11 +65,6 @@ CanvasPass::~CanvasPass() {
 
 bool CanvasPass::Init(std::string* error) {
     if (!program_.Build("canvas", shaders::kCanvasVertex, shaders::kCanvasFragment, error)) return false;
-    program_.Use();
-    GLint units[kTextureSlots];
-    for (int i = 0; i < kTextureSlots; ++i) units[i] = i;
-    glUniform1iv(program_.Loc("uTextures"), kTextureSlots, units);
-    glUseProgram(0);
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -79,10 +74,9 @@ bool CanvasPass::Init(std::string* error) {
         GLint components;
         std::size_t offset;
     };
-    const Attribute attributes[] = {{2, offsetof(V, position)}, {2, offsetof(V, uv)},
-                                    {4, offsetof(V, color)},    {2, offsetof(V, local)},
-                                    {4, offsetof(V, shape)},    {4, offsetof(V, fill)},
-                                    {4, offsetof(V, outline)},  {1, offsetof(V, slot)}};
+    const Attribute attributes[] = {
+        {2, offsetof(V, position)}, {2, offsetof(V, uv)},   {4, offsetof(V, color)},  {2, offsetof(V, local)},
+        {4, offsetof(V, shape)},    {4, offsetof(V, fill)}, {4, offsetof(V, outline)}};
     for (GLuint i = 0; i < std::size(attributes); ++i) {
         glEnableVertexAttribArray(i);
         glVertexAttribPointer(i, attributes[i].components, GL_FLOAT, GL_FALSE, sizeof(V),
@@ -92,23 +86,14 @@ bool CanvasPass::Init(std::string* error) {
     return true;
 }
 
-int CanvasPass::SlotFor(GLuint texture) {
-    if (batches_.empty()) batches_.push_back({{}, 0, vertices_.size(), 0});
-    // A plain quad samples nothing, so any slot does.
-    if (texture == 0) return 0;
-    Batch* batch = &batches_.back();
-    for (int i = 0; i < batch->slots; ++i)
-        if (batch->textures[static_cast<std::size_t>(i)] == texture) return i;
-    if (batch->slots == kTextureSlots) {
-        batches_.push_back({{}, 0, vertices_.size(), 0});
-        batch = &batches_.back();
-    }
-    batch->textures[static_cast<std::size_t>(batch->slots)] = texture;
-    return batch->slots++;
-}
-
 void CanvasPass::AddQuad(const CanvasDrawItem& item, const Quad& quad, GLuint texture) {
-    const float slot = static_cast<float>(SlotFor(texture));
+    // A quad without a sprite (plain, or text) joins whatever batch is open; a batch of such
+    // quads takes the sprite of the first one with a sprite that follows.
+    if (batches_.empty() ||
+        (texture != 0 && batches_.back().texture != 0 && batches_.back().texture != texture))
+        batches_.push_back({texture, vertices_.size(), 0});
+    else if (texture != 0)
+        batches_.back().texture = texture;
     const glm::vec2 axes(glm::length(glm::vec2(item.toPixels[0])), glm::length(glm::vec2(item.toPixels[1])));
     const glm::vec2 centre = item.rect.center();
     const CanvasRect& a = quad.area;
@@ -120,7 +105,7 @@ void CanvasPass::AddQuad(const CanvasDrawItem& item, const Quad& quad, GLuint te
                              {quad.uvMin.x, quad.uvMin.y}};
     for (int i : {0, 1, 2, 0, 2, 3})
         vertices_.push_back({Apply(item.toPixels, corners[i]), uv[i], quad.color,
-                             (corners[i] - centre) * axes, quad.shape, quad.fill, quad.outline, slot});
+                             (corners[i] - centre) * axes, quad.shape, quad.fill, quad.outline});
     batches_.back().count += 6;
 }
 
@@ -182,7 +167,6 @@ void CanvasPass::AddText(const CanvasDrawItem& item, const FontAtlas& font, GpuC
             sprites.push_back({{min, min + glm::vec2(piece.size)}, sprite});
         }
     }
-    const GLuint atlas = font.texture();
     if (text.shadowColor().a > 0.0f) {
         for (const Quad& g : glyphs) {
             Quad s = g;
@@ -190,10 +174,10 @@ void CanvasPass::AddText(const CanvasDrawItem& item, const FontAtlas& font, GpuC
             s.area.max += text.shadowOffset();
             s.color = glm::vec4(glm::vec3(text.shadowColor()), text.shadowColor().a * g.color.a);
             s.outline = glm::vec4(glm::vec3(text.shadowColor()), 1.0f);
-            AddQuad(item, s, atlas);
+            AddQuad(item, s, 0);
         }
     }
-    for (const Quad& g : glyphs) AddQuad(item, g, atlas);
+    for (const Quad& g : glyphs) AddQuad(item, g, 0);
     for (const SpriteQuad& s : sprites) {
         Quad q;
         q.area = s.area;
@@ -264,22 +248,20 @@ int CanvasPass::Draw(const Scene& scene, glm::ivec2 size, const FontAtlas* font,
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     program_.Use();
     program_.Set("uScreen", screen);
+    program_.Set("uTexture", 0);
+    program_.Set("uFont", 1);
     SetBallLighting(scene);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, font ? font->texture() : white);
+    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(CanvasVertex)),
                  vertices_.data(), GL_STREAM_DRAW);
     for (const Batch& batch : batches_) {
-        // Unused slots hold the white texture, so that every draw sees the same kind of texture
-        // in every unit.
-        for (int i = 0; i < kTextureSlots; ++i) {
-            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i));
-            glBindTexture(GL_TEXTURE_2D,
-                          i < batch.slots ? batch.textures[static_cast<std::size_t>(i)] : white);
-        }
+        glBindTexture(GL_TEXTURE_2D, batch.texture ? batch.texture : white);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
     }
-    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     return static_cast<int>(batches_.size());

@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,12 +27,11 @@ struct CanvasVertex {
     glm::vec4 shape;    // half size (pixels), corner radius (pixels), mode (0 image, 1 text, 2 ball, 3 plain)
     glm::vec4 fill;     // radial on, fill amount, text outline threshold; a ball's gloss, rim, yaw
     glm::vec4 outline;  // text outline colour; a ball's emission
-    float slot;         // the texture unit it samples, of its draw's
 };
 
-// Draws the scene's canvases over the frame, after the world: every element in draw order, in
-// one draw while the elements need no more than kTextureSlots textures between them (plain quads,
-// which sample nothing, need none).
+// Draws the scene's canvases over the frame, after the world: every element in draw order,
+// batched while the sprite stays the same. Text samples the font atlas on a unit of its own, and
+// plain quads sample nothing, so neither splits a batch.
 // Needs the renderer's GL context.
 class CanvasPass {
   public:
@@ -47,17 +45,12 @@ class CanvasPass {
     // the number of draw calls.
     int Draw(const Scene& scene, glm::ivec2 size, const FontAtlas* font, GpuCache& cache, GLuint white);
 
-    static constexpr int kTextureSlots = 8;  // the shader's sampler array
-
   private:
     struct Batch {
-        std::array<GLuint, kTextureSlots> textures{};
-        int slots = 0;  // of `textures` in use
+        GLuint texture = 0;
         std::size_t first = 0;
         std::size_t count = 0;
     };
-    // The slot of `texture` in the open batch, opening a new batch when the open one is full.
-    int SlotFor(GLuint texture);
     // One quad of an element: `area` (element units) cut from its rectangle `rect`.
     struct Quad {
         CanvasRect area;

@@ -10,7 +10,6 @@ layout(location = 3) in vec2 aLocal;
 layout(location = 4) in vec4 aShape;
 layout(location = 5) in vec4 aFill;
 layout(location = 6) in vec4 aOutline;
-layout(location = 7) in float aSlot;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
@@ -18,7 +17,6 @@ out vec2 vLocal;
 flat out vec4 vShape;
 flat out vec4 vFill;
 flat out vec4 vOutline;
-flat out int vSlot;
 void main() {
     vUv = aUv;
     vColor = aColor;
@@ -26,7 +24,6 @@ void main() {
     vShape = aShape;
     vFill = aFill;
     vOutline = aOutline;
-    vSlot = int(aSlot + 0.5);
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -34,8 +31,7 @@ void main() {
 // vShape: half size and corner radius in pixels, mode (0 image, 1 text, 2 ball, 3 plain:
 // colour only). vFill: radial
 // on, fill amount, text outline threshold; for a ball its gloss, rim and yaw (radians), with its
-// emission in vOutline. vLocal: pixels from the rectangle's centre. vSlot: which of the draw's
-// textures the quad samples. A ball is lit by the same
+// emission in vOutline. vLocal: pixels from the rectangle's centre. A ball is lit by the same
 // terms as the lit mesh shader, in the camera's axes (x right, y up, z into the screen).
 const char* const kCanvasFragment = R"(
 in vec2 vUv;
@@ -44,8 +40,8 @@ in vec2 vLocal;
 flat in vec4 vShape;
 flat in vec4 vFill;
 flat in vec4 vOutline;
-flat in int vSlot;
-uniform sampler2D uTextures[8];
+uniform sampler2D uTexture;  // the sprite of images and balls
+uniform sampler2D uFont;     // the glyphs of text
 uniform vec3 uBallLight;
 uniform vec3 uBallLightColor;
 uniform vec3 uBallUp;
@@ -54,21 +50,6 @@ uniform vec3 uBallGround;
 out vec4 fragColor;
 const float kTau = 6.28318530718;
 const float kPi = 3.14159265359;
-
-// Sampler arrays take constant indices only, and the quads of one draw use different slots:
-// each slot has its own branch, with the gradients taken before the branching.
-vec4 Sample(vec2 uv, vec2 dx, vec2 dy) {
-    switch (vSlot) {
-        case 0: return textureGrad(uTextures[0], uv, dx, dy);
-        case 1: return textureGrad(uTextures[1], uv, dx, dy);
-        case 2: return textureGrad(uTextures[2], uv, dx, dy);
-        case 3: return textureGrad(uTextures[3], uv, dx, dy);
-        case 4: return textureGrad(uTextures[4], uv, dx, dy);
-        case 5: return textureGrad(uTextures[5], uv, dx, dy);
-        case 6: return textureGrad(uTextures[6], uv, dx, dy);
-        default: return textureGrad(uTextures[7], uv, dx, dy);
-    }
-}
 
 vec4 Ball() {
     float radius = vShape.x;
@@ -82,7 +63,7 @@ vec4 Ball() {
     float u = atan(o.z, o.x) / kTau;
     if (u < 0.0) u += 1.0;
     float v = 1.0 - acos(clamp(o.y, -1.0, 1.0)) / kPi;
-    vec4 base = vColor * Sample(vec2(u, v), vec2(0.0), vec2(0.0));
+    vec4 base = vColor * textureLod(uTexture, vec2(u, v), 0.0);
     vec3 L = -uBallLight;
     vec3 V = vec3(0.0, 0.0, -1.0);
     float ndl = max(dot(N, L), 0.0);
@@ -104,9 +85,11 @@ float RoundedBox(vec2 p, vec2 halfSize, float r) {
 }
 
 void main() {
-    vec2 dx = dFdx(vUv), dy = dFdy(vUv);
+    // Both sampled here, outside the branches, so that their mip levels come from whole quads.
+    vec4 sprite = texture(uTexture, vUv);
+    vec4 glyph = texture(uFont, vUv);
     if (vShape.w < 0.5 || vShape.w > 2.5) {
-        vec4 c = (vShape.w > 2.5 ? vec4(1.0) : Sample(vUv, dx, dy)) * vColor;
+        vec4 c = (vShape.w > 2.5 ? vec4(1.0) : sprite) * vColor;
         float d = RoundedBox(vLocal, vShape.xy, vShape.z);
         if (vFill.x > 0.5 && vFill.y < 1.0) {
             // Clockwise from twelve o'clock; distances along the arc to the sector's two edges.
@@ -121,7 +104,7 @@ void main() {
     } else if (vShape.w > 1.5) {
         fragColor = Ball();
     } else {
-        float d = Sample(vUv, dx, dy).r;
+        float d = glyph.r;
         float w = max(fwidth(d) * 0.7, 1e-3);
         float fill = smoothstep(0.5 - w, 0.5 + w, d);
         float outlineAt = vFill.z;

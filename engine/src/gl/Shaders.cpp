@@ -12,13 +12,10 @@ layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aColor;
 uniform mat4 uViewProj;
-uniform mat4 uShadowMatrix;
-uniform float uShadowNormalOffset;
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
-out vec4 vShadowPos;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -29,7 +26,6 @@ void main() {
     vNormal = n;
     vUv = aUv;
     vColor = aColor;
-    vShadowPos = uShadowMatrix * vec4(world.xyz + n * uShadowNormalOffset, 1.0);
     gl_Position = uViewProj * world;
 }
 )";
@@ -39,7 +35,6 @@ in vec3 vWorldPos;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
-in vec4 vShadowPos;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform float uGloss;
@@ -55,13 +50,19 @@ uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 uniform int uReceiveShadows;
 uniform vec2 uShadowTexel;
+uniform mat4 uShadowMatrix;
+uniform float uShadowNormalOffset;
 uniform int uFogMode;
 uniform vec3 uFogParams;
 uniform vec3 uFogColor;
 out vec4 fragColor;
 
+// The light's view of the point, pushed out along the vertex normal against acne. Both are
+// affine, so this per pixel equals the per-vertex result interpolated, and the vertex stage
+// carries four values fewer.
 float ShadowVisibility() {
-    vec3 p = vShadowPos.xyz / vShadowPos.w * 0.5 + 0.5;
+    vec4 shadowPos = uShadowMatrix * vec4(vWorldPos + vNormal * uShadowNormalOffset, 1.0);
+    vec3 p = shadowPos.xyz / shadowPos.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float sum = 0.0;
     for (int x = -1; x <= 1; ++x)
