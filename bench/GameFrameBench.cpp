@@ -65,12 +65,27 @@ void AddBalls(int count) {
     if (hoop::Player* player = hoop::GamePlay::Instance->player.get()) player->CreateSpheres(count, true);
 }
 
-// `snakeBalls` > 0 swaps the snake for one of that many balls first.
-void GameFrame(benchmark::State& state, int snakeBalls) {
+// `snakeBalls` > 0 swaps the snake for one of that many balls first. With `steady`, the same
+// frames are played and drawn once untimed before, so that what is done once per run (a glyph
+// baked the first time its character shows, a sprite uploaded, a driver shader variant compiled)
+// is paid there, as a player's later levels find it done; `cold_p99_ms` is that first pass's p99.
+void GameFrame(benchmark::State& state, int snakeBalls, bool steady) {
     Rig& rig = TheRig();
     if (!rig.window || !rig.renderer) {
         state.SkipWithError("no offscreen window");
         return;
+    }
+    if (steady) {
+        bench::FrameTimes cold;
+        auto warm = StartLevel(false);
+        AddBalls(snakeBalls);
+        for (benchmark::IterationCount i = 0; i < state.max_iterations; ++i) {
+            cold.Start();
+            warm->Frame(kStep);
+            rig.renderer->Render(warm->scene(), kViewSize);
+            cold.Stop();
+        }
+        state.counters["cold_p99_ms"] = cold.Quantile(0.99);
     }
     auto session = StartLevel(false);
     AddBalls(snakeBalls);
@@ -102,14 +117,22 @@ void GameFrame(benchmark::State& state, int snakeBalls) {
 }
 
 void BM_GameFrameOrdinary(benchmark::State& state) {
-    GameFrame(state, 0);
+    GameFrame(state, 0, false);
 }
 void BM_GameFrameSnakeOf300(benchmark::State& state) {
-    GameFrame(state, 300);
+    GameFrame(state, 300, false);
+}
+void BM_GameFrameOrdinarySteady(benchmark::State& state) {
+    GameFrame(state, 0, true);
+}
+void BM_GameFrameSnakeOf300Steady(benchmark::State& state) {
+    GameFrame(state, 300, true);
 }
 
 BENCHMARK(BM_GameFrameOrdinary)->Unit(benchmark::kMillisecond)->Iterations(240);
 BENCHMARK(BM_GameFrameSnakeOf300)->Unit(benchmark::kMillisecond)->Iterations(240);
+BENCHMARK(BM_GameFrameOrdinarySteady)->Unit(benchmark::kMillisecond)->Iterations(240);
+BENCHMARK(BM_GameFrameSnakeOf300Steady)->Unit(benchmark::kMillisecond)->Iterations(240);
 
 // The game alone, without drawing: what a headless bot run costs per frame.
 void BM_HeadlessFrame(benchmark::State& state) {

@@ -123,17 +123,31 @@ std::vector<DetailLevel> MeshBuilder::SphereDetails(float radius, int segments, 
                                                     float outlinePixels) {
     segments = std::max(segments, 3);
     rings = std::max(rings, 2);
-    // A circle drawn with n sides strays by 1 - cos(pi / n) of its radius at the sides' middles.
-    auto stray = [](int sides) { return 1.0f - std::cos(kPi / static_cast<float>(sides)); };
+    // The most any face sinks below the true sphere, as a share of the radius: no outline,
+    // from any side, strays further from a circle.
+    auto stray = [radius](const Mesh& mesh) {
+        float nearest = radius;
+        const auto& v = mesh.vertices();
+        const auto& i = mesh.indices();
+        for (std::size_t t = 0; t + 2 < i.size(); t += 3) {
+            const glm::vec3 a = v[i[t]].position, b = v[i[t + 1]].position, c = v[i[t + 2]].position;
+            const glm::vec3 n = glm::cross(b - a, c - a);
+            if (glm::length(n) > 1e-9f) nearest = std::min(nearest, std::abs(glm::dot(glm::normalize(n), a)));
+        }
+        return radius > 0.0f ? 1.0f - nearest / radius : 1.0f;
+    };
     std::vector<DetailLevel> levels;
     int previous = segments;
     for (const float share : {0.75f, 0.5f, 0.375f}) {
         const int coarse = std::max(static_cast<int>(std::lround(static_cast<float>(segments) * share)), 6);
         if (coarse >= previous) continue;
-        const int coarseRings = std::max(
-            static_cast<int>(std::lround(static_cast<float>(rings * coarse) / static_cast<float>(segments))),
-            3);
-        levels.push_back({Sphere(radius, coarse, coarseRings), outlinePixels / stray(coarse)});
+        // Even, so that a ring runs round the middle, where the outline is widest.
+        const int half = std::max(static_cast<int>(std::lround(static_cast<float>(rings * coarse) /
+                                                               static_cast<float>(2 * segments))),
+                                  2);
+        auto mesh = Sphere(radius, coarse, 2 * half);
+        const float below = outlinePixels / std::max(stray(*mesh), 1e-6f);
+        levels.push_back({std::move(mesh), below});
         previous = coarse;
     }
     return levels;

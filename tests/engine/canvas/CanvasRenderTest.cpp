@@ -16,6 +16,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Color.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -171,6 +172,44 @@ TEST_F(CanvasRenderTest, PlainImagesAndTextShareOneDraw) {
     const CanvasRect r = screen.ring->ScreenRect(glm::vec2(size));
     EXPECT_COLOR(frame, glm::vec2(r.center().x + 40.0f, r.center().y - 40.0f), kRing,
                  "the disc's filled half");
+}
+
+// Text samples the font on a unit of its own, so labels between icons of one sprite leave the
+// icons in one draw; only another sprite opens another. Icons and text still show their colours.
+TEST_F(CanvasRenderTest, LabelsBetweenIconsOfOneSpriteShareTheirDraw) {
+    const glm::ivec2 size(540, 960);
+    Screen screen(size);
+    screen.button->gameObject().SetActive(false);
+    screen.ring->gameObject().SetActive(false);
+    Canvas* canvas = screen.button->transform().parent()->gameObject().GetComponent<Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    const glm::vec4 blue{0.1f, 0.3f, 0.9f, 1.0f};
+    auto icon = Texture::Solid(glm::vec4(1.0f));
+    std::vector<RectTransform*> icons, labels;
+    for (int row = 0; row < 3; ++row) {
+        const float y = 300.0f - 300.0f * static_cast<float>(row);
+        RectTransform* i = RectTransform::Create(canvas->transform(), "Icon");
+        i->Place({0.5f, 0.5f}, {-250.0f, y}, {200.0f, 200.0f});
+        i->gameObject().AddComponent<UIImage>(blue)->SetSprite(icon);
+        icons.push_back(i);
+        RectTransform* l = RectTransform::Create(canvas->transform(), "Label");
+        l->Place({0.5f, 0.5f}, {150.0f, y}, {500.0f, 200.0f});
+        l->gameObject().AddComponent<UIText>("MMM")->SetFontSize(160.0f);
+        labels.push_back(l);
+    }
+    const Frame frame = Draw(screen, size);
+    EXPECT_EQ(renderer->stats().drawCalls, 1);
+    for (RectTransform* i : icons)
+        EXPECT_COLOR(frame, i->ScreenRect(glm::vec2(size)).center(), blue, "an icon");
+    int white = 0;
+    const CanvasRect text = labels[1]->ScreenRect(glm::vec2(size));
+    for (float x = text.min.x; x < text.max.x; x += 2.0f)
+        white += Near(frame.At({x, text.center().y}), kWhite) ? 1 : 0;
+    EXPECT_GT(white, 20) << "the middle label's glyphs";
+
+    icons[1]->gameObject().GetComponent<UIImage>()->SetSprite(Texture::Solid(glm::vec4(1.0f)));
+    Draw(screen, size);
+    EXPECT_EQ(renderer->stats().drawCalls, 3) << "the other sprite in the middle splits the run";
 }
 
 }  // namespace

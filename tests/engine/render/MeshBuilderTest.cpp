@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include <glm/gtc/constants.hpp>
 
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace {
 
@@ -134,6 +138,78 @@ TEST(MeshTest, BoundsAndBadIndices) {
 TEST(MeshTest, QuadFacesTheDefaultCamera) {
     const auto quad = MeshBuilder::Quad();
     for (const engine::Vertex& v : quad->vertices()) EXPECT_EQ(v.normal, glm::vec3(0.0f, 0.0f, -1.0f));
+}
+
+// How far, as a share of the radius, the outline of a sphere mesh seen from above strays from a
+// circle: half the widest angle between neighbouring vertices of its fullest ring.
+float OutlineStray(const Mesh& sphere) {
+    float widest = 0.0f;
+    for (const engine::Vertex& v : sphere.vertices())
+        widest = std::max(widest, glm::length(glm::vec2(v.position.x, v.position.z)));
+    std::vector<float> angles;
+    for (const engine::Vertex& v : sphere.vertices())
+        if (glm::length(glm::vec2(v.position.x, v.position.z)) > widest * 0.999f)
+            angles.push_back(std::atan2(v.position.z, v.position.x));
+    std::sort(angles.begin(), angles.end());
+    float gap = angles.front() + 2.0f * kPi - angles.back();
+    for (std::size_t i = 1; i < angles.size(); ++i) gap = std::max(gap, angles[i] - angles[i - 1]);
+    float radius = 0.0f;
+    for (const engine::Vertex& v : sphere.vertices()) radius = std::max(radius, glm::length(v.position));
+    return (radius - widest * std::cos(gap * 0.5f)) / radius;
+}
+
+class SphereDetailsTest : public ::testing::TestWithParam<std::tuple<int, int, float>> {};
+
+// Each level is coarser than the one before and is used only below the size at which its outline
+// strays by the given pixels (else it would show), yet not far below it (else it would waste).
+TEST_P(SphereDetailsTest, EachLevelIsCoarserAndHoldsItsOutlineToThePixelsGiven) {
+    const auto [segments, rings, pixels] = GetParam();
+    const auto full = MeshBuilder::Sphere(0.25f, segments, rings);
+    const std::vector<engine::DetailLevel> levels =
+        MeshBuilder::SphereDetails(0.25f, segments, rings, pixels);
+    ASSERT_GE(levels.size(), 2u);
+    std::size_t triangles = full->triangleCount();
+    float below = std::numeric_limits<float>::infinity();
+    for (const engine::DetailLevel& level : levels) {
+        EXPECT_LT(level.mesh->triangleCount(), triangles);
+        EXPECT_LT(level.belowPixels, below);
+        for (const engine::Vertex& v : level.mesh->vertices())
+            ASSERT_NEAR(glm::length(v.position), 0.25f, 1e-5f);
+        const float strayPixels = OutlineStray(*level.mesh) * level.belowPixels;
+        EXPECT_LE(strayPixels, pixels * 1.01f) << level.mesh->triangleCount() << " triangles";
+        EXPECT_GE(strayPixels, pixels * 0.5f) << level.mesh->triangleCount() << " triangles";
+        triangles = level.mesh->triangleCount();
+        below = level.belowPixels;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Spheres, SphereDetailsTest,
+                         ::testing::Values(std::make_tuple(16, 12, 0.5f), std::make_tuple(24, 16, 0.5f),
+                                           std::make_tuple(32, 24, 1.0f)));
+
+// The renderer asks for the mesh of a projected size: the coarsest level that size is below.
+TEST(MeshRendererDetail, PicksTheCoarsestLevelTheSizeIsBelow) {
+    const auto full = MeshBuilder::Sphere(0.5f, 24, 16);
+    const auto middle = MeshBuilder::Sphere(0.5f, 12, 8);
+    const auto coarse = MeshBuilder::Sphere(0.5f, 6, 4);
+    engine::MeshRenderer renderer(full, nullptr);
+    // Out of order, and with an empty mesh that must never be drawn.
+    renderer.SetDetailLevels({{coarse, 8.0f}, {std::make_shared<Mesh>(), 100.0f}, {middle, 20.0f}});
+    ASSERT_EQ(renderer.detailLevels().size(), 2u);
+    const struct {
+        float pixels;
+        const std::shared_ptr<Mesh>* expected;
+    } cases[] = {{1000.0f, &full},
+                 {20.0f, &full},
+                 {19.9f, &middle},
+                 {8.0f, &middle},
+                 {7.9f, &coarse},
+                 {0.0f, &coarse},
+                 {std::numeric_limits<float>::infinity(), &full}};
+    for (const auto& c : cases)
+        EXPECT_EQ(renderer.MeshForPixels(c.pixels), *c.expected) << c.pixels << " pixels";
+    renderer.SetDetailLevels({});
+    EXPECT_EQ(renderer.MeshForPixels(1.0f), full);
 }
 
 }  // namespace

@@ -202,6 +202,55 @@ TEST_F(RendererTest, ThreeHundredBallsCostNoMoreDrawCallsThanThree) {
     EXPECT_GT(many.triangles, few.triangles);
 }
 
+// A far ball draws a coarser copy in the lit pass; near, the full mesh. The shadow pass and the
+// culling keep to the mesh's own shadow mesh and bounds wherever the ball stands.
+TEST_F(RendererTest, DetailLevelsStandInForTheMeshWhereItLooksSmall) {
+    auto full = MeshBuilder::Sphere(0.25f, 24, 16);
+    const std::vector<DetailLevel> levels = MeshBuilder::SphereDetails(0.25f, 24, 16);
+    ASSERT_FALSE(levels.empty());
+    MeshRenderer* ball = Add("Ball", full, Material::Create("ball", kSphere), {0.0f, 0.5f, 1.0f});
+    auto triangles = [](const std::shared_ptr<Mesh>& m) { return static_cast<int>(m->triangleCount()); };
+    const struct {
+        float z;
+        int expected;
+    } cases[] = {{-3.0f, triangles(full)}, {60.0f, triangles(levels.back().mesh)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.z);
+        ball->transform().SetPosition({0.0f, 0.5f, c.z});
+        ball->SetDetailLevels({});
+        renderer->Render(scene, kSize);
+        const RenderStats own = renderer->stats();
+        const int others = own.triangles - triangles(full);  // the backdrop's
+        ball->SetDetailLevels(levels);
+        renderer->Render(scene, kSize);
+        EXPECT_EQ(renderer->stats().triangles, others + c.expected);
+        EXPECT_EQ(renderer->stats().shadowTriangles, own.shadowTriangles);
+        EXPECT_EQ(renderer->stats().drawCalls, own.drawCalls);
+    }
+}
+
+// Blended runs drawn one after another with the same state are one draw even when they were
+// collected in another order; a run with another texture between them in depth keeps them apart.
+TEST_F(RendererTest, NeighbouringSpritesOfOneLookShareADraw) {
+    renderer->Render(scene, kSize);
+    const int empty = renderer->stats().drawCalls;
+    auto glow = Texture::SoftDot(32);
+    auto addSprite = [&](float z, std::shared_ptr<Texture> texture) {
+        GameObject* o = scene.CreateObject("glow");
+        o->transform().SetPosition({0.0f, 0.5f, z});
+        auto* sprite = o->AddComponent<SpriteRenderer>(std::move(texture));
+        sprite->SetBillboard(true);
+        sprite->SetBlend(Material::Blend::Additive);
+    };
+    // Made near to far, drawn far to near.
+    for (int i = 0; i < 6; ++i) addSprite(1.0f + static_cast<float>(i), glow);
+    renderer->Render(scene, kSize);
+    EXPECT_EQ(renderer->stats().drawCalls, empty + 1);
+    addSprite(3.5f, Texture::Ring(32));
+    renderer->Render(scene, kSize);
+    EXPECT_EQ(renderer->stats().drawCalls, empty + 3);
+}
+
 TEST_F(RendererTest, BallInQueue1995ShowsThroughADepthOnlyGapMask) {
     camera->transform().SetPosition({0.0f, 6.0f, -1.0f});
     camera->transform().SetEulerAngles({70.0f, 0.0f, 0.0f});
