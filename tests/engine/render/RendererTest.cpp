@@ -146,6 +146,51 @@ TEST_F(RendererTest, ShadowDarkensTheFloorUnderACaster) {
                 0.02f);
 }
 
+// The shadow pass leaves out the faces of one-sided materials that look away from the light: a
+// closed caster still casts, and so does an open sheet turned away from the sun that is
+// double-sided; the same sheet one-sided is seen by the sun from its back and casts nothing.
+TEST_F(RendererTest, FacesAwayFromTheSunCastOnlyWhenDoubleSided) {
+    Add("Floor", MeshBuilder::Box({20.0f, 0.5f, 40.0f}), Material::Create("floor", kFloor),
+        {0.0f, -0.25f, 15.0f});
+    DirectionalLight* sun = DirectionalLight::Main(scene);
+    sun->SetDirection({0.0f, -1.0f, 0.0f});
+    sun->SetShadowStrength(1.0f);
+    renderer->Render(scene, kSize);
+    const float open = Color::ToHsv(PixelAt(renderer->ReadPixels(), {0.0f, 0.0f, 4.0f})).z;
+    const struct {
+        const char* name;
+        std::function<std::shared_ptr<Mesh>()> mesh;
+        float turnX;  // degrees; 180 turns a plane's front to the floor
+        bool doubleSided;
+        bool casts;
+    } cases[] = {
+        {"closed slab",
+         [] {
+             return MeshBuilder::Box({3.0f, 0.1f, 3.0f});
+         },
+         0.0f, false, true},
+        {"sheet facing the sun", [] { return MeshBuilder::Plane(3.0f, 3.0f); }, 0.0f, false, true},
+        {"double-sided sheet facing the floor", [] { return MeshBuilder::Plane(3.0f, 3.0f); }, 180.0f, true,
+         true},
+        {"one-sided sheet facing the floor", [] { return MeshBuilder::Plane(3.0f, 3.0f); }, 180.0f, false,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto material = Material::Create("s", kBox);
+        material->SetDoubleSided(c.doubleSided);
+        MeshRenderer* caster = Add("Caster", c.mesh(), material, {0, 8, 4});
+        caster->transform().SetEulerAngles({c.turnX, 0.0f, 0.0f});
+        renderer->Render(scene, kSize);
+        const float under = Color::ToHsv(PixelAt(renderer->ReadPixels(), {0.0f, 0.0f, 4.0f})).z;
+        if (c.casts)
+            EXPECT_LT(under, open * 0.8f);
+        else
+            EXPECT_NEAR(under, open, 0.02f);
+        caster->SetEnabled(false);
+    }
+}
+
 TEST_F(RendererTest, CastersOutsideTheSunsBoxStayOutOfTheShadowPass) {
     Add("Floor", MeshBuilder::Box({20.0f, 0.5f, 40.0f}), Material::Create("floor", kFloor),
         {0.0f, -0.25f, 15.0f});

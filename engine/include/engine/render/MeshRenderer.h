@@ -17,7 +17,10 @@ namespace engine {
 //   cost a few draw calls.
 // - Detail levels, when set, stand in for the mesh in the lit pass where it looks small: the
 //   coarsest level whose `belowPixels` is above the mesh's projected radius is drawn. Bounds,
-//   culling and the shadow pass keep to the mesh itself.
+//   culling and the shadow pass keep to the mesh itself (or its shadow mesh).
+// - With a one-sided material only the faces towards the light reach the shadow map: a closed
+//   mesh casts as before, an open one casts where its front faces the light (make it
+//   double-sided to cast from both sides).
 // - A shadow mesh, when set, is drawn into the shadow map instead of the mesh: a coarser copy
 //   casts the same blurred shadow for a fraction of the triangles.
 class MeshRenderer : public Component {
