@@ -91,6 +91,7 @@ class Scene {
   private:
     friend class GameObject;
     friend class Transform;
+    friend class Component;
 
     struct Invoke_ {
         double due;
@@ -107,6 +108,8 @@ class Scene {
 
     void Register(Component& component);
     void QueueAwake(Component& component) { awakeQueue_.push_back(&component); }
+    // Something may have become ready to start: woken, enabled or newly active.
+    void NoteActivation() { ++activations_; }
     bool building() const { return buildDepth_ > 0; }
     void RunFixedStep();
     void RunStarts();
@@ -134,6 +137,9 @@ class Scene {
     std::uint32_t nextId_ = 1;
     std::uint64_t nextInvokeOrder_ = 0;
     std::uint64_t hierarchyRevision_ = 0;
+    // The components still waiting for their Start are looked at again only after this moved.
+    std::uint64_t activations_ = 0;
+    std::uint64_t activationsAtLastStarts_ = ~std::uint64_t{0};
     int buildDepth_ = 0;
     bool componentsDirty_ = false;
     bool tearingDown_ = false;
