@@ -26,6 +26,7 @@
 #include "services/PublisherServices.h"
 #include "ui/BackNavigation.h"
 #include "ui/PauseUI.h"
+#include "ui/PicturesAhead.h"
 #include "ui/ReplayOffer.h"
 #include "ui/SaveNotice.h"
 
@@ -151,6 +152,8 @@ void ReplayFromMenu(engine::Window& window, engine::Renderer& renderer, engine::
 }  // namespace
 
 int RunWindowed(const Options& options, std::uint64_t seed, std::unique_ptr<Playback> playback) {
+    // The screens' pictures are painted while the window and its GL context are made.
+    const hoop::PicturesAhead pictures;
     std::string error;
     engine::WindowConfig shape;
     shape.appId = kAppId;
