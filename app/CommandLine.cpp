@@ -291,6 +291,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     return result;
 }
 
+std::vector<std::string> OptionNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, spec] : Specs()) names.push_back(name);
+    return names;
+}
+
 std::string UsageText() {
     return std::string(
                "Usage: hooprun [OPTION]...\n"
@@ -301,7 +307,8 @@ std::string UsageText() {
                "                          its mode comes only after '=' (default: smart)\n"
                "  --levels N              stop after N level attempts, won or lost (the bot's runs)\n"
                "  --start-level L         store L as the level to play next\n"
-               "  --challenge I           the bot plays challenge I (0 to 15) instead of the levels\n"
+               "  --challenge I           the bot plays challenge I (0 to 15) instead of the levels;\n"
+               "                          in a window, with --show challenges, its pop-up opens\n"
                "  --skin K                store K as the chosen ball skin\n"
                "  --frames N              stop after N frames\n"
                "  --trace FILE            write a JSON Lines trace of the run\n"
@@ -315,10 +322,14 @@ std::string UsageText() {
                "  --dev                   the developers' tuning panel (its button at the top left)\n"
                "  --tune LABEL=VALUE      set a tuning panel control at start, then rebuild the level\n"
                "                          (on/off, a number or a text; with --dev; repeatable)\n"
-               "  --show NAME             open a screen over the menu at start: ") +
+               "  --show NAME             open a screen over the menu at start, one of\n"
+               "                          ") +
            ShownScreenNames() +
            "\n"
            "                          (dev, the tuning panel, needs --dev)\n"
+           "  --record FILE           write a recording of the run that --replay plays back\n"
+           "  --replay FILE           play a recording back, in a window or headless, and check\n"
+           "                          that it ends as recorded (exit status 1 where it parts)\n"
            "  -h, --help              show this help and exit\n"
            "  -V, --version           show the version and exit\n"
            "  --                      end of the options (hooprun takes no other arguments)\n";

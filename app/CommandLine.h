@@ -42,4 +42,7 @@ struct ParseResult {
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 std::string UsageText();
 
+// Every long option the command line takes, for the documentation's checks.
+std::vector<std::string> OptionNames();
+
 }  // namespace app

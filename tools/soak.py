@@ -168,9 +168,12 @@ def main():
     attempts = 0
     with tempfile.TemporaryDirectory(prefix="hooprun-soak-") as work, \
             ThreadPoolExecutor(max_workers=options.jobs) as pool:
-        for index, args, count, problems in pool.map(lambda item: run_one(binary, work, item),
-                                                     (plan(rng, i) for i in range(runs))):
+        for done, (index, args, count, problems) in enumerate(
+                pool.map(lambda item: run_one(binary, work, item), (plan(rng, i) for i in range(runs))), 1):
             attempts += count
+            if done % max(1, runs // 10) == 0 and done < runs:  # a long soak says how far it is
+                print(f"{done}/{runs} runs, {attempts} attempts, {time.monotonic() - started:.0f} s",
+                      file=sys.stderr, flush=True)
             for kind, text in problems:
                 totals[kind] += 1
                 print(f"run {index} ({' '.join(args)}): {kind}: {text}")

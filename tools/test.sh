@@ -10,11 +10,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 ./tools/build.sh release
 ctest --test-dir build --output-on-failure -j "$jobs"
 ./tools/build.sh sanitize
-# Leaks are checked in every test but those that draw through the GL driver (label "drawing"):
-# Mesa is unloaded before the check, so its own allocations cannot be told from ours.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE drawing
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" -L drawing
+  ctest --test-dir build-asan --output-on-failure -j "$jobs"
 ./tools/build.sh fuzz
 ctest --test-dir build-fuzz --output-on-failure -j "$jobs"

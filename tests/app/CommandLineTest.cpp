@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -150,6 +152,20 @@ TEST(CommandLine, TheTuningPanelOpensAtStartOnlyForDevelopers) {
     EXPECT_NE(app::ParseCommandLine({"--show=dev"}).error.find("--dev"), std::string::npos);
     for (const char* option : {"--dev ", "--tune LABEL=VALUE", "dev, the tuning panel, needs --dev"})
         EXPECT_NE(app::UsageText().find(option), std::string::npos) << option << " is in --help";
+}
+
+TEST(CommandLine, EveryOptionIsInTheHelpAndTheManualPage) {
+    std::ifstream file(HOOPRUN_MAN_PAGE);
+    ASSERT_TRUE(file) << HOOPRUN_MAN_PAGE;
+    const std::string manual((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::vector<std::string> names = app::OptionNames();
+    ASSERT_GE(names.size(), 20u);
+    for (const std::string& name : names) {
+        std::string roff;  // troff writes a minus sign as \-
+        for (char c : name) roff += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(app::UsageText().find(" " + name), std::string::npos) << name << " is in --help";
+        EXPECT_NE(manual.find(roff), std::string::npos) << name << " is in hooprun.6";
+    }
 }
 
 TEST(CommandLine, ATuningThePanelCannotTakeStopsTheRunWithStatusTwo) {

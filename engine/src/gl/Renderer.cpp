@@ -1,5 +1,4 @@
 #include "engine/gl/Renderer.h"
-#include "platform/DriverAllocations.h"
 
 #include <algorithm>
 
@@ -204,13 +203,9 @@ void Renderer::Impl::Render(const Scene& scene, glm::ivec2 size) {
 }
 
 Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
-Renderer::~Renderer() {
-    const DriverAllocations driver;
-    impl_.reset();
-}
+Renderer::~Renderer() = default;
 
 std::unique_ptr<Renderer> Renderer::Create(const RendererConfig& config, std::string* error) {
-    const DriverAllocations driver;
     auto impl = std::make_unique<Impl>();
     impl->config = config;
     if (!impl->Init(error)) return nullptr;

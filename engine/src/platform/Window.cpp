@@ -8,7 +8,7 @@
 #include <SDL.h>
 
 #include "engine/input/Input.h"
-#include "platform/DriverAllocations.h"
+#include "platform/DriverModules.h"
 #include "platform/WindowIcon.h"
 #include "platform/WindowInternals.h"
 
@@ -40,7 +40,6 @@ struct Window::Impl {
     }
 
     ~Impl() {
-        const DriverAllocations driver;
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -77,7 +76,6 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config, std::string* 
     SDL_SetHint(SDL_HINT_APP_NAME, config.title.c_str());
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    const DriverAllocations driver;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("SDL video");
     auto impl = std::make_unique<Impl>();
     impl->viewAspect = config.viewAspect > 0.0f ? config.viewAspect : 9.0f / 16.0f;
@@ -106,6 +104,7 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config, std::string* 
     impl->hasIcon = SetWindowIcon(impl->window, config.iconPath);
     impl->context = SDL_GL_CreateContext(impl->window);
     if (!impl->context) return fail("OpenGL 3.3 context");
+    KeepDriverModulesLoaded();
     SDL_GL_MakeCurrent(impl->window, impl->context);
     // Adaptive vsync first, then plain; some drivers (offscreen) have neither.
     if (config.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
