@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,24 +48,30 @@ void OpenStore(engine::PreferenceStore& store, const std::filesystem::path& path
     if (!store.problem().empty()) SayOnStderr(store.problem());
 }
 
-// The game's preferences and, in a file of their own, the services' values; false when another
-// game holds the data folder.
-bool OpenStores(const std::string& folder, engine::DataFolderLock& lock) {
+enum class FolderState { MemoryOnly, InUse, Locked };
+
+// Makes the data folder and takes its lock; InUse when another game holds it.
+FolderState LockFolder(const std::string& folder, engine::DataFolderLock& lock) {
     std::string error;
     if (!engine::MakeDataFolder(folder, error)) {
         SayOnStderr(error + "; progress is kept in memory only");
-        return true;
+        return FolderState::MemoryOnly;
     }
     switch (lock.Acquire(folder, error)) {
         case engine::DataFolderLock::Result::InUse:
             SayOnStderr(error);
-            return false;
+            return FolderState::InUse;
         // A folder that cannot even hold the lock file cannot take the stores' writes either: the
         // stores say so themselves.
         case engine::DataFolderLock::Result::Failed:
         case engine::DataFolderLock::Result::Held:
             break;
     }
+    return FolderState::Locked;
+}
+
+// The game's preferences and, in a file of their own, the services' values.
+void OpenStores(const std::string& folder) {
     auto& game = engine::PreferenceStore::Instance();
     OpenStore(game, std::filesystem::path(folder) / "prefs.sqlite");
     // The services' file shares the folder: what is wrong with both is said once, for the game's.
@@ -75,7 +82,6 @@ bool OpenStores(const std::string& folder, engine::DataFolderLock& lock) {
     services.Open((std::filesystem::path(folder) / engine::serviceStoreFile).string());
     if (!services.problem().empty() && game.problem().empty()) SayOnStderr(services.problem());
     engine::MoveServiceKeys(engine::PreferenceStore::Instance(), engine::ServiceStore());
-    return true;
 }
 
 }  // namespace
@@ -136,14 +142,34 @@ int RunApp(int argc, char** argv) {
     }
     const std::uint64_t seed = options.seed.value_or(ClockSeed());
     engine::DataFolderLock folderLock;
-    if (!OpenStores(folder.empty() ? engine::DefaultDataFolder() : folder, folderLock)) return 1;
+    const std::string storeFolder = folder.empty() ? engine::DefaultDataFolder() : folder;
+    const FolderState folderState = LockFolder(storeFolder, folderLock);
+    if (folderState == FolderState::InUse) return 1;
     // Tests and bots get the offline services unless they ask; a person playing gets the
     // desktop stand-ins.
     Options run = options;
     if (run.services.empty()) run.services = options.headless ? "offline" : "desktop";
-    hoop::PublisherServices::UseProvider(run.services);
-    hoop::PublisherServices::SetCohort(options.cohort);
-    const int status = options.headless ? RunHeadless(run, seed, scratch != nullptr) : RunWindowed(run, seed);
+    auto startServices = [&run, &options] {
+        hoop::PublisherServices::UseProvider(run.services);
+        hoop::PublisherServices::SetCohort(options.cohort);
+    };
+    int status = 0;
+    if (options.headless) {
+        if (folderState == FolderState::Locked) OpenStores(storeFolder);
+        startServices();
+        status = RunHeadless(run, seed, scratch != nullptr);
+    } else {
+        // Opening the stores waits on the disk, making a window on the display and the GL driver:
+        // the stores open on a thread of their own meanwhile, and the window waits for them
+        // before anything reads them.
+        std::future<void> opening = std::async(std::launch::async, [&] {
+            if (folderState == FolderState::Locked) OpenStores(storeFolder);
+        });
+        status = RunWindowed(run, seed, nullptr, [&] {
+            opening.get();
+            startServices();
+        });
+    }
     // The temporary folder goes with its store files, so they are closed first.
     engine::PreferenceStore::Instance().Close();
     engine::ServiceStore().Close();

@@ -44,14 +44,13 @@ bool Running(State state) {
 }  // namespace
 
 bool RunDriver::Tap(engine::Scene& scene, std::string_view name) {
-    engine::UIButton* button = engine::Canvas::FindButton(scene, name);
-    return button && button->gameObject().activeInHierarchy() && button->Click();
+    engine::UIButton* button = engine::Canvas::FindActiveButton(scene, name);
+    return button && button->Click();
 }
 
 namespace {
 bool Shows(engine::Scene& scene, std::string_view button) {
-    engine::UIButton* found = engine::Canvas::FindButton(scene, button);
-    return found && found->gameObject().activeInHierarchy();
+    return engine::Canvas::FindActiveButton(scene, button) != nullptr;
 }
 }  // namespace
 

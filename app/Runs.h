@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,7 +17,9 @@ class Session;
 int RunHeadless(const Options& options, std::uint64_t seed, bool temporaryStore,
                 std::unique_ptr<Playback> playback = nullptr);
 // A window with the renderer and the sound device (or SDL's offscreen driver for screenshots).
-int RunWindowed(const Options& options, std::uint64_t seed, std::unique_ptr<Playback> playback = nullptr);
+// `storesReady`, if given, is called once the window is made and before anything reads the stores.
+int RunWindowed(const Options& options, std::uint64_t seed, std::unique_ptr<Playback> playback = nullptr,
+                const std::function<void()>& storesReady = {});
 // A recording read and the process made ready to play it: its seed drawn, its services and
 // cohort chosen and a copy of its store loaded in memory. No playback, and a reason, when refused.
 struct PreparedReplay {

@@ -26,6 +26,7 @@
 #include "services/PublisherServices.h"
 #include "ui/BackNavigation.h"
 #include "ui/PauseUI.h"
+#include "ui/PicturesAhead.h"
 #include "ui/ReplayOffer.h"
 #include "ui/SaveNotice.h"
 
@@ -150,7 +151,10 @@ void ReplayFromMenu(engine::Window& window, engine::Renderer& renderer, engine::
 
 }  // namespace
 
-int RunWindowed(const Options& options, std::uint64_t seed, std::unique_ptr<Playback> playback) {
+int RunWindowed(const Options& options, std::uint64_t seed, std::unique_ptr<Playback> playback,
+                const std::function<void()>& storesReady) {
+    // The screens' pictures are painted while the window and its GL context are made.
+    const hoop::PicturesAhead pictures;
     std::string error;
     engine::WindowConfig shape;
     shape.appId = kAppId;
@@ -160,6 +164,7 @@ int RunWindowed(const Options& options, std::uint64_t seed, std::unique_ptr<Play
         std::fprintf(stderr, "hooprun: cannot open a window: %s (try --headless)\n", error.c_str());
         return 1;
     }
+    if (storesReady) storesReady();
     engine::RendererConfig look;
     // Baked glyphs live beside the player's store, so the next start draws text at once.
     if (const auto& store = engine::PreferenceStore::Instance(); store.isOpen())

@@ -147,40 +147,55 @@ void BM_HeadlessFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
-// A chain of `balls` made in one frame, drawn: the frame that makes them and the worst of the
-// next second, against the steady frame before.
+// A chain of `balls` made in one frame, drawn (second argument 1) or headless (0): the frame
+// that makes them and the worst of the next second, against the steady frame before and the
+// settled frame of the longer chain in the second after that.
 void BM_SpawnFrame(benchmark::State& state) {
-    Rig& rig = TheRig();
-    if (!rig.window || !rig.renderer) {
+    const int balls = static_cast<int>(state.range(0));
+    const bool drawn = state.range(1) != 0;
+    Rig* rig = drawn ? &TheRig() : nullptr;
+    if (rig && (!rig->window || !rig->renderer)) {
         state.SkipWithError("no offscreen window");
         return;
     }
-    const int balls = static_cast<int>(state.range(0));
     bench::FrameTimes steady;
     bench::FrameTimes spawn;
     bench::FrameTimes after;
+    bench::FrameTimes settled;
     for (auto _ : state) {
         state.PauseTiming();
-        auto session = StartLevel(false);
+        auto session = StartLevel(!drawn);
         auto frame = [&](bench::FrameTimes& times, bool addBalls) {
             times.Start();
             if (addBalls) AddBalls(balls);
             session->Frame(kStep);
-            rig.renderer->Render(session->scene(), kViewSize);
+            if (rig) rig->renderer->Render(session->scene(), kViewSize);
             times.Stop();
         };
-        for (int i = 0; i < 30; ++i) frame(steady, false);
+        // Two steady seconds: the bot's first look at the settings (a one-off that builds the
+        // sound bank) falls among them, not in the second after the spawn.
+        for (int i = 0; i < 120; ++i) frame(steady, false);
         state.ResumeTiming();
         frame(spawn, true);
         for (int i = 0; i < 60; ++i) frame(after, false);
+        for (int i = 0; i < 60; ++i) frame(settled, false);
     }
     const double steadyMs = steady.Quantile(0.5);
+    const double settledMs = settled.Quantile(0.5);
     state.counters["steady_p50_ms"] = steadyMs;
+    state.counters["settled_p50_ms"] = settledMs;
     state.counters["spawn_frame_ms"] = spawn.Quantile(0.5);
     state.counters["worst_after_ms"] = after.Quantile(1.0);
     state.counters["spawn_over_steady"] = steadyMs > 0.0 ? spawn.Quantile(0.5) / steadyMs : 0.0;
+    state.counters["spawn_over_settled"] = settledMs > 0.0 ? spawn.Quantile(0.5) / settledMs : 0.0;
+    state.counters["worst_after_over_settled"] = settledMs > 0.0 ? after.Quantile(1.0) / settledMs : 0.0;
 }
-BENCHMARK(BM_SpawnFrame)->Arg(800)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SpawnFrame)
+    ->ArgNames({"balls", "drawn"})
+    ->Args({800, 1})
+    ->Args({800, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Start-up as a player meets it: the game's own process, from its start to its first frame
-// presented through SDL's offscreen driver (`hooprun --frames 1`, which then exits).
-//   hooprun_bench --benchmark_filter=Startup
+// presented through SDL's offscreen driver (`hooprun --frames 1`, which then exits), on a data
+// folder used before and on an empty one.
+//   hooprun_bench --benchmark_filter=Start
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -43,7 +44,14 @@ bool RunToFirstFrame(const std::string& binary, const std::string& dataDir) {
     return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void BM_StartupToFirstFrame(benchmark::State& state) {
+std::string NewDataFolder() {
+    std::string folder = (std::filesystem::temp_directory_path() / "hooprun-bench-XXXXXX").string();
+    return mkdtemp(folder.data()) ? folder : std::string();
+}
+
+// `cold`: every start on an empty data folder, as a first run meets it (no glyphs baked yet, new
+// stores); else one folder for all, as every later start meets it.
+void StartupToFirstFrame(benchmark::State& state, bool cold) {
     const std::filesystem::path binary = GameBinary();
     if (binary.empty() || !std::filesystem::exists(binary)) {
         state.SkipWithError("the game binary is not beside the benchmark");
@@ -51,24 +59,36 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     }
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::string dataDir = (std::filesystem::temp_directory_path() / "hooprun-bench-XXXXXX").string();
-    if (!mkdtemp(dataDir.data())) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
+    std::string shared = cold ? std::string() : NewDataFolder();
+    // The warm starts find what an earlier start left.
+    if (!cold && !shared.empty() && !RunToFirstFrame(binary.string(), shared)) shared.clear();
     bench::FrameTimes times(bench::FrameTimes::Clock::Wall);
     for (auto _ : state) {
+        const std::string dataDir = cold ? NewDataFolder() : shared;
+        if (dataDir.empty()) {
+            state.SkipWithError("no temporary folder");
+            break;
+        }
         times.Start();
         const bool ok = RunToFirstFrame(binary.string(), dataDir);
         times.Stop();
+        if (cold) std::filesystem::remove_all(dataDir);
         if (!ok) {
             state.SkipWithError("the game did not reach its first frame");
             break;
         }
     }
     times.Report(state);
-    std::filesystem::remove_all(dataDir);
+    if (!shared.empty()) std::filesystem::remove_all(shared);
+}
+
+void BM_StartupToFirstFrame(benchmark::State& state) {
+    StartupToFirstFrame(state, false);
+}
+void BM_ColdStartToFirstFrame(benchmark::State& state) {
+    StartupToFirstFrame(state, true);
 }
 BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+BENCHMARK(BM_ColdStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
 }  // namespace

@@ -73,6 +73,8 @@ void Snake::CreateSphere() {
     Sphere* ball = object->GetComponent<Sphere>();
     if (!ball) return;
     ball->Reset(this);
+    if (!spheres.empty() && spheres.back()->transform().position() == ball->transform().position())
+        ball->Fold();
     spheres.push_back(ball);
     GameStats::spheresCount += 1;
     if (GameStats::type == GameType::ChallengeSnakeSize) {

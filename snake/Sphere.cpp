@@ -39,7 +39,7 @@ void Sphere::Reset(Snake* onSnake) {
     snake = onSnake;
     player = onSnake ? onSnake->parent : nullptr;
     gameObject().SetLayer(layers::kFollowBall);
-    exploded = isFirst = isReleased = isOnJump = isOnRing = false;
+    exploded = isFirst = isReleased = isOnJump = isOnRing = folded = false;
     originPos = glm::vec3(0.0f);
     // Tweens of the previous life (the fly-in, the shrink into the ring) must not reach this one.
     scene().tweens().Kill(&transform());
@@ -78,13 +78,26 @@ void Sphere::SetFirst() {
     TESTING_update();
 }
 
+void Sphere::Fold() {
+    folded = true;
+    if (coll) coll->SetEnabled(false);
+}
+
 void Sphere::UpdatePosition(const glm::vec3& position) {
     // Off the ramp a chain's ball rolls on the platform, whose top is at y = 0.
     const float y = isOnJump ? originPos.y + position.z - originPos.z : kRadius;
     transform().SetPosition({position.x, y, position.z});
+    Unfold();
+}
+
+void Sphere::Unfold() {
+    if (!folded || exploded) return;
+    folded = false;
+    if (coll) coll->SetEnabled(true);
 }
 
 void Sphere::BecomeSimulated() {
+    Unfold();
     if (!rigid) return;
     rigid->SetKinematic(false);
     rigid->SetUseGravity(true);

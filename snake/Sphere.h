@@ -52,10 +52,19 @@ class Sphere : public engine::Component {
     bool isOnJump = false;
     bool isOnRing = false;
     bool exploded = false;
+    // Made on top of the ball before it and not yet pulled off by the rope: out of the physics
+    // world (see Fold).
+    bool folded = false;
     glm::vec3 originPos{0.0f};  // where the ball touched the ramp
 
     void Reset(Snake* onSnake);
     void SetFirst();
+    // A new ball made where the ball before it stands waits there, on the slack rope, until the
+    // chain pulls it off. Many at once (a level that starts with hundreds) would pile up on one
+    // point, where every pair of them costs the physics world work although balls never touch
+    // balls; so a waiting ball keeps its collider off until UpdatePosition moves it or it
+    // leaves the chain as a body of its own.
+    void Fold();
     void UpdatePosition(const glm::vec3& position);
     void HitJump();
     void ReleaseFromJump();
@@ -75,6 +84,7 @@ class Sphere : public engine::Component {
     void OnCollisionExit(const engine::Collision& collision) override;
 
   private:
+    void Unfold();
     // The steps every ending shares; false when the ball had already ended.
     bool BeginEnding();
     void ScheduleDespawn(float delay);

@@ -162,21 +162,26 @@ def main():
         print("soak.py: no build found; build with tools/build.sh sanitize or pass --binary", file=sys.stderr)
         return 2
     rng = random.Random(options.seed)
-    runs = (options.attempts + LEVELS_PER_RUN - 1) // LEVELS_PER_RUN
     started = time.monotonic()
     totals = {"crash": 0, "sanitizer": 0, "invariant": 0}
-    attempts = 0
+    attempts = runs = 0
     with tempfile.TemporaryDirectory(prefix="hooprun-soak-") as work, \
             ThreadPoolExecutor(max_workers=options.jobs) as pool:
-        for done, (index, args, count, problems) in enumerate(
-                pool.map(lambda item: run_one(binary, work, item), (plan(rng, i) for i in range(runs))), 1):
-            attempts += count
-            if done % max(1, runs // 10) == 0 and done < runs:  # a long soak says how far it is
-                print(f"{done}/{runs} runs, {attempts} attempts, {time.monotonic() - started:.0f} s",
-                      file=sys.stderr, flush=True)
-            for kind, text in problems:
-                totals[kind] += 1
-                print(f"run {index} ({' '.join(args)}): {kind}: {text}")
+        # A run can end before its levels are all played (a challenge is one attempt), so runs are
+        # added until the attempts reach the number asked for.
+        while attempts < options.attempts:
+            batch = (options.attempts - attempts + LEVELS_PER_RUN - 1) // LEVELS_PER_RUN
+            first, runs = runs, runs + batch
+            for done, (index, args, count, problems) in enumerate(
+                    pool.map(lambda item: run_one(binary, work, item),
+                             (plan(rng, i) for i in range(first, runs))), 1):
+                attempts += count
+                if done % max(1, batch // 10) == 0 and done < batch:  # a long soak says how far it is
+                    print(f"{first + done}/{runs} runs, {attempts} attempts, {time.monotonic() - started:.0f} s",
+                          file=sys.stderr, flush=True)
+                for kind, text in problems:
+                    totals[kind] += 1
+                    print(f"run {index} ({' '.join(args)}): {kind}: {text}")
     wall = time.monotonic() - started
     print(f"{runs} runs, {attempts} level attempts with {binary} on {options.jobs} workers in {wall:.0f} s: "
           f"{totals['crash']} crashes, {totals['sanitizer']} sanitizer reports, "

@@ -43,6 +43,41 @@ TEST_F(Chain, ABallCloserThanTheRopeWaitsWhereItIs) {
     EXPECT_NEAR(glm::distance(lead, tail->transform().position()), 0.5f, 0.02f);
 }
 
+TEST_F(Chain, ABigSpawnWaitsOutOfThePhysicsWorldUntilTheRopePullsEachBallOff) {
+    Floor(-5, 200);
+    hoop::Player* player = MakePlayer(300);  // as a level that starts with the balls of the last one
+    hoop::Snake* snake = player->snake1;
+    ASSERT_EQ(snake->spheres.size(), 300u);
+    EXPECT_EQ(hoop::GameStats::spheresCount, 300) << "counted at once";
+    EXPECT_FALSE(snake->spheres[0]->folded) << "the lead has nothing under it";
+    const glm::vec3 spawn = snake->spheres[1]->transform().position();
+    for (std::size_t i = 1; i < snake->spheres.size(); ++i) {
+        EXPECT_TRUE(snake->spheres[i]->folded) << "ball " << i;
+        EXPECT_EQ(snake->spheres[i]->coll->world(), nullptr) << "ball " << i;
+    }
+
+    StepSeconds(2.0f);  // the lead runs 20 units: about 40 balls are pulled off the pile
+    ASSERT_EQ(snake->spheres.size(), 300u) << "no ball lost";
+    std::size_t unrolled = 0;
+    for (std::size_t i = 1; i < snake->spheres.size(); ++i) {
+        const hoop::Sphere& ball = *snake->spheres[i];
+        EXPECT_FALSE(ball.exploded) << "ball " << i;
+        if (ball.folded) {
+            EXPECT_EQ(ball.transform().position(), spawn) << "a waiting ball stays on the pile";
+            EXPECT_EQ(ball.coll->world(), nullptr);
+            continue;
+        }
+        ++unrolled;
+        EXPECT_EQ(unrolled, i) << "balls leave the pile in chain order";
+        EXPECT_NE(ball.coll->world(), nullptr) << "a pulled ball touches the world again";
+        const glm::vec3 ahead = snake->spheres[i - 1]->transform().position();
+        EXPECT_NEAR(glm::distance(ahead, ball.transform().position()), 0.5f, 0.02f) << "ball " << i;
+        EXPECT_NEAR(ball.transform().position().y, hoop::Sphere::kRadius, 1e-4f) << "on the platform";
+    }
+    EXPECT_GT(unrolled, 30u);
+    EXPECT_LT(unrolled, 45u);
+}
+
 TEST_F(Chain, OnTheRampBallsClimbOneToOneAndTrailAtTheLongerRope) {
     Floor(-5, 30);
     Ramp(10.0f, 2.0f);

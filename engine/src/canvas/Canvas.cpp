@@ -25,6 +25,15 @@ void CollectButtons(const GameObject& object, std::string_view name, std::vector
         CollectButtons(child->gameObject(), name, out);
 }
 
+UIButton* FirstActiveButton(const GameObject& object, std::string_view name) {
+    if (!object.activeSelf()) return nullptr;
+    if (object.name() == name)
+        if (UIButton* b = object.GetComponent<UIButton>()) return b;
+    for (const Transform* child : object.transform().children())
+        if (UIButton* b = FirstActiveButton(child->gameObject(), name)) return b;
+    return nullptr;
+}
+
 UIButton* PreferActive(const std::vector<UIButton*>& buttons) {
     for (UIButton* b : buttons)
         if (b->gameObject().activeInHierarchy()) return b;
@@ -103,6 +112,18 @@ UIButton* Canvas::FindButton(const Scene& scene, std::string_view name) {
     std::vector<UIButton*> buttons;
     for (const Canvas* canvas : order) CollectButtons(canvas->gameObject(), name, buttons);
     return PreferActive(buttons);
+}
+
+UIButton* Canvas::FindActiveButton(const Scene& scene, std::string_view name) {
+    const CanvasSystem* system = CanvasSystem::Find(scene);
+    if (!system) return nullptr;
+    std::vector<Canvas*> order = system->DrawOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const GameObject& root = (*it)->gameObject();
+        if (!root.activeInHierarchy()) continue;
+        if (UIButton* b = FirstActiveButton(root, name)) return b;
+    }
+    return nullptr;
 }
 
 void Canvas::OnEnable() {

@@ -7,8 +7,6 @@
 
 namespace engine::gl {
 
-namespace {}  // namespace
-
 FontAtlas::~FontAtlas() {
     if (texture_) glDeleteTextures(1, &texture_);
 }
@@ -59,13 +57,19 @@ void FontAtlas::Upload() const {
     // The first upload sends the whole image: rows taken before the texture was made count too.
     if (!uploaded_) rows = std::pair<int, int>(0, size);
     if (!rows) return;
-    uploaded_ = true;
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows->first, size, rows->second - rows->first, GL_RED,
                     GL_UNSIGNED_BYTE,
                     glyphs_->pixels().data() + static_cast<std::size_t>(rows->first) * size);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // Only the rows of the smaller levels under the new glyphs are made and sent again.
+    if (!mips_) mips_ = std::make_unique<MipChain>(size, size, 1);
+    mips_->Update(glyphs_->pixels().data(), rows->first, rows->second);
+    if (uploaded_)
+        mips_->UploadChangedRows(GL_RED);
+    else
+        mips_->UploadAll(GL_R8, GL_RED);
+    uploaded_ = true;
 }
 
 }  // namespace engine::gl

@@ -9,6 +9,7 @@
 
 #include "engine/render/TextLabel.h"
 #include "gl/GlyphAtlas.h"
+#include "gl/MipChain.h"
 
 namespace engine::gl {
 
@@ -45,6 +46,7 @@ class FontAtlas {
     std::unique_ptr<GlyphAtlas> glyphs_;
     std::string loadedPath_;
     mutable GLuint texture_ = 0;
+    mutable std::unique_ptr<MipChain> mips_;  // the texture's smaller levels, kept to follow new rows
     mutable bool uploaded_ = false;  // the texture holds the image up to the rows changed since
 };
 

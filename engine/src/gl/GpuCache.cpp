@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "gl/MipChain.h"
+
 namespace engine::gl {
 
 namespace {
@@ -76,7 +78,11 @@ GLuint GpuCache::Get(const std::shared_ptr<Texture>& texture) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, texture->pixels().data());
     const bool linear = texture->filter() == Texture::Filter::Linear;
-    if (linear) glGenerateMipmap(GL_TEXTURE_2D);
+    if (linear) {
+        MipChain mips(texture->width(), texture->height(), 4);
+        mips.Update(texture->pixels().data(), 0, texture->height());
+        mips.UploadAll(GL_RGBA8, GL_RGBA);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
     const GLint wrap = texture->wrap() == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

@@ -77,6 +77,10 @@ enum class Placement {
 struct ColliderRecord {
     Collider* collider = nullptr;
     const LayerMatrix* matrix = nullptr;
+    // Its attachedRigidbody(), kept until a body joins or leaves or the hierarchy changes:
+    // finding it walks the ancestors' components.
+    Rigidbody* attached = nullptr;
+    bool attachedKnown = false;
 
     // What the current Bullet state was built from; any difference rebuilds it.
     bool built = false;

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
@@ -107,6 +108,7 @@ void PhysicsWorldImpl::RemoveCollider(Collider& collider) {
 }
 
 void PhysicsWorldImpl::AddRigidbody(Rigidbody& rigidbody) {
+    ownersStale_ = true;
     rigidbodies_[rigidbody.serial()] = &rigidbody;
     rigidbody.world_ = &facade_;
 }
@@ -115,6 +117,7 @@ void PhysicsWorldImpl::RemoveRigidbody(Rigidbody& rigidbody) {
     if (auto it = bodies_.find(rigidbody.serial()); it != bodies_.end()) DestroyBody(it);
     rigidbodies_.erase(rigidbody.serial());
     rigidbody.world_ = nullptr;
+    ownersStale_ = true;
     rigidbody.velocity_ = rigidbody.angularVelocity_ = glm::vec3(0.0f);
     rigidbody.pendingForce_ = rigidbody.pendingVelocityChange_ = glm::vec3(0.0f);
     rigidbody.teleportRequested_ = false;
@@ -155,10 +158,23 @@ void PhysicsWorldImpl::AddObject(btRigidBody& object, const ObjectTag& tag) {
     world_->addRigidBody(&object, static_cast<int>(tag.layerBits), static_cast<int>(tag.collideMask));
 }
 
+Rigidbody* PhysicsWorldImpl::AttachedBody(ColliderRecord& record) {
+    if (!record.attachedKnown) {
+        record.attached = record.collider->attachedRigidbody();
+        record.attachedKnown = true;
+    }
+    return record.attached;
+}
+
 void PhysicsWorldImpl::Sync(bool placeFollowers) {
     if (matrixChanged_) {
         for (auto& [serial, record] : colliders_) record->built = false;
         matrixChanged_ = false;
+    }
+    if (ownersStale_ || ownersHierarchy_ != scene_.hierarchyRevision()) {
+        for (auto& [serial, record] : colliders_) record->attachedKnown = false;
+        ownersStale_ = false;
+        ownersHierarchy_ = scene_.hierarchyRevision();
     }
     for (auto& [serial, rigidbody] : rigidbodies_) {
         auto it = bodies_.find(serial);
@@ -209,7 +225,7 @@ void PhysicsWorldImpl::Unplace(ColliderRecord& record) {
 
 void PhysicsWorldImpl::UpdateCollider(ColliderRecord& record) {
     Collider& collider = *record.collider;
-    Rigidbody* owner = collider.attachedRigidbody();
+    Rigidbody* owner = AttachedBody(record);
     BodyRecord* body = FindBody(owner);
     const Placement want = !body ? Placement::Follower
                                  : (collider.isTrigger() ? Placement::AttachedTrigger : Placement::Compound);

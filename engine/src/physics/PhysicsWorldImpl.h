@@ -72,6 +72,7 @@ class PhysicsWorldImpl {
     void UpdateFollowerTarget(ColliderRecord& record, bool placeNow);
     void PlaceAttachedTrigger(ColliderRecord& record);
     void AddObject(btRigidBody& object, const physics_detail::ObjectTag& tag);
+    Rigidbody* AttachedBody(ColliderRecord& record);
     BodyRecord* FindBody(const Rigidbody* rigidbody);
 
     // Step parts (PhysicsStep.cpp).
@@ -86,6 +87,9 @@ class PhysicsWorldImpl {
     int subSteps_ = 4;
     physics_detail::LayerMatrix matrix_;
     bool matrixChanged_ = false;
+    // A body joined or left since the colliders last looked for theirs (see AttachedBody).
+    bool ownersStale_ = false;
+    std::uint64_t ownersHierarchy_ = 0;  // the scene's hierarchy revision they looked at
 
     // Declared before the records, which must go first.
     physics_detail::LayerFilter filter_;

@@ -85,9 +85,13 @@ std::vector<std::string> FontCandidates(const std::vector<std::string>& dataFold
     for (const FontFile& font : GameFonts())
         for (const std::string& folder : dataFolders)
             AddOnce(candidates, (fs::path(folder) / "fonts" / font.fileName).string());
+    // Fontconfig finds the fonts of a game installed without its own; reading its configuration
+    // costs milliseconds of every start, so a game that brought its font does without.
+    const bool broughtOwnFont =
+        !candidates.empty() && fs::path(candidates.front()).filename() == GameFonts().front().fileName;
     // A configuration of our own, dropped afterwards, rather than fontconfig's process-wide one
     // that would stay for the life of the process.
-    if (FcConfig* config = FcInitLoadConfigAndFonts()) {
+    if (FcConfig* config = broughtOwnFont ? nullptr : FcInitLoadConfigAndFonts()) {
         for (const FontFile& font : GameFonts()) AddOnce(candidates, FontconfigFile(config, font.family));
         FcConfigDestroy(config);
     }

@@ -20,6 +20,7 @@ void Component::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
     if (enabled) {
+        owner_->scene().NoteActivation();
         if (awoken_ && owner_->activeInHierarchy() && !enableCalled_) {
             enableCalled_ = true;
             OnEnable();

@@ -9,16 +9,20 @@ GameObject::GameObject(Scene& scene, std::uint32_t id, std::string name)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject().activeSelf_) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = transform_.parent();
+    const bool active = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+    if (active == activeInHierarchy_) return;  // the subtree below already agrees with it
+    activeInHierarchy_ = active;
+    scene_->NoteActivation();
+    for (Transform* child : transform_.children()) child->gameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (active == activeSelf_) return;
     const bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     PropagateActivity(wasActive);
 }
 
@@ -42,6 +46,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 
 void GameObject::Activate(Component& c) {
     if (c.destroyed_) return;
+    scene_->NoteActivation();
     if (!c.awoken_) {
         c.awoken_ = true;
         c.Awake();

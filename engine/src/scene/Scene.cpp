@@ -34,6 +34,7 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
     if (parent) {
         raw->transform().parent_ = parent;
         parent->children_.push_back(&raw->transform());
+        raw->RefreshActiveInHierarchy();
     }
     return raw;
 }
@@ -59,6 +60,7 @@ void Scene::EndBuild() {
 }
 
 void Scene::Register(Component& component) {
+    NoteActivation();
     components_.push_back(&component);
     startQueue_.push_back(&component);
 }
@@ -122,7 +124,9 @@ void Scene::RunFixedStep() {
 }
 
 void Scene::RunStarts() {
-    if (startQueue_.empty()) return;
+    if (startQueue_.empty() || activations_ == activationsAtLastStarts_) return;
+    // What a Start below wakes or enables is seen by the next pass, as before.
+    activationsAtLastStarts_ = activations_;
     // Start may create more components; those start in the same pass.
     std::vector<Component*> waiting;
     for (std::size_t i = 0; i < startQueue_.size(); ++i) {

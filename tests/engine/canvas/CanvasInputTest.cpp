@@ -266,6 +266,47 @@ TEST_F(CanvasInputTest, FindsButtonsByNamePreferringShownOnes) {
     EXPECT_EQ(clicks, std::vector<std::string>{"Back"});
 }
 
+TEST(CanvasInput, FindsTheFirstShownButtonOnlyAmongShownOnes) {
+    // Two canvases, the second drawn on top; each holds a "Back" on a screen of its own, and the
+    // top one's button sits in a nested panel that can be hidden alone.
+    struct Case {
+        const char* name;
+        bool bottomScreen, topScreen, topPanel, topCanvas;
+        int expected;  // 0 none, 1 bottom, 2 top
+    };
+    const Case cases[] = {
+        {"all shown: the topmost canvas first", true, true, true, true, 2},
+        {"top screen hidden", true, false, true, true, 1},
+        {"top panel hidden under a shown screen", true, true, false, true, 1},
+        {"top canvas off", true, true, true, false, 1},
+        {"only the top shown", false, true, true, true, 2},
+        {"none shown", false, false, true, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Menu m;
+        Canvas* top = Canvas::Create(m.scene, "Top");
+        top->SetSortOrder(1);
+        RectTransform* topScreen = m.AddScreen(*top, "Skins");
+        RectTransform* panel = m.AddScreen(*top, "Panel");
+        panel->transform().SetParent(&topScreen->transform(), false);
+        UIButton* bottomBack = m.AddButton(m.menu->transform(), "Back", {0.0f, -300.0f}, {200.0f, 100.0f});
+        UIButton* topBack = m.AddButton(panel->transform(), "Back", {0.0f, -300.0f}, {200.0f, 100.0f});
+        m.menu->gameObject().SetActive(c.bottomScreen);
+        topScreen->gameObject().SetActive(c.topScreen);
+        panel->gameObject().SetActive(c.topPanel);
+        top->gameObject().SetActive(c.topCanvas);
+        m.scene.Frame(kStep);
+
+        UIButton* const expected[] = {nullptr, bottomBack, topBack};
+        EXPECT_EQ(Canvas::FindActiveButton(m.scene, "Back"), expected[c.expected]);
+        UIButton* any = Canvas::FindButton(m.scene, "Back");
+        EXPECT_EQ(any && any->gameObject().activeInHierarchy() ? any : nullptr, expected[c.expected])
+            << "the same as the full search when that finds a shown one";
+        EXPECT_EQ(Canvas::FindActiveButton(m.scene, "Missing"), nullptr);
+    }
+}
+
 TEST_F(CanvasInputTest, AClickMayHideItsScreenAndHandTheFingerToTheGame) {
     play->AddOnClick([this] {
         menu->gameObject().SetActive(false);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,107 @@ TEST(Lifecycle, ObjectMadeInactiveWakesOnFirstActivation) {
     testing_support::StepFrames(scene, 1);
     EXPECT_EQ(log,
               (std::vector<std::string>{"s.Awake", "s.OnEnable", "s.Start", "s.FixedUpdate", "s.Update"}));
+}
+
+// Whether an object is active in the hierarchy, found the long way: every ancestor active.
+bool ActiveUpTheTree(const GameObject& object) {
+    for (const engine::Transform* t = &object.transform(); t; t = t->parent())
+        if (!t->gameObject().activeSelf()) return false;
+    return true;
+}
+
+TEST(Lifecycle, ActiveInHierarchyFollowsEveryChangeOfFlagsAndParents) {
+    // a -> b -> c, and a second root d; each step edits the tree and every object must agree with
+    // its ancestors' flags.
+    struct Tree {
+        Scene scene;
+        GameObject* a = scene.CreateObject("a");
+        GameObject* b = scene.CreateObject("b", &a->transform());
+        GameObject* c = scene.CreateObject("c", &b->transform());
+        GameObject* d = scene.CreateObject("d");
+    };
+    struct Edit {
+        const char* name;
+        std::function<void(Tree&)> apply;
+    };
+    const std::vector<Edit> edits = {
+        {"root off", [](Tree& t) { t.a->SetActive(false); }},
+        {"middle off under an inactive root", [](Tree& t) { t.b->SetActive(false); }},
+        {"root on, middle still off", [](Tree& t) { t.a->SetActive(true); }},
+        {"leaf moved to the other root", [](Tree& t) { t.c->transform().SetParent(&t.d->transform()); }},
+        {"other root off", [](Tree& t) { t.d->SetActive(false); }},
+        {"leaf moved back under the inactive middle",
+         [](Tree& t) { t.c->transform().SetParent(&t.b->transform()); }},
+        {"middle on", [](Tree& t) { t.b->SetActive(true); }},
+        {"middle taken out to the top", [](Tree& t) { t.b->transform().SetParent(nullptr); }},
+        {"child made under an inactive root", [](Tree& t) { t.scene.CreateObject("e", &t.d->transform()); }},
+        {"subtree moved under the inactive root",
+         [](Tree& t) { t.b->transform().SetParent(&t.d->transform()); }},
+        {"the inactive root comes on", [](Tree& t) { t.d->SetActive(true); }},
+    };
+    Tree tree;
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        edit.apply(tree);
+        std::vector<GameObject*> all = {tree.a, tree.b, tree.c, tree.d};
+        for (engine::Transform* child : tree.d->transform().children()) all.push_back(&child->gameObject());
+        for (const GameObject* object : all)
+            EXPECT_EQ(object->activeInHierarchy(), ActiveUpTheTree(*object)) << object->name();
+    }
+}
+
+// Turns another object on from its Start.
+class Wakes : public engine::Component {
+  public:
+    explicit Wakes(GameObject* other) : other_(other) {}
+    void Start() override { other_->SetActive(true); }
+
+  private:
+    GameObject* other_;
+};
+
+TEST(Lifecycle, AComponentWaitingInactiveStartsOnceItIsActiveWhateverMadeItSo) {
+    struct Route {
+        const char* name;
+        // Given a woken, waiting component on `object` (under the inactive `holder`), makes it
+        // active and enabled.
+        std::function<void(Scene&, GameObject& holder, GameObject& object, engine::Component&)> wake;
+    };
+    const Route routes[] = {
+        {"its parent turned on",
+         [](Scene&, GameObject& h, GameObject&, engine::Component&) { h.SetActive(true); }},
+        {"moved to the top",
+         [](Scene&, GameObject&, GameObject& o, engine::Component&) { o.transform().SetParent(nullptr); }},
+        {"enabled after the parent came on",
+         [](Scene& s, GameObject& h, GameObject&, engine::Component& c) {
+             c.SetEnabled(false);
+             h.SetActive(true);
+             testing_support::StepFrames(s, 2);
+             c.SetEnabled(true);
+         }},
+        {"turned on by another component's Start",
+         [](Scene& s, GameObject& h, GameObject&, engine::Component&) {
+             s.CreateObject("waker")->AddComponent<Wakes>(&h);
+         }},
+    };
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.name);
+        std::vector<std::string> log;  // outlives the scene, which logs while tearing down
+        Scene scene;
+        GameObject* holder = scene.CreateObject("holder");
+        GameObject* object = scene.CreateObject("object", &holder->transform());
+        engine::Component* recorder = object->AddComponent<Recorder>(log, "r");
+        holder->SetActive(false);
+        holder->SetActive(true);
+        holder->SetActive(false);  // woken once, now waiting for its Start
+        testing_support::StepFrames(scene, 3);
+        log.clear();
+
+        route.wake(scene, *holder, *object, *recorder);
+        testing_support::StepFrames(scene, 2);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "r.Start"), 1);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "r.Update"), 2) << "started in the first frame it could";
+    }
 }
 
 // Finds its sibling in Awake: only works if the whole template tree exists by then.

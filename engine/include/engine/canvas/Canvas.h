@@ -80,6 +80,10 @@ class Canvas : public Component {
     static UIButton* FindButton(const GameObject& root, std::string_view name);
     // The same over the scene's enabled canvases, topmost first.
     static UIButton* FindButton(const Scene& scene, std::string_view name);
+    // The first button named `name` that is active in the hierarchy, over the scene's enabled
+    // canvases, topmost first; null when none is. Looks into active objects only, so it is
+    // cheap enough to ask every frame.
+    static UIButton* FindActiveButton(const Scene& scene, std::string_view name);
 
     void OnEnable() override;
     void OnDisable() override;

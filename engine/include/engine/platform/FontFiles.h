@@ -26,8 +26,9 @@ std::vector<std::string> DataFolders(const std::string& executable);
 // This process's executable, or empty when the system does not say.
 std::string OwnExecutable();
 
-// Every font file to try, best first: each font in every data folder, then from fontconfig, then
-// at its Debian path. Only files that exist are listed.
+// Every font file to try, best first: each font in every data folder, then from fontconfig (only
+// when no data folder has the game's own font), then at its Debian path. Only files that exist
+// are listed.
 std::vector<std::string> FontCandidates(const std::vector<std::string>& dataFolders);
 
 // The one line to say about the font that was loaded (`loadedPath`, empty for none): empty when

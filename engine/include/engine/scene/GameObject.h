@@ -35,7 +35,7 @@ class GameObject {
     const Transform& transform() const { return transform_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     int layer() const { return layer_; }
@@ -88,6 +88,8 @@ class GameObject {
     // Runs OnEnable / OnDisable (and a first Awake) down the tree after activeInHierarchy
     // changed from `wasActive`.
     void PropagateActivity(bool wasActive);
+    // Recomputes activeInHierarchy here and below after an active flag or a parent changed.
+    void RefreshActiveInHierarchy();
     void Activate(Component& c);
     void Deactivate(Component& c);
 
@@ -99,6 +101,9 @@ class GameObject {
     std::vector<std::unique_ptr<Component>> components_;
     int layer_ = 0;
     bool activeSelf_ = true;
+    // Kept up to date by every change of an active flag or a parent, as it is asked for far
+    // more often (every component, every frame) than it changes.
+    bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
 };
 

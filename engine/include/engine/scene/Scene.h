@@ -57,6 +57,9 @@ class Scene {
     // First active root object with this name.
     GameObject* Find(std::string_view name) const;
     std::size_t objectCount() const { return objects_.size(); }
+    // Bumped whenever an object changes parent: lets systems keep what they derive from the
+    // hierarchy (a collider's body) instead of walking it again every step.
+    std::uint64_t hierarchyRevision() const { return hierarchyRevision_; }
 
     void Frame(float realSeconds);
 
@@ -87,6 +90,8 @@ class Scene {
 
   private:
     friend class GameObject;
+    friend class Transform;
+    friend class Component;
 
     struct Invoke_ {
         double due;
@@ -103,6 +108,8 @@ class Scene {
 
     void Register(Component& component);
     void QueueAwake(Component& component) { awakeQueue_.push_back(&component); }
+    // Something may have become ready to start: woken, enabled or newly active.
+    void NoteActivation() { ++activations_; }
     bool building() const { return buildDepth_ > 0; }
     void RunFixedStep();
     void RunStarts();
@@ -129,6 +136,10 @@ class Scene {
     std::vector<PendingDestroy> destroys_;
     std::uint32_t nextId_ = 1;
     std::uint64_t nextInvokeOrder_ = 0;
+    std::uint64_t hierarchyRevision_ = 0;
+    // The components still waiting for their Start are looked at again only after this moved.
+    std::uint64_t activations_ = 0;
+    std::uint64_t activationsAtLastStarts_ = ~std::uint64_t{0};
     int buildDepth_ = 0;
     bool componentsDirty_ = false;
     bool tearingDown_ = false;
