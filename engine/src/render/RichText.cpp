@@ -1,6 +1,8 @@
 #include "engine/render/RichText.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 #include "engine/render/Color.h"
@@ -48,7 +50,7 @@ std::optional<Tag> ReadTag(std::string_view text, std::size_t at) {
 std::optional<float> ParseNumber(std::string_view s) {
     float v = 0.0f;
     const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;
+    if (ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
     return v;
 }
 
@@ -98,7 +100,9 @@ std::vector<RichTextRun> RichText::Parse(std::string_view text, const glm::vec4&
         } else if (tag->name == "b") {
             bold = tag->closing ? std::max(bold - 1, 0) : bold + 1;
         } else if (tag->name == "sprite" && !tag->closing) {
-            if (const std::optional<float> n = ParseNumber(tag->value); n && *n >= 0.0f)
+            // An index past what an int holds is as malformed as one that is not a number.
+            const std::optional<float> n = ParseNumber(tag->value);
+            if (n && *n >= 0.0f && *n < static_cast<float>(std::numeric_limits<int>::max()))
                 runs.push_back({{}, colors.back(), sizes.back(), static_cast<int>(*n), bold > 0});
         }
     }

@@ -28,6 +28,10 @@ TEST(RichTextTest, SpriteTagsAndMalformedTags) {
     const auto runs = RichText::Parse("12 <sprite=0>");
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[1].sprite, 0);
+    for (const char* text : {"<sprite=33333333333>", "<sprite=-1>", "<sprite=nan>", "<sprite=inf>"}) {
+        for (const engine::RichTextRun& run : RichText::Parse(text))
+            EXPECT_EQ(run.sprite, -1) << text << " names no sprite";
+    }
     EXPECT_EQ(RichText::Strip("1 < 2 <b>bold</b> <size=abc>x</size> <i>"), "1 < 2 bold x ");
     EXPECT_EQ(RichText::Strip("<color=#zz>t</color></color></size>"), "t");
     EXPECT_EQ(RichText::Strip("a <unclosed"), "a <unclosed");
