@@ -48,6 +48,15 @@ class RendererTest : public testing_support::OffscreenGlSuite {
         sun->transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
         sun->AddComponent<DirectionalLight>();
     }
+    // A wide floor with the sun straight above it, so that a caster's shadow falls right below.
+    DirectionalLight* FloorUnderOverheadSun() {
+        Add("Floor", MeshBuilder::Box({20.0f, 0.5f, 40.0f}), Material::Create("floor", kFloor),
+            {0.0f, -0.25f, 15.0f});
+        DirectionalLight* sun = DirectionalLight::Main(scene);
+        sun->SetDirection({0.0f, -1.0f, 0.0f});
+        return sun;
+    }
+
     MeshRenderer* Add(const char* name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
                       const glm::vec3& at) {
         GameObject* o = scene.CreateObject(name);
@@ -126,10 +135,7 @@ TEST_F(RendererTest, BackdropSpriteCoversTheViewInsteadOfTheGradient) {
 }
 
 TEST_F(RendererTest, ShadowDarkensTheFloorUnderACaster) {
-    Add("Floor", MeshBuilder::Box({20.0f, 0.5f, 40.0f}), Material::Create("floor", kFloor),
-        {0.0f, -0.25f, 15.0f});
-    DirectionalLight* sun = DirectionalLight::Main(scene);
-    sun->SetDirection({0.0f, -1.0f, 0.0f});
+    DirectionalLight* sun = FloorUnderOverheadSun();
     sun->SetShadowStrength(1.0f);
     renderer->Render(scene, kSize);
     const glm::vec4 open = PixelAt(renderer->ReadPixels(), {0.0f, 0.0f, 4.0f});
@@ -150,10 +156,7 @@ TEST_F(RendererTest, ShadowDarkensTheFloorUnderACaster) {
 // closed caster still casts, and so does an open sheet turned away from the sun that is
 // double-sided; the same sheet one-sided is seen by the sun from its back and casts nothing.
 TEST_F(RendererTest, FacesAwayFromTheSunCastOnlyWhenDoubleSided) {
-    Add("Floor", MeshBuilder::Box({20.0f, 0.5f, 40.0f}), Material::Create("floor", kFloor),
-        {0.0f, -0.25f, 15.0f});
-    DirectionalLight* sun = DirectionalLight::Main(scene);
-    sun->SetDirection({0.0f, -1.0f, 0.0f});
+    DirectionalLight* sun = FloorUnderOverheadSun();
     sun->SetShadowStrength(1.0f);
     renderer->Render(scene, kSize);
     const float open = Color::ToHsv(PixelAt(renderer->ReadPixels(), {0.0f, 0.0f, 4.0f})).z;
@@ -192,10 +195,7 @@ TEST_F(RendererTest, FacesAwayFromTheSunCastOnlyWhenDoubleSided) {
 }
 
 TEST_F(RendererTest, CastersOutsideTheSunsBoxStayOutOfTheShadowPass) {
-    Add("Floor", MeshBuilder::Box({20.0f, 0.5f, 40.0f}), Material::Create("floor", kFloor),
-        {0.0f, -0.25f, 15.0f});
-    DirectionalLight* sun = DirectionalLight::Main(scene);
-    sun->SetDirection({0.0f, -1.0f, 0.0f});
+    DirectionalLight* sun = FloorUnderOverheadSun();
     sun->SetShadowDistance(20.0f);
     renderer->Render(scene, kSize);
     const RenderStats alone = renderer->stats();
