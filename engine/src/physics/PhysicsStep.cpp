@@ -97,11 +97,16 @@ void PhysicsWorldImpl::GatherContacts() {
                 ColliderRecord* a = ResolveCollider(*tagA, point.m_index0);
                 ColliderRecord* b = ResolveCollider(*tagB, point.m_index1);
                 if (!a || !b || a == b || !matrix_.Collide(a->layer, b->layer)) continue;
-                ContactSample sample;
-                sample.point = ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
-                sample.normal = ToGlm(point.m_normalWorldOnB);
-                sample.relativeVelocity = VelocityAt(*tagB, sample.point) - VelocityAt(*tagA, sample.point);
+                // Only a step's first contact of a pair is kept, and trigger events carry none.
+                if (contacts_.TouchedThisStep(*a->collider, *b->collider)) continue;
                 const bool trigger = a->collider->isTrigger() || b->collider->isTrigger();
+                ContactSample sample;
+                if (!trigger) {
+                    sample.point = ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
+                    sample.normal = ToGlm(point.m_normalWorldOnB);
+                    sample.relativeVelocity =
+                        VelocityAt(*tagB, sample.point) - VelocityAt(*tagA, sample.point);
+                }
                 contacts_.Touch(*a->collider, *b->collider, trigger, sample);
             }
         }
