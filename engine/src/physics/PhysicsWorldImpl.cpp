@@ -292,9 +292,14 @@ void PhysicsWorldImpl::PlaceSingle(ColliderRecord& record) {
     btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, record.shape.get());
     record.object = std::make_unique<btRigidBody>(info);
     btRigidBody& object = *record.object;
-    int flags = (object.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
-                btCollisionObject::CF_KINEMATIC_OBJECT;
-    if (collider.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    // A trigger pushes nothing and its events carry no contact, so its speed is never needed:
+    // as static geometry that we place, it spares Bullet deriving that speed every sub-step.
+    int flags = object.getCollisionFlags() &
+                ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+    if (collider.isTrigger())
+        flags |= btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    else
+        flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     object.setCollisionFlags(flags);
     object.forceActivationState(DISABLE_DEACTIVATION);
     ApplyMaterial(object, collider.material());
