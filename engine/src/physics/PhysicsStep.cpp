@@ -27,7 +27,11 @@ void PhysicsWorldImpl::Step(float dt) {
             riders.push_back(record.get());
         }
     }
+    // No game code runs between the sub-steps: the bodies stay the same through them.
+    std::vector<BodyRecord*> bodies;
+    bodies.reserve(bodies_.size());
     for (auto& [serial, body] : bodies_) {
+        bodies.push_back(body.get());
         // Frozen axes hold whatever velocity game code gave them.
         btRigidBody& object = *body->object;
         const btVector3 change = ToBt(body->rigidbody->pendingVelocityChange_);
@@ -45,7 +49,7 @@ void PhysicsWorldImpl::Step(float dt) {
             mover->object->setWorldTransform(ToBt(position, rotation));
         }
         for (ColliderRecord* rider : riders) PlaceAttachedTrigger(*rider);
-        for (auto& [serial, body] : bodies_) {
+        for (BodyRecord* body : bodies) {
             btRigidBody& object = *body->object;
             body->stepLinearVelocity = object.getLinearVelocity();
             body->stepAngularVelocity = object.getAngularVelocity();
