@@ -261,6 +261,7 @@ void PhysicsWorldImpl::UpdateCollider(ColliderRecord& record) {
     record.owner = owner;
     record.intended = want;
     record.layer = collider.gameObject().layer();
+    record.excludeLayers = collider.excludeLayers();
     BuiltShape built = BuildShape(collider, scale, want == Placement::Compound, record.mesh);
     record.shape = std::move(built.shape);
     record.innerRadius = built.innerRadius;
@@ -306,7 +307,7 @@ void PhysicsWorldImpl::PlaceSingle(ColliderRecord& record) {
     record.tag = ObjectTag{};
     record.tag.collider = &record;
     record.tag.layerBits = LayerBit(record.layer);
-    record.tag.collideMask = matrix_.Row(record.layer);
+    record.tag.collideMask = MeetsMask(record);
     record.tag.owner = record.owner;
     record.tag.collidesLikeDynamic =
         record.placement == Placement::Follower && record.owner && record.owner->kinematicCollisions();
