@@ -106,14 +106,14 @@ void AddHoleBodies(Rings& rings, float holeRadius, const glm::vec4& color) {
 void AddChecker(Rings& rings, const RingPlate& plate) {
     const float holeRadius = plate.holeRadius;
     engine::GameObject* object =
-        Child(*rings.rotator, "Checker", rings.ring->localPosition(), layers::kRingChecker);
+        Child(*rings.rotator, "Checker", rings.ring->localPosition(), layers::kRingJudge);
     auto* judge = object->AddComponent<RingCollider>();
     judge->ringBase = &rings;
     // The column starts under the layer changer's top, so a ball is on the falling layer first.
     rings.checker = Trigger(*object, {0.0f, -0.8f, 0.0f}, {2.0f * holeRadius, 1.0f, 2.0f * holeRadius});
 
     // Low enough over the top that a spike (0.62 high) still meets a ball coming down on it first.
-    engine::GameObject* top = Child(*rings.ring, "LandingChecker", glm::vec3(0.0f), layers::kRingChecker);
+    engine::GameObject* top = Child(*rings.ring, "LandingChecker", glm::vec3(0.0f), layers::kRingJudge);
     top->AddComponent<RingCollider>()->ringBase = &rings;
     for (std::vector<glm::vec3>& piece : RingPlateTopLayer(plate, kLandingBelow, kLandingAbove))
         top->AddComponent<engine::ConvexHullCollider>(std::move(piece))->SetTrigger(true);

@@ -6,7 +6,8 @@ namespace hoop {
 // The physics layers the game sets and tests. Layer 0 is the platforms' and rings' surfaces.
 namespace layers {
 constexpr int kSurface = 0;
-constexpr int kRingChecker = 2;  // the trigger under a ring's hole that judges each ball
+constexpr int kRingChecker = 2;  // a ring's volumes that steer balls: the hole's layer changer, the attractor
+constexpr int kRingJudge = 3;    // a ring's volumes that judge each ball, in or missed
 constexpr int kJump = 8;         // the ramp's surface and its launch trigger
 constexpr int kObstacle = 9;     // obstacles, pick-ups, boosters, gems and ring hazards
 constexpr int kLeadBall = 10;    // the lead ball, a ball on the ramp and a launched ball

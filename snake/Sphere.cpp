@@ -5,6 +5,7 @@
 #include "core/TESTING.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/pool/ObjectPool.h"
@@ -56,7 +57,10 @@ void Sphere::Reset(Snake* onSnake) {
         rigid->SetKinematic(true);
         rigid->SetKinematicCollisions(true);
     }
-    if (coll) coll->SetEnabled(true);
+    if (coll) {
+        coll->SetEnabled(true);
+        coll->SetExcludeLayers(0);
+    }
     if (auto material = SharedBallMaterial()) {
         if (mesh) mesh->SetMaterial(material);
         if (explodeParticles) explodeParticles->SetMaterial(material);
@@ -162,6 +166,9 @@ void Sphere::Explode() {
 
 void Sphere::ExplodeIn(bool missed) {
     if (!BeginEnding()) return;
+    // Judged once: while it shrinks in the ring the judges would only ignore it, at the cost of
+    // a convex test against each of their volumes every sub-step.
+    if (coll) coll->SetExcludeLayers(engine::LayerBit(layers::kRingJudge));
     auto& tweens = scene().tweens();
     if (!missed) tweens.MoveX(transform(), 0.0f, 0.25f).SetDelay(0.25f);
     tweens.Scale(transform(), 0.0f, 0.25f).SetDelay(0.25f);

@@ -213,4 +213,29 @@ TEST_F(RingJudge, AfterMovingOnNoBallIsJudged) {
     EXPECT_FALSE(GameStats::ringMissed);
 }
 
+// A judged ball stops meeting the judges while it shrinks in the ring, but the pool's next life
+// of the same ball is judged as any other.
+TEST_F(RingJudge, AJudgedBallLeavesTheJudgesAndItsNextLifeIsJudgedAgain) {
+    hoop::Rings* rings = SpawnRing("Ring2");
+    Step();
+    Still(*rings);
+    GameStats::spheresIn = 0;
+    hoop::Sphere* ball = DropAt(*rings, {0.0f, 0.6f, 0.0f});
+    StepSeconds(0.5f);
+    ASSERT_TRUE(ball->exploded);
+    ASSERT_EQ(GameStats::spheresIn, 1);
+    EXPECT_NE(ball->coll->excludeLayers() & engine::LayerBit(hoop::layers::kRingJudge), 0u);
+    EXPECT_EQ(ball->coll->excludeLayers() & engine::LayerBit(hoop::layers::kRingChecker), 0u)
+        << "the hole still drops it";
+    StepSeconds(1.0f);
+    ASSERT_FALSE(ball->gameObject().activeSelf()) << "back in the pool";
+
+    hoop::Sphere* again = DropAt(*rings, {0.0f, 0.6f, 0.0f});
+    ASSERT_EQ(again, ball) << "the pool hands the same ball out";
+    EXPECT_EQ(again->coll->excludeLayers(), 0u);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(again->exploded);
+    EXPECT_EQ(GameStats::spheresIn, 2);
+}
+
 }  // namespace

@@ -53,7 +53,7 @@ BuiltShape Box(const BoxCollider& box, const glm::vec3& scale) {
 }
 
 BuiltShape Sphere(const SphereCollider& sphere, const glm::vec3& scale) {
-    const float radius = Size(sphere.radius()) * MaxComponent(scale);
+    const float radius = SphereRadius(sphere, scale);
     return {std::make_unique<btSphereShape>(radius), radius};
 }
 
@@ -107,6 +107,10 @@ BuiltShape Mesh(const MeshCollider& mesh, const glm::vec3& scale, bool convexOnl
 }
 
 }  // namespace
+
+float SphereRadius(const SphereCollider& sphere, const glm::vec3& scale) {
+    return Size(sphere.radius()) * MaxComponent(scale);
+}
 
 glm::vec3 SafeScale(const glm::vec3& scale) {
     glm::vec3 safe;

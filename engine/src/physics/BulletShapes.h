@@ -9,7 +9,8 @@
 
 namespace engine {
 class Collider;
-}
+class SphereCollider;
+}  // namespace engine
 
 namespace engine::physics_detail {
 
@@ -21,6 +22,9 @@ struct BuiltShape {
 // A usable scale: absolute values, kept away from zero (a ball shrunk to nothing stays a
 // speck, never a degenerate shape), non-finite values read as 1.
 glm::vec3 SafeScale(const glm::vec3& scale);
+
+// A sphere collider's radius at `scale` (a SafeScale): the largest axis scales it.
+float SphereRadius(const SphereCollider& sphere, const glm::vec3& scale);
 
 // The Bullet shape of `collider` at `scale`. `convexOnly` (a dynamic body) turns a mesh into the
 // convex hull of its vertices. Meshes reuse `meshCache` while their data is unchanged.

@@ -37,6 +37,12 @@ void Collider::SetMaterial(const PhysicMaterial& material) {
     MarkChanged();
 }
 
+void Collider::SetExcludeLayers(std::uint32_t layers) {
+    if (layers == excludeLayers_) return;
+    excludeLayers_ = layers;
+    MarkChanged();
+}
+
 Rigidbody* Collider::attachedRigidbody() const {
     for (const Transform* t = &transform(); t; t = t->parent())
         for (const auto& component : t->gameObject().components())

@@ -13,7 +13,7 @@ bool ChildLayersCollide(const btCollisionShape* shape0, const btCollisionShape* 
     const auto* a = static_cast<const ColliderRecord*>(shape0->getUserPointer());
     const auto* b = static_cast<const ColliderRecord*>(shape1->getUserPointer());
     if (!a || !b) return true;
-    return a->matrix->Collide(a->layer, b->layer);
+    return LayersMeet(*a, *b);
 }
 
 btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {

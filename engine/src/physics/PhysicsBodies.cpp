@@ -86,7 +86,7 @@ void PhysicsWorldImpl::RebuildCompound(BodyRecord& body) {
         compound->addChildShape(ToBt(child.relPos, child.relRot), child.shape.get());
         child.childIndex = static_cast<int>(i);
         body.tag.layerBits |= LayerBit(child.layer);
-        body.tag.collideMask |= matrix_.Row(child.layer);
+        body.tag.collideMask |= MeetsMask(child);
     }
     // Bullet sweeps only convex shapes: a lone, centred child goes in without the compound, so
     // that a ball keeps its continuous collision.

@@ -92,6 +92,7 @@ struct ColliderRecord {
     Placement placement = Placement::None;
     BodyRecord* body = nullptr;  // Compound and AttachedTrigger
     int layer = 0;
+    std::uint32_t excludeLayers = 0;  // the collider's, as built
     // Its transform's lossy scale as the last Sync found it: the pose needs it too.
     glm::vec3 worldScale{1.0f};
 
@@ -134,6 +135,16 @@ struct BodyRecord {
     btVector3 stepLinearVelocity{0, 0, 0};
     btVector3 stepAngularVelocity{0, 0, 0};
 };
+
+// The layers a built collider touches: its layer's matrix row less the ones it excludes.
+inline std::uint32_t MeetsMask(const ColliderRecord& record) {
+    return record.matrix->Row(record.layer) & ~record.excludeLayers;
+}
+
+// Whether two built colliders' layers let them touch, seen from both sides.
+inline bool LayersMeet(const ColliderRecord& a, const ColliderRecord& b) {
+    return (MeetsMask(a) & LayerBit(b.layer)) != 0 && (MeetsMask(b) & LayerBit(a.layer)) != 0;
+}
 
 inline const ObjectTag* TagOf(const btCollisionObject* object) {
     return object ? static_cast<const ObjectTag*>(object->getUserPointer()) : nullptr;

@@ -100,7 +100,7 @@ void PhysicsWorldImpl::GatherContacts() {
                 if (point.getDistance() > kTouchDistance) continue;
                 ColliderRecord* a = ResolveCollider(*tagA, point.m_index0);
                 ColliderRecord* b = ResolveCollider(*tagB, point.m_index1);
-                if (!a || !b || a == b || !matrix_.Collide(a->layer, b->layer)) continue;
+                if (!a || !b || a == b || !LayersMeet(*a, *b)) continue;
                 // Only a step's first contact of a pair is kept, and trigger events carry none.
                 if (contacts_.TouchedThisStep(*a->collider, *b->collider)) continue;
                 const bool trigger = a->collider->isTrigger() || b->collider->isTrigger();

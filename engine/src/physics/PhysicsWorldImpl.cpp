@@ -9,6 +9,7 @@
 #include "BulletShapes.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -238,9 +239,12 @@ void PhysicsWorldImpl::UpdateCollider(ColliderRecord& record) {
     record.worldScale = collider.transform().lossyScale();
     const glm::vec3 scale = SafeScale(record.worldScale);
     const bool likeDynamic = !body && owner && owner->kinematicCollisions();
-    if (record.built && record.owner == owner && record.intended == want &&
-        record.builtRevision == collider.revision() && record.builtScale == scale &&
-        record.tag.collidesLikeDynamic == likeDynamic) {
+    const bool sameBuild = record.built && record.owner == owner && record.intended == want &&
+                           record.builtRevision == collider.revision() &&
+                           record.tag.collidesLikeDynamic == likeDynamic;
+    if (sameBuild && record.builtScale != scale && record.shape && collider.shape() == ColliderShape::Sphere)
+        ResizeSphere(record, scale);
+    if (sameBuild && record.builtScale == scale) {
         if (record.body) {
             glm::vec3 position;
             glm::quat rotation;
@@ -261,6 +265,7 @@ void PhysicsWorldImpl::UpdateCollider(ColliderRecord& record) {
     record.owner = owner;
     record.intended = want;
     record.layer = collider.gameObject().layer();
+    record.excludeLayers = collider.excludeLayers();
     BuiltShape built = BuildShape(collider, scale, want == Placement::Compound, record.mesh);
     record.shape = std::move(built.shape);
     record.innerRadius = built.innerRadius;
@@ -287,6 +292,31 @@ void PhysicsWorldImpl::UpdateCollider(ColliderRecord& record) {
     body->dirty = true;
 }
 
+// A shrinking or growing ball keeps its Bullet object and its broadphase entry: rebuilding it
+// would re-insert it and search both trees for its pairs, step after step.
+void PhysicsWorldImpl::ResizeSphere(ColliderRecord& record, const glm::vec3& scale) {
+    const float radius = SphereRadius(static_cast<const SphereCollider&>(*record.collider), scale);
+    static_cast<btSphereShape&>(*record.shape).setUnscaledRadius(radius);
+    record.innerRadius = radius;
+    record.builtScale = scale;
+    // Its pairs stay, but their contact points were measured on the old surface and would hold
+    // it where that surface touched: they are measured afresh at the next step.
+    const btCollisionObject* object =
+        record.placement == Placement::Compound ? record.body->object.get() : record.object.get();
+    for (int m = 0; m < dispatcher_->getNumManifolds(); ++m) {
+        btPersistentManifold& manifold = *dispatcher_->getManifoldByIndexInternal(m);
+        if (manifold.getBody0() == object || manifold.getBody1() == object) manifold.clearManifold();
+    }
+    if (record.placement == Placement::Compound) {
+        // Its inertia and swept radius follow the size.
+        record.body->compound->recalculateLocalAabb();
+        record.body->propertiesStale = true;
+    } else {
+        // Awake for the next step, which refreshes its bounds.
+        record.posed = true;
+    }
+}
+
 void PhysicsWorldImpl::PlaceSingle(ColliderRecord& record) {
     const Collider& collider = *record.collider;
     btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, record.shape.get());
@@ -306,7 +336,7 @@ void PhysicsWorldImpl::PlaceSingle(ColliderRecord& record) {
     record.tag = ObjectTag{};
     record.tag.collider = &record;
     record.tag.layerBits = LayerBit(record.layer);
-    record.tag.collideMask = matrix_.Row(record.layer);
+    record.tag.collideMask = MeetsMask(record);
     record.tag.owner = record.owner;
     record.tag.collidesLikeDynamic =
         record.placement == Placement::Follower && record.owner && record.owner->kinematicCollisions();

@@ -64,6 +64,7 @@ class PhysicsWorldImpl {
     void CreateBody(Rigidbody& rigidbody);
     void DestroyBody(std::map<std::uint64_t, std::unique_ptr<BodyRecord>>::iterator it);
     void UpdateCollider(ColliderRecord& record);
+    void ResizeSphere(ColliderRecord& record, const glm::vec3& scale);
     void Unplace(ColliderRecord& record);
     void PlaceSingle(ColliderRecord& record);
     void RebuildCompound(BodyRecord& body);

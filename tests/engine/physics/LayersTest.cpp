@@ -100,4 +100,78 @@ TEST_F(PhysicsScene, CompoundChildrenAreFilteredAndReportedOneByOne) {
     EXPECT_LT(Position(right).y, 0.0f) << "the right child passes through and the pair tips over";
 }
 
+// A ball that is done with one volume leaves it while its layer still meets it, and keeps every
+// other contact it has: the floor under it and a second volume round it.
+TEST_F(PhysicsScene, ExcludedLayersEndOnlyThoseContactsAndComeBackWhenCleared) {
+    engine::GameObject* floor = Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+    engine::GameObject* judge = Box("judge", {0, 0.5f, 0}, {2, 2, 2}, 12, true);
+    engine::GameObject* other = Box("other", {0, 0.5f, 0}, {2, 2, 2}, 13, true);
+    engine::GameObject* ball = Ball({0, 0.25f, 0}, 0.25f, 10);
+    Step(30);
+    ASSERT_EQ(Log(judge).Kinds(), (Kinds{"TriggerEnter"}));
+    ASSERT_EQ(Log(other).Kinds(), (Kinds{"TriggerEnter"}));
+    ASSERT_EQ(Log(floor).Kinds(), (Kinds{"CollisionEnter"}));
+
+    Shape(ball)->SetExcludeLayers(engine::LayerMask({12}));
+    Step(30);
+    EXPECT_EQ(Log(judge).Kinds(), (Kinds{"TriggerEnter", "TriggerExit"}));
+    EXPECT_EQ(Log(other).Kinds(), (Kinds{"TriggerEnter"}));
+    EXPECT_EQ(Log(floor).Kinds(), (Kinds{"CollisionEnter"}));
+    EXPECT_NEAR(Position(ball).y, 0.25f, 0.02f);
+    EXPECT_TRUE(world->GetLayerCollision(10, 12)) << "the matrix itself is left alone";
+
+    Shape(ball)->SetExcludeLayers(0);
+    Step(30);
+    EXPECT_EQ(Log(judge).Kinds(), (Kinds{"TriggerEnter", "TriggerExit", "TriggerEnter"}));
+    EXPECT_EQ(Log(other).Kinds(), (Kinds{"TriggerEnter"}));
+}
+
+struct ExcludeCase {
+    const char* name;
+    bool byBall;  // the ball excludes the floor's layer, or the floor the ball's
+};
+
+class ExcludedBySide : public PhysicsScene, public ::testing::WithParamInterface<ExcludeCase> {};
+
+TEST_P(ExcludedBySide, EitherSidesExclusionLetsTheBallThrough) {
+    engine::GameObject* floor = Box("floor", {0, -0.5f, 0}, {10, 1, 10}, 9);
+    engine::GameObject* ball = Ball({0, 1, 0}, 0.25f, 10);
+    (GetParam().byBall ? Shape(ball) : Shape(floor))
+        ->SetExcludeLayers(engine::LayerBit(GetParam().byBall ? 9 : 10));
+    Step(60);
+    EXPECT_LT(Position(ball).y, -1.0f);
+    EXPECT_TRUE(Log(floor).entries.empty());
+    EXPECT_TRUE(Log(ball).entries.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, ExcludedBySide,
+                         ::testing::Values(ExcludeCase{"Ball", true}, ExcludeCase{"Floor", false}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// Inside one body the exclusion is a child's own: its sibling on the same layer still lands.
+TEST_F(PhysicsScene, ACompoundChildsExcludedLayersAreItsOwn) {
+    engine::GameObject* floor = Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+    engine::GameObject* root = scene.CreateObject("pair");
+    root->transform().SetPosition({0, 1, 0});
+    root->AddComponent<engine::Rigidbody>();
+    auto child = [&](const char* name, float x) {
+        engine::GameObject* c = scene.CreateObject(name, &root->transform());
+        c->transform().SetLocalPosition({x, 0, 0});
+        c->SetLayer(10);
+        c->AddComponent<engine::SphereCollider>(0.25f);
+        c->AddComponent<ContactLog>();
+        return c;
+    };
+    engine::GameObject* left = child("left", -1);
+    engine::GameObject* right = child("right", 1);
+    Shape(right)->SetExcludeLayers(engine::LayerBit(0));
+    Step(120);
+
+    ASSERT_FALSE(Log(floor).entries.empty());
+    for (const auto& e : Log(floor).entries) EXPECT_EQ(e.other, Shape(left));
+    EXPECT_TRUE(Log(right).entries.empty());
+    EXPECT_NEAR(Position(left).y, 0.25f, 0.05f);
+    EXPECT_LT(Position(right).y, 0.0f);
+}
+
 }  // namespace

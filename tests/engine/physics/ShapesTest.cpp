@@ -7,7 +7,9 @@
 
 namespace {
 
+using physics_test::ContactLog;
 using physics_test::PhysicsScene;
+using Kinds = std::vector<std::string>;
 
 std::vector<glm::vec3> UnitCubeCorners() {
     std::vector<glm::vec3> corners;
@@ -103,6 +105,48 @@ TEST_F(PhysicsScene, ATriggerOnAMovingBodyRidesWithIt) {
     EXPECT_EQ(Log(ball).Kinds(), (std::vector<std::string>{"TriggerEnter", "TriggerExit"}));
     EXPECT_EQ(Log(post).Kinds(), (std::vector<std::string>{"TriggerEnter", "TriggerExit"}));
     EXPECT_NEAR(Position(ball).z, 10.0f, 0.01f);
+}
+
+// A sphere whose scale changes is resized where it stands: its contacts, bounds and rest height
+// follow the new size at once.
+TEST_F(PhysicsScene, AShrinkingBallStaysOnTheFloorAtItsNewSize) {
+    engine::GameObject* floor = Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+    engine::GameObject* ball = Ball({0, 0.5f, 0}, 0.5f);
+    Step(30);
+    ASSERT_NEAR(Position(ball).y, 0.5f, 0.02f);
+    for (int k = 1; k <= 12; ++k) {
+        ball->transform().SetLocalScale(glm::vec3(1.0f - 0.05f * static_cast<float>(k)));
+        Step(1);
+    }
+    Step(30);
+    EXPECT_NEAR(Position(ball).y, 0.2f, 0.01f) << "rests at its shrunk radius, 0.5 * 0.4";
+    EXPECT_NEAR(Body(ball).velocity().y, 0.0f, 0.05f);
+    ASSERT_FALSE(Log(floor).entries.empty());
+    EXPECT_EQ(Log(floor).entries.back().kind, "CollisionEnter") << "and touches the floor";
+}
+
+// The bounds of a still sphere that grows follow it: a static trigger reaches the ball beside it.
+TEST_F(PhysicsScene, AGrowingStillTriggerReachesABallBesideIt) {
+    for (bool onBody : {false, true}) {
+        SCOPED_TRACE(onBody ? "kinematic body" : "static geometry");
+        engine::GameObject* volume = scene.CreateObject("volume");
+        volume->transform().SetPosition({0, 0.5f, 0});
+        if (onBody) volume->AddComponent<engine::Rigidbody>()->SetKinematic(true);
+        volume->AddComponent<engine::SphereCollider>(0.5f)->SetTrigger(true);
+        volume->AddComponent<ContactLog>();
+        engine::GameObject* ball = Ball({2.0f, 0.5f, 0}, 0.25f, 0, false);
+        Step(30);
+        ASSERT_TRUE(Log(volume).entries.empty());
+        volume->transform().SetLocalScale(glm::vec3(4.0f));
+        Step(2);
+        EXPECT_EQ(Log(volume).Kinds(), (Kinds{"TriggerEnter"}));
+        volume->transform().SetLocalScale(glm::vec3(1.0f));
+        Step(2);
+        EXPECT_EQ(Log(volume).Kinds(), (Kinds{"TriggerEnter", "TriggerExit"}));
+        scene.Destroy(volume);
+        scene.Destroy(ball);
+        Step(1);
+    }
 }
 
 }  // namespace

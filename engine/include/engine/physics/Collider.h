@@ -39,6 +39,11 @@ class Collider : public Component {
     void SetCenter(const glm::vec3& center);
     const PhysicMaterial& material() const { return material_; }
     void SetMaterial(const PhysicMaterial& material);
+    // Layers this collider never touches, whatever the layer matrix says (bit masks, as
+    // LayerMask makes): for one object that is done with some volumes while the rest of its layer
+    // still meets them. Queries ignore it. Default none.
+    std::uint32_t excludeLayers() const { return excludeLayers_; }
+    void SetExcludeLayers(std::uint32_t layers);
 
     // The registered Rigidbody this collider moves with, or null for static geometry.
     Rigidbody* attachedRigidbody() const;
@@ -46,7 +51,7 @@ class Collider : public Component {
 
     // Stable creation number: orders contact events and query results deterministically.
     std::uint64_t serial() const { return serial_; }
-    // Bumped by every change of shape, trigger flag, centre, material or layer.
+    // Bumped by every change of shape, trigger flag, centre, material, layer or excluded layers.
     std::uint32_t revision() const { return revision_; }
     // Bumped by changes of the shape's own values (size, radius, points, triangles).
     std::uint32_t shapeRevision() const { return shapeRevision_; }
@@ -73,6 +78,7 @@ class Collider : public Component {
     std::uint32_t shapeRevision_ = 0;
     glm::vec3 center_{0.0f};
     PhysicMaterial material_;
+    std::uint32_t excludeLayers_ = 0;
     bool isTrigger_ = false;
 };
 

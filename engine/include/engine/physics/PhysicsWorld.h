@@ -40,9 +40,10 @@ constexpr std::uint32_t LayerMask(std::initializer_list<int> layers) {
 //
 // Contacts: a pair of colliders touches while Bullet has a contact point between them no more
 // than 0.01 apart; enter and exit come from comparing one step with the previous one (a touch
-// within any sub-step counts). Pairs need a layer-matrix match and, unless one side is a dynamic
-// body, a trigger on one side and a Rigidbody on one side: static geometry never touches static
-// geometry, and colliders of one Rigidbody never touch each other. A pair with a trigger gives
+// within any sub-step counts). Pairs need a layer-matrix match that neither collider excludes
+// (Collider::SetExcludeLayers) and, unless one side is a dynamic body, a trigger on one side and
+// a Rigidbody on one side: static geometry never touches static geometry, and colliders of one
+// Rigidbody never touch each other. A pair with a trigger gives
 // OnTriggerEnter/Exit, any other pair OnCollisionEnter/Exit.
 //
 // Delivery: events are collected after the simulation and delivered afterwards: first the exits
