@@ -9,6 +9,12 @@ namespace engine {
 
 Scene* Scene::active_ = nullptr;
 
+// Component::isActiveAndEnabled and started, inlined for the loops that ask it of every
+// component every step.
+bool Scene::Runs(const Component& c) {
+    return c.started_ && c.enabled_ && !c.destroyed_ && c.owner_->activeInHierarchy();
+}
+
 Scene::Scene() : tweens_(std::make_unique<TweenEngine>()), pool_(std::make_unique<ObjectPool>(*this)) {
     active_ = this;
 }
@@ -21,6 +27,7 @@ Scene::~Scene() {
     std::sort(roots.begin(), roots.end());
     for (std::uint32_t id : roots)
         if (GameObject* object = FindById(id)) DestroyNow(*object);
+    destroyed_.clear();
     pool_.reset();
     systems_.clear();
     if (active_ == this) active_ = nullptr;
@@ -62,6 +69,8 @@ void Scene::EndBuild() {
 void Scene::Register(Component& component) {
     NoteActivation();
     components_.push_back(&component);
+    updaters_.push_back(&component);
+    fixedUpdaters_.push_back(&component);
     startQueue_.push_back(&component);
 }
 
@@ -116,9 +125,14 @@ void Scene::Frame(float realSeconds) {
 void Scene::RunFixedStep() {
     RunStarts();
     for (auto& system : systems_) system->FixedStep(time_.fixedDeltaTime());
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+    for (std::size_t i = 0; i < fixedUpdaters_.size(); ++i) {
+        Component* c = fixedUpdaters_[i];
+        if (!c || !Runs(*c)) continue;
+        c->FixedUpdate();
+        if (!c->hasFixedUpdate_) {
+            fixedUpdaters_[i] = nullptr;
+            componentsDirty_ = true;
+        }
     }
     time_.AdvanceFixedTime();
 }
@@ -143,10 +157,15 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunUpdates() {
-    const std::size_t count = components_.size();  // components added now update next frame
+    const std::size_t count = updaters_.size();  // components added now update next frame
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+        Component* c = updaters_[i];
+        if (!c || !Runs(*c)) continue;
+        c->Update();
+        if (!c->hasUpdate_) {
+            updaters_[i] = nullptr;
+            componentsDirty_ = true;
+        }
     }
 }
 
@@ -200,22 +219,25 @@ void Scene::DestroyNow(GameObject& object) {
         tweens_->Kill(&object.transform());
         for (auto& c : object.components_) tweens_->Kill(c.get());
     }
-    for (auto& c : object.components_) {
-        std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
-        componentsDirty_ = true;
-    }
+    if (!object.components_.empty()) componentsDirty_ = true;
     startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(),
                                      [&](Component* c) { return c->owner_ == &object; }),
                       startQueue_.end());
     object.transform().DetachFromParent();
     persistent_.erase(std::remove(persistent_.begin(), persistent_.end(), object.id()), persistent_.end());
-    objects_.erase(object.id());
+    auto it = objects_.find(object.id());
+    destroyed_.push_back(std::move(it->second));
+    objects_.erase(it);
 }
 
 void Scene::CompactComponents() {
-    if (!componentsDirty_) return;
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-    componentsDirty_ = false;
+    if (componentsDirty_) {
+        const auto gone = [](const Component* c) { return !c || c->destroyed_; };
+        for (auto* list : {&components_, &updaters_, &fixedUpdaters_})
+            list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
+        componentsDirty_ = false;
+    }
+    destroyed_.clear();
 }
 
 }  // namespace engine
