@@ -68,10 +68,45 @@ void Scene::EndBuild() {
 
 void Scene::Register(Component& component) {
     NoteActivation();
+    component.order_ = nextComponentOrder_++;
     components_.push_back(&component);
-    updaters_.push_back(&component);
-    fixedUpdaters_.push_back(&component);
-    startQueue_.push_back(&component);
+}
+
+bool Scene::EarlierMade(const Component* a, const Component* b) {
+    return a->order_ < b->order_;
+}
+
+void Scene::InsertInOrder(std::vector<Component*>& list, std::size_t from, Component* c) {
+    if (list.size() == from || EarlierMade(list.back(), c)) {
+        list.push_back(c);
+        return;
+    }
+    list.insert(
+        std::upper_bound(list.begin() + static_cast<std::ptrdiff_t>(from), list.end(), c, EarlierMade), c);
+}
+
+void Scene::QueueStart(Component& component) {
+    if (!startWaiting_) {
+        startArrivals_.push_back(&component);
+        return;
+    }
+    // Woken by a Start of this pass: the pass still reaches it if it was made after the component
+    // starting now; otherwise it waits for the next pass, as if it had been passed over.
+    if (EarlierMade(startQueue_[startIndex_], &component))
+        InsertInOrder(startQueue_, startIndex_ + 1, &component);
+    else
+        InsertInOrder(*startWaiting_, 0, &component);
+}
+
+void Scene::AddToDispatch(const std::vector<Component*>& started) {
+    if (started.empty()) return;
+    for (auto* list : {&updaters_, &fixedUpdaters_}) {
+        const bool inOrder = list->empty() || (list->back() && EarlierMade(list->back(), started.front()));
+        if (!inOrder) list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
+        const auto middle = static_cast<std::ptrdiff_t>(list->size());
+        list->insert(list->end(), started.begin(), started.end());
+        if (!inOrder) std::inplace_merge(list->begin(), list->begin() + middle, list->end(), EarlierMade);
+    }
 }
 
 void Scene::Destroy(GameObject* object, float delay) {
@@ -138,27 +173,39 @@ void Scene::RunFixedStep() {
 }
 
 void Scene::RunStarts() {
+    if (!startArrivals_.empty()) {
+        std::sort(startArrivals_.begin(), startArrivals_.end(), EarlierMade);
+        const auto middle = static_cast<std::ptrdiff_t>(startQueue_.size());
+        startQueue_.insert(startQueue_.end(), startArrivals_.begin(), startArrivals_.end());
+        std::inplace_merge(startQueue_.begin(), startQueue_.begin() + middle, startQueue_.end(), EarlierMade);
+        startArrivals_.clear();
+    }
     if (startQueue_.empty() || activations_ == activationsAtLastStarts_) return;
     // What a Start below wakes or enables is seen by the next pass, as before.
     activationsAtLastStarts_ = activations_;
     // Start may create more components; those start in the same pass.
     std::vector<Component*> waiting;
-    for (std::size_t i = 0; i < startQueue_.size(); ++i) {
-        Component* c = startQueue_[i];
+    std::vector<Component*> started;
+    startWaiting_ = &waiting;
+    for (startIndex_ = 0; startIndex_ < startQueue_.size(); ++startIndex_) {
+        Component* c = startQueue_[startIndex_];
         if (c->destroyed_) continue;
-        if (!c->awoken_ || !c->isActiveAndEnabled()) {
+        if (!c->isActiveAndEnabled()) {
             waiting.push_back(c);
             continue;
         }
         c->started_ = true;
+        started.push_back(c);
         c->Start();
     }
+    startWaiting_ = nullptr;
     startQueue_.swap(waiting);
+    AddToDispatch(started);
 }
 
 void Scene::RunUpdates() {
-    const std::size_t count = updaters_.size();  // components added now update next frame
-    for (std::size_t i = 0; i < count; ++i) {
+    // Components made now start, and so update, from the next frame on.
+    for (std::size_t i = 0; i < updaters_.size(); ++i) {
         Component* c = updaters_[i];
         if (!c || !Runs(*c)) continue;
         c->Update();
@@ -220,9 +267,10 @@ void Scene::DestroyNow(GameObject& object) {
         for (auto& c : object.components_) tweens_->Kill(c.get());
     }
     if (!object.components_.empty()) componentsDirty_ = true;
-    startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(),
-                                     [&](Component* c) { return c->owner_ == &object; }),
-                      startQueue_.end());
+    const auto ownedHere = [&](Component* c) { return c->owner_ == &object; };
+    startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), ownedHere), startQueue_.end());
+    startArrivals_.erase(std::remove_if(startArrivals_.begin(), startArrivals_.end(), ownedHere),
+                         startArrivals_.end());
     object.transform().DetachFromParent();
     persistent_.erase(std::remove(persistent_.begin(), persistent_.end(), object.id()), persistent_.end());
     auto it = objects_.find(object.id());

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -63,6 +64,7 @@ class Component {
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool started_ = false;
     bool destroyed_ = false;
+    std::uint64_t order_ = 0;  // place in the scene's creation order
     bool hasUpdate_ = true;
     bool hasFixedUpdate_ = true;
 };

@@ -116,10 +116,17 @@ class Scene {
 
     void Register(Component& component);
     void QueueAwake(Component& component) { awakeQueue_.push_back(&component); }
+    // A woken component waits for its Start in creation order.
+    void QueueStart(Component& component);
+    // Components that have just started join the update lists at their place in creation order.
+    void AddToDispatch(const std::vector<Component*>& started);
     // Something may have become ready to start: woken, enabled or newly active.
     void NoteActivation() { ++activations_; }
     bool building() const { return buildDepth_ > 0; }
     static bool Runs(const Component& c);
+    static bool EarlierMade(const Component* a, const Component* b);
+    // Inserts `c` into the ordered list at or after `from`.
+    static void InsertInOrder(std::vector<Component*>& list, std::size_t from, Component* c);
     void RunFixedStep();
     void RunStarts();
     void RunUpdates();
@@ -140,15 +147,25 @@ class Scene {
     mutable std::vector<std::pair<const void*, void*>> systemLookups_;
     std::unordered_map<std::uint32_t, std::unique_ptr<GameObject>> objects_;
     std::vector<std::uint32_t> persistent_;
-    // Creation order; null once destroyed. The second and third hold only the components whose
-    // Update / FixedUpdate has not yet turned out to be the empty base one.
+    // Creation order; null once destroyed. The second and third hold only the started
+    // components whose Update / FixedUpdate has not yet turned out to be the empty base one, so
+    // that objects waiting inactive (a pool's copies made ahead) cost the frame nothing.
     std::vector<Component*> components_;
     std::vector<Component*> updaters_;
     std::vector<Component*> fixedUpdaters_;
     // Destroyed objects stay allocated until the frame's end, so that the lists above are swept
     // once for all of them instead of once per component.
     std::vector<std::unique_ptr<GameObject>> destroyed_;
+    // Woken components not yet started, in creation order; never-woken ones join on waking.
     std::vector<Component*> startQueue_;
+    // While a start pass runs: its position in startQueue_ and the queue it is building for the
+    // next pass.
+    std::size_t startIndex_ = 0;
+    // Woken between passes, in waking order; merged into startQueue_ when the next pass begins
+    // (a burst of pooled copies woken at once would each shift the queue's tail).
+    std::vector<Component*> startArrivals_;
+    std::vector<Component*>* startWaiting_ = nullptr;
+    std::uint64_t nextComponentOrder_ = 0;
     std::vector<Component*> awakeQueue_;
     std::vector<Invoke_> invokes_;
     std::vector<PendingDestroy> destroys_;
