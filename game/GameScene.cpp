@@ -8,6 +8,7 @@
 #include "core/TESTING.h"
 #include "core/TESTING_ThumbTracking.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/pool/ObjectPool.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/Material.h"
@@ -34,6 +35,8 @@ namespace hoop {
 
 namespace {
 
+// A booster or a carried-over chain adds a few; a level built for a crowd adds hundreds at once.
+constexpr std::size_t kPreparedBalls = 800;
 constexpr float kCameraTilt = 12.0f;  // degrees down towards the track; the far ring sits under the HUD
 
 // The text hangs below the label's own point (which sits a unit over the camera's line of sight),
@@ -87,6 +90,9 @@ void BuildGameScene(engine::Scene& scene) {
     auto* physics = scene.AddSystem(std::make_unique<engine::PhysicsWorld>(scene));
     ConfigurePhysicsLayers(*physics);
     RegisterGameTemplates(scene);
+    // Balls ahead for the largest burst a chain takes in one frame, so that it does not stall
+    // the frame building them.
+    scene.pool().Prepare("Sphere", kPreparedBalls);
 
     engine::GameObject* cameraObject = scene.CreateObject("Main Camera");
     auto* camera = cameraObject->AddComponent<engine::Camera>();

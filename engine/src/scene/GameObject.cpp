@@ -49,6 +49,7 @@ void GameObject::Activate(Component& c) {
     scene_->NoteActivation();
     if (!c.awoken_) {
         c.awoken_ = true;
+        scene_->QueueStart(c);
         c.Awake();
     }
     if (c.enabled_ && !c.enableCalled_ && activeInHierarchy()) {

@@ -9,6 +9,12 @@ namespace engine {
 
 Scene* Scene::active_ = nullptr;
 
+// Component::isActiveAndEnabled and started, inlined for the loops that ask it of every
+// component every step.
+bool Scene::Runs(const Component& c) {
+    return c.started_ && c.enabled_ && !c.destroyed_ && c.owner_->activeInHierarchy();
+}
+
 Scene::Scene() : tweens_(std::make_unique<TweenEngine>()), pool_(std::make_unique<ObjectPool>(*this)) {
     active_ = this;
 }
@@ -21,6 +27,7 @@ Scene::~Scene() {
     std::sort(roots.begin(), roots.end());
     for (std::uint32_t id : roots)
         if (GameObject* object = FindById(id)) DestroyNow(*object);
+    destroyed_.clear();
     pool_.reset();
     systems_.clear();
     if (active_ == this) active_ = nullptr;
@@ -61,8 +68,45 @@ void Scene::EndBuild() {
 
 void Scene::Register(Component& component) {
     NoteActivation();
+    component.order_ = nextComponentOrder_++;
     components_.push_back(&component);
-    startQueue_.push_back(&component);
+}
+
+bool Scene::EarlierMade(const Component* a, const Component* b) {
+    return a->order_ < b->order_;
+}
+
+void Scene::InsertInOrder(std::vector<Component*>& list, std::size_t from, Component* c) {
+    if (list.size() == from || EarlierMade(list.back(), c)) {
+        list.push_back(c);
+        return;
+    }
+    list.insert(
+        std::upper_bound(list.begin() + static_cast<std::ptrdiff_t>(from), list.end(), c, EarlierMade), c);
+}
+
+void Scene::QueueStart(Component& component) {
+    if (!startWaiting_) {
+        startArrivals_.push_back(&component);
+        return;
+    }
+    // Woken by a Start of this pass: the pass still reaches it if it was made after the component
+    // starting now; otherwise it waits for the next pass, as if it had been passed over.
+    if (EarlierMade(startQueue_[startIndex_], &component))
+        InsertInOrder(startQueue_, startIndex_ + 1, &component);
+    else
+        InsertInOrder(*startWaiting_, 0, &component);
+}
+
+void Scene::AddToDispatch(const std::vector<Component*>& started) {
+    if (started.empty()) return;
+    for (auto* list : {&updaters_, &fixedUpdaters_}) {
+        const bool inOrder = list->empty() || (list->back() && EarlierMade(list->back(), started.front()));
+        if (!inOrder) list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
+        const auto middle = static_cast<std::ptrdiff_t>(list->size());
+        list->insert(list->end(), started.begin(), started.end());
+        if (!inOrder) std::inplace_merge(list->begin(), list->begin() + middle, list->end(), EarlierMade);
+    }
 }
 
 void Scene::Destroy(GameObject* object, float delay) {
@@ -116,37 +160,59 @@ void Scene::Frame(float realSeconds) {
 void Scene::RunFixedStep() {
     RunStarts();
     for (auto& system : systems_) system->FixedStep(time_.fixedDeltaTime());
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+    for (std::size_t i = 0; i < fixedUpdaters_.size(); ++i) {
+        Component* c = fixedUpdaters_[i];
+        if (!c || !Runs(*c)) continue;
+        c->FixedUpdate();
+        if (!c->hasFixedUpdate_) {
+            fixedUpdaters_[i] = nullptr;
+            componentsDirty_ = true;
+        }
     }
     time_.AdvanceFixedTime();
 }
 
 void Scene::RunStarts() {
+    if (!startArrivals_.empty()) {
+        std::sort(startArrivals_.begin(), startArrivals_.end(), EarlierMade);
+        const auto middle = static_cast<std::ptrdiff_t>(startQueue_.size());
+        startQueue_.insert(startQueue_.end(), startArrivals_.begin(), startArrivals_.end());
+        std::inplace_merge(startQueue_.begin(), startQueue_.begin() + middle, startQueue_.end(), EarlierMade);
+        startArrivals_.clear();
+    }
     if (startQueue_.empty() || activations_ == activationsAtLastStarts_) return;
     // What a Start below wakes or enables is seen by the next pass, as before.
     activationsAtLastStarts_ = activations_;
     // Start may create more components; those start in the same pass.
     std::vector<Component*> waiting;
-    for (std::size_t i = 0; i < startQueue_.size(); ++i) {
-        Component* c = startQueue_[i];
+    std::vector<Component*> started;
+    startWaiting_ = &waiting;
+    for (startIndex_ = 0; startIndex_ < startQueue_.size(); ++startIndex_) {
+        Component* c = startQueue_[startIndex_];
         if (c->destroyed_) continue;
-        if (!c->awoken_ || !c->isActiveAndEnabled()) {
+        if (!c->isActiveAndEnabled()) {
             waiting.push_back(c);
             continue;
         }
         c->started_ = true;
+        started.push_back(c);
         c->Start();
     }
+    startWaiting_ = nullptr;
     startQueue_.swap(waiting);
+    AddToDispatch(started);
 }
 
 void Scene::RunUpdates() {
-    const std::size_t count = components_.size();  // components added now update next frame
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+    // Components made now start, and so update, from the next frame on.
+    for (std::size_t i = 0; i < updaters_.size(); ++i) {
+        Component* c = updaters_[i];
+        if (!c || !Runs(*c)) continue;
+        c->Update();
+        if (!c->hasUpdate_) {
+            updaters_[i] = nullptr;
+            componentsDirty_ = true;
+        }
     }
 }
 
@@ -200,22 +266,26 @@ void Scene::DestroyNow(GameObject& object) {
         tweens_->Kill(&object.transform());
         for (auto& c : object.components_) tweens_->Kill(c.get());
     }
-    for (auto& c : object.components_) {
-        std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
-        componentsDirty_ = true;
-    }
-    startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(),
-                                     [&](Component* c) { return c->owner_ == &object; }),
-                      startQueue_.end());
+    if (!object.components_.empty()) componentsDirty_ = true;
+    const auto ownedHere = [&](Component* c) { return c->owner_ == &object; };
+    startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), ownedHere), startQueue_.end());
+    startArrivals_.erase(std::remove_if(startArrivals_.begin(), startArrivals_.end(), ownedHere),
+                         startArrivals_.end());
     object.transform().DetachFromParent();
     persistent_.erase(std::remove(persistent_.begin(), persistent_.end(), object.id()), persistent_.end());
-    objects_.erase(object.id());
+    auto it = objects_.find(object.id());
+    destroyed_.push_back(std::move(it->second));
+    objects_.erase(it);
 }
 
 void Scene::CompactComponents() {
-    if (!componentsDirty_) return;
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-    componentsDirty_ = false;
+    if (componentsDirty_) {
+        const auto gone = [](const Component* c) { return !c || c->destroyed_; };
+        for (auto* list : {&components_, &updaters_, &fixedUpdaters_})
+            list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
+        componentsDirty_ = false;
+    }
+    destroyed_.clear();
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    Moved();
     ++owner_->scene().hierarchyRevision_;
     owner_->RefreshActiveInHierarchy();
 }
@@ -28,6 +29,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    Moved();
     ++owner_->scene().hierarchyRevision_;
     owner_->RefreshActiveInHierarchy();
     if (worldPositionStays) {
@@ -37,6 +39,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
                                 parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
                                 parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);
+        Moved();
     }
     owner_->PropagateActivity(wasActive);
 }
@@ -64,10 +67,19 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
+void Transform::Moved() {
+    if (known_ == 0) return;
+    known_ = 0;
+    for (Transform* child : children_) child->Moved();
+}
+
 glm::mat4 Transform::localToWorldMatrix() const {
+    if (known_ & kMatrix) return worldMatrix_;
     glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                       glm::scale(glm::mat4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    known_ |= kMatrix;
+    return worldMatrix_;
 }
 
 glm::vec3 Transform::position() const {
@@ -76,14 +88,21 @@ glm::vec3 Transform::position() const {
 
 void Transform::SetPosition(const glm::vec3& world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Moved();
 }
 
 glm::quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (!parent_) return localRotation_;
+    if (!(known_ & kRotation)) {
+        worldRotation_ = parent_->rotation() * localRotation_;
+        known_ |= kRotation;
+    }
+    return worldRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& world) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+    Moved();
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
@@ -92,7 +111,12 @@ void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
 }
 
 glm::vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    if (!parent_) return localScale_;
+    if (!(known_ & kScale)) {
+        worldScale_ = parent_->lossyScale() * localScale_;
+        known_ |= kScale;
+    }
+    return worldScale_;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
@@ -113,6 +137,7 @@ void Transform::Rotate(const glm::vec3& degrees, bool worldSpace) {
         SetRotation(q * rotation());
     else
         localRotation_ = glm::normalize(localRotation_ * q);
+    Moved();
 }
 
 void Transform::Rotate(const glm::vec3& axis, float degrees, bool worldSpace) {
@@ -121,6 +146,7 @@ void Transform::Rotate(const glm::vec3& axis, float degrees, bool worldSpace) {
         SetRotation(q * rotation());
     else
         localRotation_ = glm::normalize(localRotation_ * q);
+    Moved();
 }
 
 glm::quat Transform::FromEuler(const glm::vec3& degrees) {

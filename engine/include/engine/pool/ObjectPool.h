@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -20,6 +21,10 @@ class ObjectPool {
 
     GameObject* Take(const std::string& templateName, const glm::vec3& position,
                      const glm::quat& rotation = glm::quat(1, 0, 0, 0));
+    // Builds copies ahead, inactive and not yet woken, until `count` wait free: a later Take of
+    // them only wakes and places them, where building costs many times more (a burst of hundreds
+    // of balls in one frame). Their components wake on their first Take, as a fresh copy's would.
+    void Prepare(const std::string& templateName, std::size_t count);
     // Returning an object that is already in the pool, or was never taken from it, does nothing.
     void Return(GameObject* object);
     bool InPool(const GameObject* object) const;
@@ -30,7 +35,8 @@ class ObjectPool {
   private:
     Scene& scene_;
     std::map<std::string, std::vector<std::uint32_t>> free_;
-    std::map<std::uint32_t, std::string> taken_;  // object id -> template
+    // Object id -> its template's free list (the map's nodes stay put): no string copied per take.
+    std::unordered_map<std::uint32_t, std::vector<std::uint32_t>*> taken_;
 };
 
 }  // namespace engine

@@ -46,10 +46,12 @@ class RenderWorld : public SceneSystem {
     Camera* mainCamera() const { return cameras_.empty() ? nullptr : cameras_.front(); }
     DirectionalLight* mainLight() const { return lights_.empty() ? nullptr : lights_.front(); }
 
+    // Called from OnEnable, which the scene runs once per enabling until the next OnDisable, so
+    // a component is never listed twice; no search, which made each ball of a large burst pay
+    // for every one listed before it.
     template <class T>
     void Add(T* component) {
-        auto& list = ListOf(component);
-        if (std::find(list.begin(), list.end(), component) == list.end()) list.push_back(component);
+        ListOf(component).push_back(component);
     }
     template <class T>
     void Remove(T* component) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -37,8 +38,10 @@ class Component {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
+    // The base versions tell the scene that this component has none of its own, so that later
+    // frames and steps pass it by instead of calling an empty function on every ball's parts.
+    virtual void Update() { hasUpdate_ = false; }
+    virtual void FixedUpdate() { hasFixedUpdate_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnCollisionEnter(const Collision&) {}
@@ -61,6 +64,9 @@ class Component {
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool started_ = false;
     bool destroyed_ = false;
+    std::uint64_t order_ = 0;  // place in the scene's creation order
+    bool hasUpdate_ = true;
+    bool hasFixedUpdate_ = true;
 };
 
 }  // namespace engine

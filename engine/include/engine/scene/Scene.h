@@ -74,13 +74,21 @@ class Scene {
     T* AddSystem(std::unique_ptr<T> system) {
         T* raw = system.get();
         systems_.push_back(std::move(system));
+        systemLookups_.clear();  // a type found missing before may be here now
         return raw;
     }
+    // Components look their system up every frame; the answer is kept per type, as systems are
+    // only ever added.
     template <class T>
     T* GetSystem() const {
+        static const char typeKey = 0;
+        for (const auto& [key, system] : systemLookups_)
+            if (key == &typeKey) return static_cast<T*>(system);
+        T* found = nullptr;
         for (const auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(s.get()))) break;
+        systemLookups_.push_back({&typeKey, found});
+        return found;
     }
 
     // While a template is being built, components are collected and woken together at the end,
@@ -108,9 +116,17 @@ class Scene {
 
     void Register(Component& component);
     void QueueAwake(Component& component) { awakeQueue_.push_back(&component); }
+    // A woken component waits for its Start in creation order.
+    void QueueStart(Component& component);
+    // Components that have just started join the update lists at their place in creation order.
+    void AddToDispatch(const std::vector<Component*>& started);
     // Something may have become ready to start: woken, enabled or newly active.
     void NoteActivation() { ++activations_; }
     bool building() const { return buildDepth_ > 0; }
+    static bool Runs(const Component& c);
+    static bool EarlierMade(const Component* a, const Component* b);
+    // Inserts `c` into the ordered list at or after `from`.
+    static void InsertInOrder(std::vector<Component*>& list, std::size_t from, Component* c);
     void RunFixedStep();
     void RunStarts();
     void RunUpdates();
@@ -127,10 +143,29 @@ class Scene {
     std::unique_ptr<TweenEngine> tweens_;
     std::unique_ptr<ObjectPool> pool_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;
+    // Type key -> the system of that type (held as void: T may derive from SceneSystem at an offset).
+    mutable std::vector<std::pair<const void*, void*>> systemLookups_;
     std::unordered_map<std::uint32_t, std::unique_ptr<GameObject>> objects_;
     std::vector<std::uint32_t> persistent_;
-    std::vector<Component*> components_;  // creation order; null once destroyed
+    // Creation order; null once destroyed. The second and third hold only the started
+    // components whose Update / FixedUpdate has not yet turned out to be the empty base one, so
+    // that objects waiting inactive (a pool's copies made ahead) cost the frame nothing.
+    std::vector<Component*> components_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> fixedUpdaters_;
+    // Destroyed objects stay allocated until the frame's end, so that the lists above are swept
+    // once for all of them instead of once per component.
+    std::vector<std::unique_ptr<GameObject>> destroyed_;
+    // Woken components not yet started, in creation order; never-woken ones join on waking.
     std::vector<Component*> startQueue_;
+    // While a start pass runs: its position in startQueue_ and the queue it is building for the
+    // next pass.
+    std::size_t startIndex_ = 0;
+    // Woken between passes, in waking order; merged into startQueue_ when the next pass begins
+    // (a burst of pooled copies woken at once would each shift the queue's tail).
+    std::vector<Component*> startArrivals_;
+    std::vector<Component*>* startWaiting_ = nullptr;
+    std::uint64_t nextComponentOrder_ = 0;
     std::vector<Component*> awakeQueue_;
     std::vector<Invoke_> invokes_;
     std::vector<PendingDestroy> destroys_;

@@ -33,11 +33,23 @@ class Transform {
     const glm::vec3& localPosition() const { return localPosition_; }
     const glm::quat& localRotation() const { return localRotation_; }
     const glm::vec3& localScale() const { return localScale_; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
-    void SetLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
-    void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void SetLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        Moved();
+    }
+    void SetLocalRotation(const glm::quat& q) {
+        localRotation_ = glm::normalize(q);
+        Moved();
+    }
+    void SetLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        Moved();
+    }
     glm::vec3 localEulerAngles() const { return ToEuler(localRotation_); }
-    void SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = FromEuler(degrees); }
+    void SetLocalEulerAngles(const glm::vec3& degrees) {
+        localRotation_ = FromEuler(degrees);
+        Moved();
+    }
 
     glm::vec3 position() const;
     void SetPosition(const glm::vec3& world);
@@ -71,6 +83,8 @@ class Transform {
     friend class GameObject;
     friend class Scene;
     void DetachFromParent();
+    // A local value or the parent changed: forgets the world values kept here and below.
+    void Moved();
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -78,6 +92,14 @@ class Transform {
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    // World values kept from their last computation, which they equal bit for bit: the physics
+    // step and the renderer ask for them many times between moves. A kept value here implies the
+    // same value kept in every ancestor, so forgetting can stop where nothing is kept.
+    enum Known : unsigned char { kMatrix = 1, kRotation = 2, kScale = 4 };
+    mutable glm::mat4 worldMatrix_{1.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 worldScale_{1.0f};
+    mutable unsigned char known_ = 0;
 };
 
 }  // namespace engine
