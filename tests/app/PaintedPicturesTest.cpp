@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/Session.h"
+#include "audio/SoundClips.h"
 #include "core/RunControl.h"
+#include "engine/audio/SilentAudioOutput.h"
 #include "engine/gl/Renderer.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Material.h"
@@ -55,6 +57,26 @@ TEST(PaintedPictures, AHeadlessRunPaintsNoneOfThemThroughAWholeLevel) {
     for (; frames < 60 * 240 && !session.done(); ++frames) session.Frame(1.0f / 60);
     EXPECT_TRUE(session.done()) << "the bot went through the screens and played the level";
     for (const auto& picture : pictures) EXPECT_FALSE(picture->painted()) << picture->name();
+}
+
+TEST(PaintedPictures, AHeadlessRunPlaysItsSoundsWithoutMakingAnyOfThem) {
+    FreshStart();
+    app::Options options;
+    options.headless = true;
+    options.autopilot = "smart";
+    options.levels = 1;
+    app::Session session(options, 3);
+    for (int frames = 0; frames < 60 * 240 && !session.done(); ++frames) session.Frame(1.0f / 60);
+    const auto* silent = dynamic_cast<const engine::SilentAudioOutput*>(&engine::AudioOutput::Current());
+    ASSERT_NE(silent, nullptr) << "headless runs keep the silent output";
+    EXPECT_GT(silent->oneShotCount(), 10u) << "clicks, pick-ups and breaks were played";
+    const hoop::SoundClips& c = hoop::SoundClips::Shared();
+    std::vector<engine::AudioClipRef> all = {c.click,     c.colorChange, c.hitObstacle, c.hitSpikes,
+                                             c.hitRingIn, c.missRing,    c.whoosh,      c.diamond,
+                                             c.gameLose,  c.gameWin};
+    all.insert(all.end(), c.combo.begin(), c.combo.end());
+    all.insert(all.end(), c.stairDestroy.begin(), c.stairDestroy.end());
+    for (const auto& clip : all) EXPECT_FALSE(clip->made());
 }
 
 TEST(PaintedPictures, ADrawnRunPaintsTheBackdropItShowsAndNotThePicturesOfHiddenScreens) {
