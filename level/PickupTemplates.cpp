@@ -31,9 +31,9 @@ const glm::vec4 kBoosterColor{1.0f, 0.8f, 0.1f, 1.0f};
 // One mesh for every loose ball, so that they all go in one draw; finer than the snake's own,
 // with coarser copies for far views and a coarse one for the shadow map.
 struct LooseBallMeshes {
-    std::shared_ptr<engine::Mesh> mesh = engine::MeshBuilder::Sphere(kBallRadius, 24, 16);
-    std::vector<engine::DetailLevel> details = engine::MeshBuilder::SphereDetails(kBallRadius, 24, 16);
-    std::shared_ptr<engine::Mesh> shadow = engine::MeshBuilder::Sphere(kBallRadius, 8, 6);
+    std::shared_ptr<engine::Mesh> mesh = engine::MeshBuilder::Geosphere(kBallRadius, 6);
+    std::vector<engine::DetailLevel> details = engine::MeshBuilder::GeosphereDetails(kBallRadius, 6);
+    std::shared_ptr<engine::Mesh> shadow = engine::MeshBuilder::Geosphere(kBallRadius, 2);
 };
 
 const LooseBallMeshes& LooseBall() {

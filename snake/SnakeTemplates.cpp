@@ -20,21 +20,27 @@ namespace hoop {
 namespace {
 
 constexpr float kBallRadius = Sphere::kRadius;
+// Each level keeps its outline within a pixel of a circle where it is used, the finest up to a
+// radius of about 87 pixels, nearer than the camera comes. The former 16 x 12 ball strayed as far
+// at 37 pixels and further above.
+constexpr int kBallFrequency = 5;
+constexpr float kOutlinePixels = 1.0f;
 
 const std::shared_ptr<engine::Mesh>& BallMesh() {
-    static const auto mesh = engine::MeshBuilder::Sphere(kBallRadius, 16, 12);
+    static const auto mesh = engine::MeshBuilder::Geosphere(kBallRadius, kBallFrequency);
     return mesh;
 }
 
-// Coarser balls for far or small views.
+// Coarser balls for far or small views: a long chain is mostly balls a few dozen pixels wide.
 const std::vector<engine::DetailLevel>& BallDetails() {
-    static const auto levels = engine::MeshBuilder::SphereDetails(kBallRadius, 16, 12);
+    static const auto levels =
+        engine::MeshBuilder::GeosphereDetails(kBallRadius, kBallFrequency, kOutlinePixels);
     return levels;
 }
 
-// A quarter of the triangles: a soft shadow map cannot tell the difference.
+// 80 triangles: a soft shadow map cannot tell the difference.
 const std::shared_ptr<engine::Mesh>& BallShadowMesh() {
-    static const auto mesh = engine::MeshBuilder::Sphere(kBallRadius, 8, 6);
+    static const auto mesh = engine::MeshBuilder::Geosphere(kBallRadius, 2);
     return mesh;
 }
 
