@@ -38,9 +38,10 @@ const std::vector<engine::DetailLevel>& BallDetails() {
     return levels;
 }
 
-// 80 triangles: a soft shadow map cannot tell the difference.
+// A disc turned to the light casts the ball's shadow with 16 triangles, its outline within a
+// fiftieth of the radius of a circle's.
 const std::shared_ptr<engine::Mesh>& BallShadowMesh() {
-    static const auto mesh = engine::MeshBuilder::Geosphere(kBallRadius, 2);
+    static const auto mesh = engine::MeshBuilder::Disc(kBallRadius, 0.0f, 0.0f, 16);
     return mesh;
 }
 
@@ -98,6 +99,7 @@ void BuildSphere(engine::GameObject& root) {
     engine::GameObject* meshNode = scene.CreateObject("Mesh", &root.transform());
     sphere->mesh = meshNode->AddComponent<engine::MeshRenderer>(BallMesh(), DefaultBallMaterial());
     sphere->mesh->SetShadowMesh(BallShadowMesh());
+    sphere->mesh->SetShadowFacesLight(true);
     sphere->mesh->SetDetailLevels(BallDetails());
 
     auto* trail = root.AddComponent<engine::TrailRenderer>();
