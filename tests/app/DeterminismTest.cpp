@@ -45,7 +45,10 @@ std::string Hex(std::uint64_t value) {
 // effect are laid out from other draws), balls met box floors through the sphere-box test and a
 // chain's balls became kinematic, placed at their rolling height; the bot's wins, scores and balls
 // into the boss ring over many seeded levels stayed within noise.
-constexpr const char* kPinnedTrace = "749015f423cec405";
+// Re-pinned when the physics step went from four sub-steps to two (fast balls are swept instead),
+// which moves balls by fractions of a millimetre; wins, scores and balls into the boss ring over
+// 20 seeds of levels 1, 10 and 30 stayed within noise.
+constexpr const char* kPinnedTrace = "63b57b14c7fb665a";
 
 TEST(Determinism, TheSeededFirstLevelLeavesThePinnedTrace) {
     testing_support::TempDir dir;

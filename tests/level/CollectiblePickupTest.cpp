@@ -43,7 +43,7 @@ TEST_F(CollectiblePickup, FirstBallTakesItAndLaterOnesPassThrough) {
 
     world.AddBall({0.0f, 0.25f, 2.0f}, {0.0f, 0.0f, 5.0f});
     world.AddBall({0.05f, 0.25f, 1.0f}, {0.0f, 0.0f, 5.0f}, hoop::layers::kFollowBall);
-    world.StepSeconds(0.35f);
+    world.StepSeconds(0.4f);  // it reaches the pick-up after about 0.36 s, slowed by its spin-up
     ASSERT_FALSE(pickup->coll->enabled());
     EXPECT_EQ(Bursts(), 1u);
     EXPECT_LT(body.localScale().x, 1.0f);  // shrinking away

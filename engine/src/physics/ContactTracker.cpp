@@ -56,6 +56,11 @@ void ContactTracker::Touch(Collider& a, Collider& b, bool trigger, const Contact
     touched_.emplace(key, Pair{swap ? &b : &a, swap ? &a : &b, trigger, sample});
 }
 
+bool ContactTracker::TouchedThisStep(const Collider& a, const Collider& b) const {
+    const bool swap = b.serial() < a.serial();
+    return touched_.count(swap ? Key(b.serial(), a.serial()) : Key(a.serial(), b.serial())) != 0;
+}
+
 ContactEvent ContactTracker::MakeEvent(ContactEvent::Kind kind, const Pair& pair) {
     ContactEvent event;
     event.kind = kind;

@@ -38,6 +38,9 @@ class ContactTracker {
   public:
     // `a` and `b` touch during the current step; the first sample of the step is kept.
     void Touch(Collider& a, Collider& b, bool trigger, const ContactSample& sampleFromA);
+    // Whether `a` and `b` already touched during the current step: a later sample would be
+    // dropped, so the caller need not measure it.
+    bool TouchedThisStep(const Collider& a, const Collider& b) const;
     // Ends the step: the exits of pairs whose collider left the world since the last step,
     // then the exits and enters found by comparing this step's touches with the open pairs.
     std::vector<ContactEvent> FinishStep();

@@ -92,6 +92,8 @@ struct ColliderRecord {
     Placement placement = Placement::None;
     BodyRecord* body = nullptr;  // Compound and AttachedTrigger
     int layer = 0;
+    // Its transform's lossy scale as the last Sync found it: the pose needs it too.
+    glm::vec3 worldScale{1.0f};
 
     std::unique_ptr<MeshData> mesh;
     std::unique_ptr<btCollisionShape> shape;  // user pointer: this record

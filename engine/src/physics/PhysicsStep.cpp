@@ -27,7 +27,11 @@ void PhysicsWorldImpl::Step(float dt) {
             riders.push_back(record.get());
         }
     }
+    // No game code runs between the sub-steps: the bodies stay the same through them.
+    std::vector<BodyRecord*> bodies;
+    bodies.reserve(bodies_.size());
     for (auto& [serial, body] : bodies_) {
+        bodies.push_back(body.get());
         // Frozen axes hold whatever velocity game code gave them.
         btRigidBody& object = *body->object;
         const btVector3 change = ToBt(body->rigidbody->pendingVelocityChange_);
@@ -45,7 +49,7 @@ void PhysicsWorldImpl::Step(float dt) {
             mover->object->setWorldTransform(ToBt(position, rotation));
         }
         for (ColliderRecord* rider : riders) PlaceAttachedTrigger(*rider);
-        for (auto& [serial, body] : bodies_) {
+        for (BodyRecord* body : bodies) {
             btRigidBody& object = *body->object;
             body->stepLinearVelocity = object.getLinearVelocity();
             body->stepAngularVelocity = object.getAngularVelocity();
@@ -97,11 +101,16 @@ void PhysicsWorldImpl::GatherContacts() {
                 ColliderRecord* a = ResolveCollider(*tagA, point.m_index0);
                 ColliderRecord* b = ResolveCollider(*tagB, point.m_index1);
                 if (!a || !b || a == b || !matrix_.Collide(a->layer, b->layer)) continue;
-                ContactSample sample;
-                sample.point = ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
-                sample.normal = ToGlm(point.m_normalWorldOnB);
-                sample.relativeVelocity = VelocityAt(*tagB, sample.point) - VelocityAt(*tagA, sample.point);
+                // Only a step's first contact of a pair is kept, and trigger events carry none.
+                if (contacts_.TouchedThisStep(*a->collider, *b->collider)) continue;
                 const bool trigger = a->collider->isTrigger() || b->collider->isTrigger();
+                ContactSample sample;
+                if (!trigger) {
+                    sample.point = ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
+                    sample.normal = ToGlm(point.m_normalWorldOnB);
+                    sample.relativeVelocity =
+                        VelocityAt(*tagB, sample.point) - VelocityAt(*tagA, sample.point);
+                }
                 contacts_.Touch(*a->collider, *b->collider, trigger, sample);
             }
         }

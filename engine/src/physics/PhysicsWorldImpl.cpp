@@ -42,10 +42,11 @@ void RelativePose(const Collider& collider, const Rigidbody& owner, glm::vec3& p
     position = bodyTransform->lossyScale() * glm::vec3(chain * glm::vec4(collider.center(), 1.0f));
 }
 
-void WorldPose(const Collider& collider, glm::vec3& position, glm::quat& rotation) {
+// `scale` is the transform's lossy scale, which the caller has at hand.
+void WorldPose(const Collider& collider, const glm::vec3& scale, glm::vec3& position, glm::quat& rotation) {
     const Transform& t = collider.transform();
     rotation = t.rotation();
-    position = t.position() + rotation * (collider.center() * t.lossyScale());
+    position = t.position() + rotation * (collider.center() * scale);
 }
 
 float AngleBetween(const glm::quat& a, const glm::quat& b) {
@@ -61,6 +62,11 @@ PhysicsWorldImpl::PhysicsWorldImpl(PhysicsWorld& facade, Scene& scene) : facade_
     boxSphere_.m_swapped = true;
     dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox_);
     dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere_);
+    // Chain balls and the turning ring move a little every sub-step: with Bullet's 5 cm of slack
+    // round each moving box they leave it every other sub-step, and each exit re-queries both
+    // trees. 12 cm halves those exits for few more (cheaply rejected) pairs. Bullet keeps this
+    // for the whole process; every world sets the same.
+    gDbvtMargin = 0.12f;
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
@@ -229,7 +235,8 @@ void PhysicsWorldImpl::UpdateCollider(ColliderRecord& record) {
     BodyRecord* body = FindBody(owner);
     const Placement want = !body ? Placement::Follower
                                  : (collider.isTrigger() ? Placement::AttachedTrigger : Placement::Compound);
-    const glm::vec3 scale = SafeScale(collider.transform().lossyScale());
+    record.worldScale = collider.transform().lossyScale();
+    const glm::vec3 scale = SafeScale(record.worldScale);
     const bool likeDynamic = !body && owner && owner->kinematicCollisions();
     if (record.built && record.owner == owner && record.intended == want &&
         record.builtRevision == collider.revision() && record.builtScale == scale &&
@@ -285,9 +292,14 @@ void PhysicsWorldImpl::PlaceSingle(ColliderRecord& record) {
     btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, record.shape.get());
     record.object = std::make_unique<btRigidBody>(info);
     btRigidBody& object = *record.object;
-    int flags = (object.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
-                btCollisionObject::CF_KINEMATIC_OBJECT;
-    if (collider.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    // A trigger pushes nothing and its events carry no contact, so its speed is never needed:
+    // as static geometry that we place, it spares Bullet deriving that speed every sub-step.
+    int flags = object.getCollisionFlags() &
+                ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+    if (collider.isTrigger())
+        flags |= btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    else
+        flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     object.setCollisionFlags(flags);
     object.forceActivationState(DISABLE_DEACTIVATION);
     ApplyMaterial(object, collider.material());
@@ -304,7 +316,7 @@ void PhysicsWorldImpl::PlaceSingle(ColliderRecord& record) {
         PlaceAttachedTrigger(record);
     } else {
         if (!record.hasPose) {
-            WorldPose(collider, record.prevPos, record.prevRot);
+            WorldPose(collider, record.worldScale, record.prevPos, record.prevRot);
             record.targetPos = record.prevPos;
             record.targetRot = record.prevRot;
             record.hasPose = true;
@@ -323,7 +335,7 @@ void PhysicsWorldImpl::PlaceAttachedTrigger(ColliderRecord& record) {
 void PhysicsWorldImpl::UpdateFollowerTarget(ColliderRecord& record, bool placeNow) {
     glm::vec3 position;
     glm::quat rotation;
-    WorldPose(*record.collider, position, rotation);
+    WorldPose(*record.collider, record.worldScale, position, rotation);
     if (!Finite(position) || !Finite(rotation)) return;  // a broken transform: stay where it was
     record.targetPos = position;
     record.targetRot = rotation;

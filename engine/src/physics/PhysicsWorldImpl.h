@@ -84,7 +84,7 @@ class PhysicsWorldImpl {
     PhysicsWorld& facade_;
     Scene& scene_;
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
-    int subSteps_ = 4;
+    int subSteps_ = 2;
     physics_detail::LayerMatrix matrix_;
     bool matrixChanged_ = false;
     // A body joined or left since the colliders last looked for theirs (see AttachedBody).

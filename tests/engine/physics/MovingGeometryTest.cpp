@@ -6,6 +6,7 @@ namespace {
 
 using physics_test::Driver;
 using physics_test::PhysicsScene;
+using Kinds = std::vector<std::string>;
 
 enum class Mover { KinematicTransform, KinematicMovePosition, StaticTransform };
 
@@ -112,5 +113,61 @@ TEST_F(PhysicsScene, ACollidersSizeFollowsItsObjectsScale) {
     Step(90);
     EXPECT_NEAR(Position(ball).y, 1.75f, 0.02f);
 }
+
+// A trigger moves as geometry that pushes nothing; it must still wake, be looked for where it is
+// now and meet what it passes, whether that rests (a dynamic ball) or stands placed and asleep (a
+// kinematic ball that hears static geometry), as a turning ring's judges meet the balls on it.
+enum class Rider { DynamicBall, PlacedBall };
+
+class MovingTrigger : public PhysicsScene, public ::testing::WithParamInterface<Rider> {};
+
+TEST_P(MovingTrigger, StandsStillThenSweepsOverABallAndBack) {
+    engine::GameObject* trigger = Box("trigger", {0, 0, -3}, {1, 1, 0.2f}, 0, true);
+    float speed = 0.0f;
+    trigger->AddComponent<Driver>([&speed](engine::GameObject& self, float dt) {
+        self.transform().Translate({0, 0, speed * dt}, true);
+    });
+    engine::GameObject* ball = Ball({0, 0, 0}, 0.25f, 0, false);
+    if (GetParam() == Rider::PlacedBall) {
+        Body(ball).SetKinematic(true);
+        Body(ball).SetKinematicCollisions(true);
+    }
+    Step(120);  // both stand still long enough to rest
+    EXPECT_TRUE(Log(ball).entries.empty());
+
+    speed = 4.0f;  // 1.5 s over the 6 units to z = 3, well past the ball
+    Step(90);
+    EXPECT_NEAR(Position(trigger).z, 3.0f, 0.01f);
+    EXPECT_EQ(Log(ball).Kinds(), (Kinds{"TriggerEnter", "TriggerExit"}));
+    EXPECT_EQ(Log(trigger).Kinds(), (Kinds{"TriggerEnter", "TriggerExit"}));
+
+    speed = 0.0f;
+    Step(120);
+    speed = -4.0f;  // and back over it after resting again
+    Step(90);
+    EXPECT_EQ(Log(ball).Kinds(), (Kinds{"TriggerEnter", "TriggerExit", "TriggerEnter", "TriggerExit"}));
+    EXPECT_NEAR(Position(ball).z, 0.0f, 1e-4f) << "a trigger pushes nothing";
+}
+
+TEST_P(MovingTrigger, TurningOverABallKeepsTouchingIt) {
+    // A long bar turning about its centre, its end over the ball for part of every turn.
+    engine::GameObject* bar = Box("bar", {0, 0, 0}, {4, 0.4f, 0.4f}, 0, true);
+    bar->AddComponent<Driver>([](engine::GameObject& self, float dt) {
+        self.transform().Rotate(glm::vec3(0, 1, 0), 90.0f * dt, true);
+    });
+    engine::GameObject* ball = Ball({1.6f, 0, 0}, 0.25f, 0, false);
+    if (GetParam() == Rider::PlacedBall) {
+        Body(ball).SetKinematic(true);
+        Body(ball).SetKinematicCollisions(true);
+    }
+    Step(450);  // each end passes over it twice, the first time from the start
+    const Kinds pass{"TriggerEnter", "TriggerExit"};
+    Kinds heard;
+    for (int i = 0; i < 4; ++i) heard.insert(heard.end(), pass.begin(), pass.end());
+    EXPECT_EQ(Log(ball).Kinds(), heard);
+    EXPECT_NEAR(Position(ball).x, 1.6f, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Riders, MovingTrigger, ::testing::Values(Rider::DynamicBall, Rider::PlacedBall));
 
 }  // namespace

@@ -69,7 +69,8 @@ class PhysicsWorld : public SceneSystem {
 
     const glm::vec3& gravity() const;
     void SetGravity(const glm::vec3& gravity);  // default (0, -9.81, 0)
-    // Sub-steps of each fixed step (default 4: 1/240 s at 60 steps a second); clamped to 1..16.
+    // Sub-steps of each fixed step (default 2: 1/120 s at 60 steps a second); clamped to 1..16.
+    // Fast balls do not tunnel at that rate: they are swept (Rigidbody::continuousCollision).
     int subSteps() const;
     void SetSubSteps(int subSteps);
 
