@@ -160,6 +160,7 @@ struct Renderer::Impl {
     // Per frame.
     gl::View view;
     std::vector<gl::Instance> instances;
+    std::vector<std::size_t> distinctOrder;  // scratch for dropping coincident copies
     std::vector<gl::MeshItem> meshItems;
     std::vector<gl::CasterItem> casterItems;
     std::vector<gl::MeshBatch> opaque, transparentMeshes, casters;

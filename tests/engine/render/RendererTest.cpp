@@ -298,6 +298,34 @@ TEST_F(RendererTest, ThreeHundredBallsCostNoMoreDrawCallsThanThree) {
     EXPECT_GT(many.triangles, few.triangles);
 }
 
+// Balls folded on one point, as a chain's new balls wait, draw as one: the same frame, one
+// instance and one shadow. A ball a hair away, or one of another material, is still its own.
+TEST_F(RendererTest, CoincidentCopiesOfABallDrawOnce) {
+    FloorUnderOverheadSun();
+    renderer->Render(scene, kSize);
+    const int floorShadow = renderer->stats().shadowTriangles;
+    auto ballMesh = MeshBuilder::Sphere(0.25f);
+    auto ballMaterial = Material::Create("ball", kSphere);
+    const glm::vec3 at{0.0f, 0.25f, 2.0f};
+    Add("Ball", ballMesh, ballMaterial, at);
+    renderer->Render(scene, kSize);
+    const RenderStats one = renderer->stats();
+    const std::vector<std::uint8_t> alone = renderer->ReadPixels();
+    for (int i = 0; i < 40; ++i) Add("Ball", ballMesh, ballMaterial, at);
+    renderer->Render(scene, kSize);
+    EXPECT_EQ(renderer->stats().instances, one.instances);
+    EXPECT_EQ(renderer->stats().triangles, one.triangles);
+    EXPECT_EQ(renderer->stats().shadowTriangles, one.shadowTriangles);
+    EXPECT_EQ(renderer->ReadPixels(), alone);
+
+    Add("Ball", ballMesh, ballMaterial, at + glm::vec3(1e-3f, 0.0f, 0.0f));
+    Add("Ball", ballMesh, Material::Create("other ball", kBox), at);
+    renderer->Render(scene, kSize);
+    EXPECT_EQ(renderer->stats().instances, one.instances + 2);
+    // The shadow pass knows no materials: the other ball's shadow is the first one's.
+    EXPECT_EQ(renderer->stats().shadowTriangles, one.shadowTriangles + (one.shadowTriangles - floorShadow));
+}
+
 // A far ball draws a coarser copy in the lit pass; near, the full mesh. The shadow pass and the
 // culling keep to the mesh's own shadow mesh and bounds wherever the ball stands.
 TEST_F(RendererTest, DetailLevelsStandInForTheMeshWhereItLooksSmall) {
