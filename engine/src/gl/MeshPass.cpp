@@ -1,6 +1,8 @@
 // Meshes: batching by mesh and material, the shadow map and the opaque pass.
 #include <algorithm>
+#include <cstring>
 #include <limits>
+#include <numeric>
 #include <tuple>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -28,6 +30,34 @@ float MaxScale(const glm::mat4& m) {
 }
 
 const glm::vec3 kParticleSpinAxis = glm::normalize(glm::vec3(1.0f, 1.0f, 0.3f));
+
+// Opaque copies of one mesh and material at one pose and colour cover the same pixels with the
+// same values, so only the first is drawn: balls joining a chain at once wait folded on one
+// point, and hundreds of them would otherwise be drawn on top of each other. Drops the later
+// copies from instances[first..] in place, keeping the order, and returns how many are left.
+std::size_t KeepDistinct(std::vector<gl::Instance>& instances, std::size_t first,
+                         std::vector<std::size_t>& order) {
+    const std::size_t n = instances.size() - first;
+    if (n < 2) return n;
+    auto bytes = [&](std::size_t k) { return reinterpret_cast<const unsigned char*>(&instances[first + k]); };
+    order.resize(n);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const int c = std::memcmp(bytes(a), bytes(b), sizeof(gl::Instance));
+        return c != 0 ? c < 0 : a < b;
+    });
+    std::vector<bool> copy(n, false);
+    bool any = false;
+    for (std::size_t k = 1; k < n; ++k)
+        if (std::memcmp(bytes(order[k - 1]), bytes(order[k]), sizeof(gl::Instance)) == 0)
+            copy[order[k]] = any = true;
+    if (!any) return n;
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < n; ++k)
+        if (!copy[k]) instances[first + kept++] = instances[first + k];
+    instances.resize(first + kept);
+    return kept;
+}
 
 }  // namespace
 
@@ -59,7 +89,8 @@ void Renderer::Impl::CollectMeshes(const RenderWorld& world, const gl::Frustum* 
         const float radius = r->mesh()->boundingRadius() * scale;
         // Whatever lies outside the light's box would be clipped from the map anyway.
         if (shadowVolume && r->castShadows() && shadowVolume->SphereInside(centre, radius))
-            casterItems.push_back({&r->shadowMesh(), !r->material()->doubleSided(), model});
+            casterItems.push_back({&r->shadowMesh(), !r->material()->doubleSided() && !r->shadowFacesLight(),
+                                   r->shadowFacesLight(), model});
         if (!view.SphereVisible(centre, radius)) {
             ++stats.culled;
             continue;
@@ -111,7 +142,8 @@ void Renderer::Impl::CollectMeshes(const RenderWorld& world, const gl::Frustum* 
             instances.push_back(items[k].instance);
             batch.distance = std::min(batch.distance, items[k].distance);
         }
-        stats.instances += static_cast<int>(end - i);
+        if (!blended) batch.count = KeepDistinct(instances, batch.first, distinctOrder);
+        stats.instances += static_cast<int>(batch.count);
         if (blended) {
             transparent.push_back({head.queue, gl::TransparentItem::Kind::Surface, batch.distance,
                                    static_cast<int>(transparentMeshes.size()), -1, -1});
@@ -126,7 +158,9 @@ void Renderer::Impl::CollectMeshes(const RenderWorld& world, const gl::Frustum* 
         return a.queue != b.queue ? a.queue < b.queue : a.distance < b.distance;
     });
 
-    auto casterKey = [](const gl::CasterItem& c) { return std::make_pair((*c.mesh)->id(), c.cullBackFaces); };
+    auto casterKey = [](const gl::CasterItem& c) {
+        return std::make_tuple((*c.mesh)->id(), c.cullBackFaces, c.facesLight);
+    };
     std::stable_sort(
         casterItems.begin(), casterItems.end(),
         [&](const gl::CasterItem& a, const gl::CasterItem& b) { return casterKey(a) < casterKey(b); });
@@ -136,9 +170,10 @@ void Renderer::Impl::CollectMeshes(const RenderWorld& world, const gl::Frustum* 
         gl::MeshBatch batch;
         batch.mesh = *casterItems[i].mesh;
         batch.cullBackFaces = casterItems[i].cullBackFaces;
+        batch.facesLight = casterItems[i].facesLight;
         batch.first = instances.size();
-        batch.count = end - i;
         for (std::size_t k = i; k < end; ++k) instances.push_back({casterItems[k].model, glm::vec4(1.0f)});
+        batch.count = KeepDistinct(instances, batch.first, distinctOrder);
         casters.push_back(std::move(batch));
         i = end;
     }
@@ -157,6 +192,9 @@ void Renderer::Impl::DrawShadows() {
     shadowMap->BeginDraw();
     shadow.Use();
     shadow.Set("uLightViewProj", shadowMap->lightViewProj());
+    shadow.Set("uLightRight", shadowMap->lightRight());
+    shadow.Set("uLightUp", shadowMap->lightUp());
+    shadow.Set("uTowardsLight", shadowMap->towardsLight());
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
@@ -172,6 +210,7 @@ void Renderer::Impl::DrawShadows() {
             glEnable(GL_CULL_FACE);
         else
             glDisable(GL_CULL_FACE);
+        shadow.Set("uFaceLight", batch.facesLight ? 1 : 0);
         const gl::GpuMesh& g = cache->Get(batch.mesh);
         glBindVertexArray(g.vao);
         cache->BindInstances(batch.first * sizeof(gl::Instance));

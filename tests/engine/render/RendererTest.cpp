@@ -227,6 +227,57 @@ TEST_F(RendererTest, AShadowMeshStandsInForTheMeshInTheShadowPassOnly) {
     EXPECT_EQ(stand.triangles, own.triangles) << "the lit pass still draws the fine ball";
 }
 
+// A disc turned square to the light casts a ball's shadow whatever way the ball has rolled and
+// however it is scaled; left to turn with the ball, the same disc stands edge-on to the sun.
+TEST_F(RendererTest, ADiscTurnedToTheLightCastsTheShadowOfTheBall) {
+    DirectionalLight* sun = FloorUnderOverheadSun();
+    sun->SetShadowStrength(1.0f);
+    // The ball's shadow is a circle of radius 1.5 about (0, 0, 4): two floor points inside it
+    // (the middle, and near the rim on a diagonal), two just outside.
+    const glm::vec3 inside[] = {{0.0f, 0.0f, 4.0f}, {0.9f, 0.0f, 4.9f}};
+    const glm::vec3 outside[] = {{1.9f, 0.0f, 4.0f}, {0.0f, 0.0f, 5.8f}};
+    renderer->Render(scene, kSize);
+    std::vector<float> open, openOutside;
+    for (const glm::vec3& p : inside) open.push_back(Color::ToHsv(PixelAt(renderer->ReadPixels(), p)).z);
+    for (const glm::vec3& p : outside)
+        openOutside.push_back(Color::ToHsv(PixelAt(renderer->ReadPixels(), p)).z);
+    const struct {
+        const char* name;
+        bool disc;
+        bool facesLight;
+        bool casts;  // on the points inside
+    } cases[] = {
+        {"the ball itself", false, false, true},
+        {"a disc turned to the light", true, true, true},
+        {"a disc turning with the ball", true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeshRenderer* ball = Add("Ball", MeshBuilder::Geosphere(1.0f, 4), Material::Create("ball", kSphere),
+                                 {0.0f, 8.0f, 4.0f});
+        ball->transform().SetEulerAngles({90.0f, 0.0f, 30.0f});
+        ball->transform().SetLocalScale(glm::vec3(1.5f));
+        if (c.disc) ball->SetShadowMesh(MeshBuilder::Disc(1.0f, 0.0f, 0.0f, 16));
+        ball->SetShadowFacesLight(c.facesLight);
+        renderer->Render(scene, kSize);
+        const std::vector<std::uint8_t> pixels = renderer->ReadPixels();
+        for (std::size_t i = 0; i < std::size(inside); ++i) {
+            const float v = Color::ToHsv(PixelAt(pixels, inside[i])).z;
+            if (c.casts)
+                EXPECT_LT(v, open[i] * 0.8f) << "inside point " << i;
+            else
+                EXPECT_NEAR(v, open[i], 0.02f) << "inside point " << i;
+        }
+        for (std::size_t i = 0; i < std::size(outside); ++i)
+            EXPECT_NEAR(Color::ToHsv(PixelAt(pixels, outside[i])).z, openOutside[i], 0.02f)
+                << "outside point " << i;
+        if (c.disc) {
+            EXPECT_EQ(renderer->stats().shadowTriangles, 16 + 12) << "the disc and the floor";
+        }
+        ball->SetEnabled(false);
+    }
+}
+
 TEST_F(RendererTest, ThreeHundredBallsCostNoMoreDrawCallsThanThree) {
     Add("Floor", MeshBuilder::Box({6.0f, 0.5f, 40.0f}), Material::Create("floor", kFloor),
         {0.0f, -0.25f, 15.0f});
@@ -245,6 +296,34 @@ TEST_F(RendererTest, ThreeHundredBallsCostNoMoreDrawCallsThanThree) {
     EXPECT_EQ(many.drawCalls, few.drawCalls);
     EXPECT_GT(many.instances, few.instances + 250);
     EXPECT_GT(many.triangles, few.triangles);
+}
+
+// Balls folded on one point, as a chain's new balls wait, draw as one: the same frame, one
+// instance and one shadow. A ball a hair away, or one of another material, is still its own.
+TEST_F(RendererTest, CoincidentCopiesOfABallDrawOnce) {
+    FloorUnderOverheadSun();
+    renderer->Render(scene, kSize);
+    const int floorShadow = renderer->stats().shadowTriangles;
+    auto ballMesh = MeshBuilder::Sphere(0.25f);
+    auto ballMaterial = Material::Create("ball", kSphere);
+    const glm::vec3 at{0.0f, 0.25f, 2.0f};
+    Add("Ball", ballMesh, ballMaterial, at);
+    renderer->Render(scene, kSize);
+    const RenderStats one = renderer->stats();
+    const std::vector<std::uint8_t> alone = renderer->ReadPixels();
+    for (int i = 0; i < 40; ++i) Add("Ball", ballMesh, ballMaterial, at);
+    renderer->Render(scene, kSize);
+    EXPECT_EQ(renderer->stats().instances, one.instances);
+    EXPECT_EQ(renderer->stats().triangles, one.triangles);
+    EXPECT_EQ(renderer->stats().shadowTriangles, one.shadowTriangles);
+    EXPECT_EQ(renderer->ReadPixels(), alone);
+
+    Add("Ball", ballMesh, ballMaterial, at + glm::vec3(1e-3f, 0.0f, 0.0f));
+    Add("Ball", ballMesh, Material::Create("other ball", kBox), at);
+    renderer->Render(scene, kSize);
+    EXPECT_EQ(renderer->stats().instances, one.instances + 2);
+    // The shadow pass knows no materials: the other ball's shadow is the first one's.
+    EXPECT_EQ(renderer->stats().shadowTriangles, one.shadowTriangles + (one.shadowTriangles - floorShadow));
 }
 
 // A far ball draws a coarser copy in the lit pass; near, the full mesh. The shadow pass and the
