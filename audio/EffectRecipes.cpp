@@ -35,7 +35,7 @@ AudioClip Click() {
 
 std::vector<AudioClip> Combo() {
     // G major from G5 up an octave: each pick-up of a run sounds one step higher.
-    constexpr float kNotes[] = {79, 81, 83, 84, 86, 88, 90, 91};
+    constexpr float kNotes[kComboNotes] = {79, 81, 83, 84, 86, 88, 90, 91};
     std::vector<AudioClip> clips;
     int index = 0;
     for (float note : kNotes) {
@@ -59,7 +59,7 @@ std::vector<AudioClip> Combo() {
 std::vector<AudioClip> StairDestroy() {
     // A crack of falling noise over a low thump, a woody knock, then a few crumbs of debris.
     std::vector<AudioClip> clips;
-    for (int variant = 0; variant < 4; ++variant) {
+    for (int variant = 0; variant < static_cast<int>(kStairVariants); ++variant) {
         const float v = static_cast<float>(variant);
         SynthBuffer b = SynthBuffer::OneShot(1, 40 + static_cast<std::uint64_t>(variant));
         b.Add(Noise{.envelope = {.attack = 0.0015f, .decay = 0.14f, .release = 0},

@@ -12,26 +12,30 @@ engine::AudioClipRef Share(engine::AudioClip clip) {
     return std::make_shared<const engine::AudioClip>(std::move(clip));
 }
 
-std::vector<engine::AudioClipRef> Share(std::vector<engine::AudioClip> clips) {
-    std::vector<engine::AudioClipRef> shared;
-    for (auto& clip : clips) shared.push_back(Share(std::move(clip)));
-    return shared;
+// The `count` clips of an array recipe, each deferred: the first one read makes them all.
+std::vector<engine::AudioClipRef> DeferEach(std::vector<engine::AudioClip> (*recipe)(), std::size_t count) {
+    const std::shared_future<std::vector<engine::AudioClip>> all = std::async(std::launch::deferred, recipe);
+    std::vector<engine::AudioClipRef> clips;
+    for (std::size_t i = 0; i < count; ++i)
+        clips.push_back(engine::AudioClip::Deferred([all, i] { return all.get().at(i); }));
+    return clips;
 }
 
+// Deferred, so that a run whose output never sounds (headless, tests) does not synthesise them.
 SoundClips Make() {
     SoundClips clips;
-    clips.click = Share(recipes::Click());
-    clips.combo = Share(recipes::Combo());
-    clips.stairDestroy = Share(recipes::StairDestroy());
-    clips.colorChange = Share(recipes::ColorChange());
-    clips.hitObstacle = Share(recipes::HitObstacle());
-    clips.hitSpikes = Share(recipes::HitSpikes());
-    clips.hitRingIn = Share(recipes::HitRingIn());
-    clips.missRing = Share(recipes::MissRing());
-    clips.whoosh = Share(recipes::Whoosh());
-    clips.diamond = Share(recipes::Diamond());
-    clips.gameLose = Share(recipes::GameLose());
-    clips.gameWin = Share(recipes::GameWin());
+    clips.click = engine::AudioClip::Deferred(recipes::Click);
+    clips.combo = DeferEach(recipes::Combo, recipes::kComboNotes);
+    clips.stairDestroy = DeferEach(recipes::StairDestroy, recipes::kStairVariants);
+    clips.colorChange = engine::AudioClip::Deferred(recipes::ColorChange);
+    clips.hitObstacle = engine::AudioClip::Deferred(recipes::HitObstacle);
+    clips.hitSpikes = engine::AudioClip::Deferred(recipes::HitSpikes);
+    clips.hitRingIn = engine::AudioClip::Deferred(recipes::HitRingIn);
+    clips.missRing = engine::AudioClip::Deferred(recipes::MissRing);
+    clips.whoosh = engine::AudioClip::Deferred(recipes::Whoosh);
+    clips.diamond = engine::AudioClip::Deferred(recipes::Diamond);
+    clips.gameLose = engine::AudioClip::Deferred(recipes::GameLose);
+    clips.gameWin = engine::AudioClip::Deferred(recipes::GameWin);
     return clips;
 }
 

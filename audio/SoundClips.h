@@ -3,7 +3,8 @@
 
 namespace hoop {
 
-// Every clip of the game, synthesised once per process on first use and shared from then on.
+// Every clip of the game, shared from then on; each effect is synthesised the first time an output
+// reads it (engine::AudioClip::Deferred), so a silent run makes none.
 // The music loop, by far the dearest to make (a quarter of a second), is made only for a player
 // who has music on: on a worker thread from PrepareMusic(), so that starting a run does not stall.
 struct SoundClips : SoundClipList {

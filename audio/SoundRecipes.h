@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -8,10 +9,13 @@ namespace hoop::recipes {
 // How each of the game's sounds is made, synthesised in code. Every one-shot starts and ends in
 // silence, has no DC and peaks below full scale; the music joins its own start seamlessly.
 
+inline constexpr std::size_t kComboNotes = 8;
+inline constexpr std::size_t kStairVariants = 4;
+
 engine::AudioClip Click();
-// Rising notes of a major scale, lowest first: a run of pick-ups climbs it.
+// Rising notes of a major scale, lowest first (kComboNotes): a run of pick-ups climbs it.
 std::vector<engine::AudioClip> Combo();
-// Breaking obstacles, each variant a little different in pitch and debris.
+// Breaking obstacles (kStairVariants), each variant a little different in pitch and debris.
 std::vector<engine::AudioClip> StairDestroy();
 engine::AudioClip ColorChange();
 engine::AudioClip HitObstacle();

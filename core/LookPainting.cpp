@@ -43,15 +43,13 @@ class Canvas {
                 Blend(x, y, color, alpha * k);
             }
     }
-    std::shared_ptr<engine::Texture> Finish(const char* name) const {
-        auto texture = engine::Texture::Create(width_, height_, name);
+    std::vector<std::uint8_t> Finish() const {
         std::vector<std::uint8_t> rgba;
         rgba.reserve(pixels_.size() * 4);
         for (const glm::vec4& p : pixels_)
             for (int c = 0; c < 4; ++c)
                 rgba.push_back(static_cast<std::uint8_t>(std::lround(std::clamp(p[c], 0.0f, 1.0f) * 255.0f)));
-        texture->SetPixels(std::move(rgba));
-        return texture;
+        return rgba;
     }
 
   private:
@@ -199,21 +197,17 @@ void PaintAurora(Canvas& c) {
                random.Range(0.0f, 0.5f) * static_cast<float>(c.height()), 1.0f, glm::vec3(1.0f), 0.7f, 0.5f);
 }
 
-}  // namespace
-
-std::shared_ptr<engine::Texture> PaintSkinPattern(const BallSkin& skin) {
+std::vector<std::uint8_t> SkinPatternPixels(const BallSkin& skin) {
     Canvas c(kPatternWidth, kPatternHeight);
     const WrappingNoise noise(16, 8, 5);
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x)
             c.At(x, y) = PatternPixel(skin, (static_cast<float>(x) + 0.5f) / static_cast<float>(c.width()),
                                       (static_cast<float>(y) + 0.5f) / static_cast<float>(c.height()), noise);
-    auto texture = c.Finish("skin pattern");
-    texture->SetWrap(engine::Texture::Wrap::Repeat);
-    return texture;
+    return c.Finish();
 }
 
-std::shared_ptr<engine::Texture> PaintBackdrop(const Backdrop& backdrop) {
+std::vector<std::uint8_t> BackdropPixels(const Backdrop& backdrop) {
     Canvas c(kBackdropWidth, kBackdropHeight);
     for (int y = 0; y < c.height(); ++y) {
         const float t =
@@ -243,7 +237,21 @@ std::shared_ptr<engine::Texture> PaintBackdrop(const Backdrop& backdrop) {
             PaintAurora(c);
             break;
     }
-    return c.Finish(backdrop.name.c_str());
+    return c.Finish();
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Texture> PaintSkinPattern(const BallSkin& skin) {
+    auto texture = engine::Texture::Painted(kPatternWidth, kPatternHeight, "skin pattern",
+                                            [skin] { return SkinPatternPixels(skin); });
+    texture->SetWrap(engine::Texture::Wrap::Repeat);
+    return texture;
+}
+
+std::shared_ptr<engine::Texture> PaintBackdrop(const Backdrop& backdrop) {
+    return engine::Texture::Painted(kBackdropWidth, kBackdropHeight, backdrop.name,
+                                    [backdrop] { return BackdropPixels(backdrop); });
 }
 
 }  // namespace hoop

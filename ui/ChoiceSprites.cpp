@@ -20,12 +20,13 @@ using paint::RoundBox;
 constexpr int kSize = 128;
 
 // White where the shape is (distance below 0), with `shade` (0..1) darkening parts of it.
-std::shared_ptr<engine::Texture> Paint(const char* name, const std::function<float(glm::vec2)>& shape,
-                                       const std::function<float(glm::vec2)>& shade = {}) {
-    return paint::Paint(name, kSize, [&](glm::vec2 p, float pixel) {
-        const float tone = shade ? 1.0f - shade(p) : 1.0f;
-        return glm::vec4(glm::vec3(tone), paint::Cover(shape(p), pixel));
-    });
+std::shared_ptr<engine::Texture> Paint(const char* name, std::function<float(glm::vec2)> shape,
+                                       std::function<float(glm::vec2)> shade = {}) {
+    return paint::Paint(name, kSize,
+                        [shape = std::move(shape), shade = std::move(shade)](glm::vec2 p, float pixel) {
+                            const float tone = shade ? 1.0f - shade(p) : 1.0f;
+                            return glm::vec4(glm::vec3(tone), paint::Cover(shape(p), pixel));
+                        });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/PicturesAhead.h"
 
+#include "engine/render/Texture.h"
 #include "ui/ChoiceSprites.h"
 #include "ui/IconSprites.h"
 #include "ui/ScreenSprites.h"
@@ -10,23 +11,23 @@ namespace hoop {
 // the two threads meet in the middle rather than wait on the same picture.
 PicturesAhead::PicturesAhead()
     : painter_([] {
-          ScreenSprites::Hand();
-          IconSprites::Diamond();
-          IconSprites::Gear();
-          IconSprites::NoEntry();
-          IconSprites::VibrateOff();
-          IconSprites::VibrateOn();
-          IconSprites::MusicOff();
-          IconSprites::MusicOn();
-          IconSprites::SoundOff();
-          IconSprites::SoundOn();
-          ScreenSprites::Video();
-          ScreenSprites::Ball();
-          ScreenSprites::Heart();
-          ChoiceSprites::Trophy();
-          ChoiceSprites::Tick();
-          ChoiceSprites::Padlock();
-          ChoiceSprites::Diamond();
+          ScreenSprites::Hand()->EnsurePainted();
+          IconSprites::Diamond()->EnsurePainted();
+          IconSprites::Gear()->EnsurePainted();
+          IconSprites::NoEntry()->EnsurePainted();
+          IconSprites::VibrateOff()->EnsurePainted();
+          IconSprites::VibrateOn()->EnsurePainted();
+          IconSprites::MusicOff()->EnsurePainted();
+          IconSprites::MusicOn()->EnsurePainted();
+          IconSprites::SoundOff()->EnsurePainted();
+          IconSprites::SoundOn()->EnsurePainted();
+          ScreenSprites::Video()->EnsurePainted();
+          ScreenSprites::Ball()->EnsurePainted();
+          ScreenSprites::Heart()->EnsurePainted();
+          ChoiceSprites::Trophy()->EnsurePainted();
+          ChoiceSprites::Tick()->EnsurePainted();
+          ChoiceSprites::Padlock()->EnsurePainted();
+          ChoiceSprites::Diamond()->EnsurePainted();
       }) {}
 
 }  // namespace hoop

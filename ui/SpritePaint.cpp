@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -50,13 +52,20 @@ float Cover(float d, float pixel) {
 }
 
 std::shared_ptr<engine::Texture> Paint(const char* name, int size,
-                                       const std::function<glm::vec4(glm::vec2, float)>& shade) {
-    auto texture = engine::Texture::Create(size, size, name);
-    const float pixel = 1.0f / static_cast<float>(size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            texture->SetPixel(x, y, shade({(x + 0.5f) * pixel, 1.0f - (y + 0.5f) * pixel}, pixel));
-    return texture;
+                                       std::function<glm::vec4(glm::vec2, float)> shade) {
+    return engine::Texture::Painted(size, size, name, [size, shade = std::move(shade)] {
+        std::vector<std::uint8_t> rgba;
+        rgba.reserve(static_cast<std::size_t>(size) * size * 4);
+        const float pixel = 1.0f / static_cast<float>(size);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const glm::vec4 c = shade({(x + 0.5f) * pixel, 1.0f - (y + 0.5f) * pixel}, pixel);
+                for (int channel = 0; channel < 4; ++channel)
+                    rgba.push_back(
+                        static_cast<std::uint8_t>(std::lround(std::clamp(c[channel], 0.0f, 1.0f) * 255.0f)));
+            }
+        return rgba;
+    });
 }
 
 }  // namespace hoop::paint

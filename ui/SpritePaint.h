@@ -23,8 +23,9 @@ float Arc(glm::vec2 p, glm::vec2 center, float r, float half, float spread);
 float Cover(float d, float pixel);
 
 // A square texture of `size` pixels, each painted with `shade(point, pixel size)`, the point at
-// the pixel's centre.
+// the pixel's centre, when its pixels are first wanted (engine::Texture::Painted): `shade` is
+// kept until then, so it holds what it needs by value.
 std::shared_ptr<engine::Texture> Paint(const char* name, int size,
-                                       const std::function<glm::vec4(glm::vec2, float)>& shade);
+                                       std::function<glm::vec4(glm::vec2, float)> shade);
 
 }  // namespace hoop::paint

@@ -11,6 +11,37 @@ AudioClip::AudioClip(std::string name, int channels, std::vector<float> samples)
         if (!std::isfinite(s)) s = 0.0f;
 }
 
+AudioClip::AudioClip(const AudioClip& other)
+    : name_(other.name()), channels_(other.channels()), samples_(other.samples()) {}
+
+AudioClip& AudioClip::operator=(const AudioClip& other) {
+    if (this != &other) {
+        name_ = other.name();
+        channels_ = other.channels();
+        samples_ = other.samples();
+        making_.reset();
+    }
+    return *this;
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Deferred(std::function<AudioClip()> recipe) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->making_ = std::make_unique<Making>();
+    clip->making_->recipe = std::move(recipe);
+    return clip;
+}
+
+void AudioClip::Make() const {
+    std::call_once(making_->once, [this] {
+        AudioClip made = making_->recipe();
+        name_ = made.name();
+        channels_ = made.channels();
+        samples_ = std::move(made.samples_);
+        making_->recipe = nullptr;
+        making_->done.store(true, std::memory_order_release);
+    });
+}
+
 AudioClip AudioClip::FromInt16(std::string name, int channels, const std::vector<std::int16_t>& samples) {
     std::vector<float> converted(samples.size());
     for (std::size_t i = 0; i < samples.size(); ++i) converted[i] = static_cast<float>(samples[i]) / 32768.0f;

@@ -30,6 +30,32 @@ Texture::Texture(int width, int height, std::string name)
       pixels_(static_cast<std::size_t>(width_) * height_ * 4, 0),
       id_(NextTextureId()) {}
 
+Texture::Texture(int width, int height, std::string name, Painter painter)
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      name_(std::move(name)),
+      painter_(std::move(painter)),
+      painted_(!painter_),
+      id_(NextTextureId()) {
+    if (!painter_) pixels_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
+}
+
+std::shared_ptr<Texture> Texture::Painted(int width, int height, std::string name, Painter painter) {
+    return std::make_shared<Texture>(width, height, std::move(name), std::move(painter));
+}
+
+// Painting gives the pixels the texture had all along, so it leaves revision() alone: an upload
+// that reads them first is not followed by a second one.
+void Texture::PaintNow() const {
+    std::call_once(painting_, [this] {
+        const std::size_t size = static_cast<std::size_t>(width_) * height_ * 4;
+        pixels_ = painter_();
+        if (pixels_.size() != size) pixels_.assign(size, 0);
+        painter_ = nullptr;
+        painted_.store(true, std::memory_order_release);
+    });
+}
+
 std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name) {
     return std::make_shared<Texture>(width, height, std::move(name));
 }
@@ -85,12 +111,14 @@ std::shared_ptr<Texture> Texture::Ring(int size, float thickness) {
 }
 
 glm::vec4 Texture::GetPixel(int x, int y) const {
+    EnsurePainted();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return glm::vec4(0.0f);
     const std::size_t i = (static_cast<std::size_t>(y) * width_ + x) * 4;
     return glm::vec4(pixels_[i], pixels_[i + 1], pixels_[i + 2], pixels_[i + 3]) / 255.0f;
 }
 
 void Texture::SetPixel(int x, int y, const glm::vec4& color) {
+    EnsurePainted();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     const std::size_t i = (static_cast<std::size_t>(y) * width_ + x) * 4;
     pixels_[i] = ToByte(color.r);
@@ -101,6 +129,7 @@ void Texture::SetPixel(int x, int y, const glm::vec4& color) {
 }
 
 void Texture::SetPixels(std::vector<std::uint8_t> rgba) {
+    EnsurePainted();
     if (rgba.size() != pixels_.size()) return;
     pixels_ = std::move(rgba);
     ++revision_;

@@ -56,12 +56,15 @@ SdlAudioOutput::~SdlAudioOutput() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// A deferred clip is made before the device is locked, so that making it never holds up mixing.
 void SdlAudioOutput::PlayOneShot(const AudioClipRef& clip, float volumeScale) {
+    if (clip) clip->samples();
     DeviceLock lock(device_);
     mixer_.PlayOneShot(clip, volumeScale);
 }
 
 void SdlAudioOutput::PlayMusic(const AudioClipRef& clip, bool loop, float volume) {
+    if (clip) clip->samples();
     DeviceLock lock(device_);
     mixer_.PlayMusic(clip, loop, volume);
 }

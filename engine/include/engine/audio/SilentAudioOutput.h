@@ -8,7 +8,8 @@ namespace engine {
 
 // The output of headless runs and tests: plays nothing and remembers what it was asked.
 // Music counts as playing from PlayMusic until StopMusic, looping or not, since no time passes
-// here. Only the latest one-shots are kept so that a long soak run stays small.
+// here. Only the latest one-shots are kept so that a long soak run stays small. It never reads
+// a clip, so a deferred one it is given stays unmade.
 class SilentAudioOutput : public AudioOutput {
   public:
     static constexpr std::size_t kKeptOneShots = 1024;

@@ -1,6 +1,9 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -12,13 +15,22 @@ namespace engine {
 // markers), particle shapes and material textures; shared through std::shared_ptr<Texture>.
 // Rules: writing pixels bumps revision() so the renderer re-uploads; out-of-range pixel access
 // is ignored (reads give transparent black); id() is unique per texture.
+// A texture made with a painter has its size at once but its pixels only when something first
+// reads or writes them (an upload, GetPixel, SetPixel): a scene nobody draws never pays for
+// its pictures. Any thread may be the first; the others wait for that painting.
 class Texture {
   public:
     enum class Filter { Linear, Nearest };
     enum class Wrap { Clamp, Repeat };
+    // Returns width * height * 4 bytes; a wrong size leaves the texture transparent black.
+    using Painter = std::function<std::vector<std::uint8_t>()>;
 
     Texture(int width, int height, std::string name = {});
+    Texture(int width, int height, std::string name, Painter painter);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
     static std::shared_ptr<Texture> Create(int width, int height, std::string name = {});
+    static std::shared_ptr<Texture> Painted(int width, int height, std::string name, Painter painter);
     // A 1 x 1 texture of one colour.
     static std::shared_ptr<Texture> Solid(const glm::vec4& color);
     // Top row `top`, bottom row `bottom`, smooth in between.
@@ -33,7 +45,14 @@ class Texture {
     int width() const { return width_; }
     int height() const { return height_; }
     const std::string& name() const { return name_; }
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    const std::vector<std::uint8_t>& pixels() const {
+        EnsurePainted();
+        return pixels_;
+    }
+    bool painted() const { return painted_.load(std::memory_order_acquire); }
+    void EnsurePainted() const {
+        if (!painted()) PaintNow();
+    }
     glm::vec4 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, const glm::vec4& color);
     // Replaces all pixels (width * height * 4 bytes; a wrong size is ignored).
@@ -54,10 +73,15 @@ class Texture {
     std::uint32_t revision() const { return revision_; }
 
   private:
+    void PaintNow() const;
+
     int width_;
     int height_;
     std::string name_;
-    std::vector<std::uint8_t> pixels_;
+    mutable std::vector<std::uint8_t> pixels_;
+    mutable Painter painter_;
+    mutable std::once_flag painting_;
+    mutable std::atomic<bool> painted_{true};
     Filter filter_ = Filter::Linear;
     Wrap wrap_ = Wrap::Clamp;
     std::uint64_t id_;
