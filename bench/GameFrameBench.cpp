@@ -48,24 +48,40 @@ Rig& TheRig() {
     return rig;
 }
 
-// A fresh game with the smart bot, a second into level 1 (the menu left, the chain rolling).
+// A fresh game with the smart bot, a second into level 1 (the menu left, the chain rolling), or
+// null if the bot never started the run. The bot takes several seconds on the menu first (the
+// day's reward, a look at the settings), so a fixed count of frames would time the menu.
 std::unique_ptr<app::Session> StartLevel(bool headless) {
+    constexpr int kMenuFramesCap = 60 * 60;
     hoop::GameStats::ResetToStart();
     engine::PreferenceStore::Instance().ResetInMemory();
     app::Options options;
     options.autopilot = "smart";
     options.headless = headless;
     auto session = std::make_unique<app::Session>(options, 4);
+    for (int i = 0; i < kMenuFramesCap && hoop::GameStats::state != hoop::State::Playing; ++i)
+        session->Frame(kStep);
+    if (hoop::GameStats::state != hoop::State::Playing) return nullptr;
     for (int i = 0; i < 60; ++i) session->Frame(kStep);
     return session;
 }
+
+constexpr const char* kNoRun = "the bot did not start level 1";
 
 void AddBalls(int count) {
     if (count <= 0) return;
     if (hoop::Player* player = hoop::GamePlay::Instance->player.get()) player->CreateSpheres(count, true);
 }
 
-// `snakeBalls` > 0 swaps the snake for one of that many balls first. With `steady`, the same
+// A long chain as a player has it: made, then a second untimed (game only, nothing drawn) while
+// it unwinds behind the lead ball. The frames of that second belong to BM_SpawnFrame.
+void GrowChain(app::Session& session, int count) {
+    if (count <= 0) return;
+    AddBalls(count);
+    for (int i = 0; i < 60; ++i) session.Frame(kStep);
+}
+
+// `snakeBalls` > 0 adds that many balls to the chain first. With `steady`, the same
 // frames are played and drawn once untimed before, so that what is done once per run (a glyph
 // baked the first time its character shows, a sprite uploaded, a driver shader variant compiled)
 // is paid there, as a player's later levels find it done; `cold_p99_ms` is that first pass's p99.
@@ -78,7 +94,11 @@ void GameFrame(benchmark::State& state, int snakeBalls, bool steady) {
     if (steady) {
         bench::FrameTimes cold;
         auto warm = StartLevel(false);
-        AddBalls(snakeBalls);
+        if (!warm) {
+            state.SkipWithError(kNoRun);
+            return;
+        }
+        GrowChain(*warm, snakeBalls);
         for (benchmark::IterationCount i = 0; i < state.max_iterations; ++i) {
             cold.Start();
             warm->Frame(kStep);
@@ -88,7 +108,11 @@ void GameFrame(benchmark::State& state, int snakeBalls, bool steady) {
         state.counters["cold_p99_ms"] = cold.Quantile(0.99);
     }
     auto session = StartLevel(false);
-    AddBalls(snakeBalls);
+    if (!session) {
+        state.SkipWithError(kNoRun);
+        return;
+    }
+    GrowChain(*session, snakeBalls);
     bench::FrameTimes times;
     long drawCalls = 0;
     long shadowDrawCalls = 0;
@@ -137,6 +161,10 @@ BENCHMARK(BM_GameFrameSnakeOf300Steady)->Unit(benchmark::kMillisecond)->Iteratio
 // The game alone, without drawing: what a headless bot run costs per frame.
 void BM_HeadlessFrame(benchmark::State& state) {
     auto session = StartLevel(true);
+    if (!session) {
+        state.SkipWithError(kNoRun);
+        return;
+    }
     bench::FrameTimes times;
     for (auto _ : state) {
         times.Start();
@@ -165,6 +193,10 @@ void BM_SpawnFrame(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto session = StartLevel(!drawn);
+        if (!session) {
+            state.SkipWithError(kNoRun);
+            break;
+        }
         auto frame = [&](bench::FrameTimes& times, bool addBalls) {
             times.Start();
             if (addBalls) AddBalls(balls);
@@ -172,8 +204,7 @@ void BM_SpawnFrame(benchmark::State& state) {
             if (rig) rig->renderer->Render(session->scene(), kViewSize);
             times.Stop();
         };
-        // Two steady seconds: the bot's first look at the settings (a one-off that builds the
-        // sound bank) falls among them, not in the second after the spawn.
+        // Two steady seconds of the rolling chain before the spawn.
         for (int i = 0; i < 120; ++i) frame(steady, false);
         state.ResumeTiming();
         frame(spawn, true);

@@ -29,11 +29,11 @@ const glm::vec4 kGemColor{0.62f, 0.35f, 1.0f, 1.0f};
 const glm::vec4 kBoosterColor{1.0f, 0.8f, 0.1f, 1.0f};
 
 // One mesh for every loose ball, so that they all go in one draw; finer than the snake's own,
-// with coarser copies for far views and a coarse one for the shadow map.
+// with coarser copies for far views and a disc turned to the light for the shadow map.
 struct LooseBallMeshes {
-    std::shared_ptr<engine::Mesh> mesh = engine::MeshBuilder::Sphere(kBallRadius, 24, 16);
-    std::vector<engine::DetailLevel> details = engine::MeshBuilder::SphereDetails(kBallRadius, 24, 16);
-    std::shared_ptr<engine::Mesh> shadow = engine::MeshBuilder::Sphere(kBallRadius, 8, 6);
+    std::shared_ptr<engine::Mesh> mesh = engine::MeshBuilder::Geosphere(kBallRadius, 6);
+    std::vector<engine::DetailLevel> details = engine::MeshBuilder::GeosphereDetails(kBallRadius, 6);
+    std::shared_ptr<engine::Mesh> shadow = engine::MeshBuilder::Disc(kBallRadius, 0.0f, 0.0f, 16);
 };
 
 const LooseBallMeshes& LooseBall() {
@@ -55,6 +55,7 @@ void BuildDiamond(engine::GameObject& root) {
     pickup->mesh = kit::AddRenderer(body, LooseBall().mesh, kit::BallMaterial());
     pickup->mesh->SetDetailLevels(LooseBall().details);
     pickup->mesh->SetShadowMesh(LooseBall().shadow);
+    pickup->mesh->SetShadowFacesLight(true);
 
     engine::GameObject& halo = kit::Child(root, "Glow", {0.0f, 0.35f, 0.0f});
     auto* glow = halo.AddComponent<engine::SpriteRenderer>(kit::GlowTexture());

@@ -20,21 +20,28 @@ namespace hoop {
 namespace {
 
 constexpr float kBallRadius = Sphere::kRadius;
+// Each level keeps its outline within a pixel of a circle where it is used, the finest up to a
+// radius of about 87 pixels, nearer than the camera comes. The former 16 x 12 ball strayed as far
+// at 37 pixels and further above.
+constexpr int kBallFrequency = 5;
+constexpr float kOutlinePixels = 1.0f;
 
 const std::shared_ptr<engine::Mesh>& BallMesh() {
-    static const auto mesh = engine::MeshBuilder::Sphere(kBallRadius, 16, 12);
+    static const auto mesh = engine::MeshBuilder::Geosphere(kBallRadius, kBallFrequency);
     return mesh;
 }
 
-// Coarser balls for far or small views.
+// Coarser balls for far or small views: a long chain is mostly balls a few dozen pixels wide.
 const std::vector<engine::DetailLevel>& BallDetails() {
-    static const auto levels = engine::MeshBuilder::SphereDetails(kBallRadius, 16, 12);
+    static const auto levels =
+        engine::MeshBuilder::GeosphereDetails(kBallRadius, kBallFrequency, kOutlinePixels);
     return levels;
 }
 
-// A quarter of the triangles: a soft shadow map cannot tell the difference.
+// A disc turned to the light casts the ball's shadow with 16 triangles, its outline within a
+// fiftieth of the radius of a circle's.
 const std::shared_ptr<engine::Mesh>& BallShadowMesh() {
-    static const auto mesh = engine::MeshBuilder::Sphere(kBallRadius, 8, 6);
+    static const auto mesh = engine::MeshBuilder::Disc(kBallRadius, 0.0f, 0.0f, 16);
     return mesh;
 }
 
@@ -92,6 +99,7 @@ void BuildSphere(engine::GameObject& root) {
     engine::GameObject* meshNode = scene.CreateObject("Mesh", &root.transform());
     sphere->mesh = meshNode->AddComponent<engine::MeshRenderer>(BallMesh(), DefaultBallMaterial());
     sphere->mesh->SetShadowMesh(BallShadowMesh());
+    sphere->mesh->SetShadowFacesLight(true);
     sphere->mesh->SetDetailLevels(BallDetails());
 
     auto* trail = root.AddComponent<engine::TrailRenderer>();

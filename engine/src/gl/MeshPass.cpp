@@ -59,7 +59,8 @@ void Renderer::Impl::CollectMeshes(const RenderWorld& world, const gl::Frustum* 
         const float radius = r->mesh()->boundingRadius() * scale;
         // Whatever lies outside the light's box would be clipped from the map anyway.
         if (shadowVolume && r->castShadows() && shadowVolume->SphereInside(centre, radius))
-            casterItems.push_back({&r->shadowMesh(), !r->material()->doubleSided(), model});
+            casterItems.push_back({&r->shadowMesh(), !r->material()->doubleSided() && !r->shadowFacesLight(),
+                                   r->shadowFacesLight(), model});
         if (!view.SphereVisible(centre, radius)) {
             ++stats.culled;
             continue;
@@ -126,7 +127,9 @@ void Renderer::Impl::CollectMeshes(const RenderWorld& world, const gl::Frustum* 
         return a.queue != b.queue ? a.queue < b.queue : a.distance < b.distance;
     });
 
-    auto casterKey = [](const gl::CasterItem& c) { return std::make_pair((*c.mesh)->id(), c.cullBackFaces); };
+    auto casterKey = [](const gl::CasterItem& c) {
+        return std::make_tuple((*c.mesh)->id(), c.cullBackFaces, c.facesLight);
+    };
     std::stable_sort(
         casterItems.begin(), casterItems.end(),
         [&](const gl::CasterItem& a, const gl::CasterItem& b) { return casterKey(a) < casterKey(b); });
@@ -136,6 +139,7 @@ void Renderer::Impl::CollectMeshes(const RenderWorld& world, const gl::Frustum* 
         gl::MeshBatch batch;
         batch.mesh = *casterItems[i].mesh;
         batch.cullBackFaces = casterItems[i].cullBackFaces;
+        batch.facesLight = casterItems[i].facesLight;
         batch.first = instances.size();
         batch.count = end - i;
         for (std::size_t k = i; k < end; ++k) instances.push_back({casterItems[k].model, glm::vec4(1.0f)});
@@ -157,6 +161,9 @@ void Renderer::Impl::DrawShadows() {
     shadowMap->BeginDraw();
     shadow.Use();
     shadow.Set("uLightViewProj", shadowMap->lightViewProj());
+    shadow.Set("uLightRight", shadowMap->lightRight());
+    shadow.Set("uLightUp", shadowMap->lightUp());
+    shadow.Set("uTowardsLight", shadowMap->towardsLight());
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
@@ -172,6 +179,7 @@ void Renderer::Impl::DrawShadows() {
             glEnable(GL_CULL_FACE);
         else
             glDisable(GL_CULL_FACE);
+        shadow.Set("uFaceLight", batch.facesLight ? 1 : 0);
         const gl::GpuMesh& g = cache->Get(batch.mesh);
         glBindVertexArray(g.vao);
         cache->BindInstances(batch.first * sizeof(gl::Instance));

@@ -77,6 +77,7 @@ struct MeshItem {
 struct CasterItem {
     const std::shared_ptr<Mesh>* mesh;
     bool cullBackFaces;
+    bool facesLight;
     glm::mat4 model;
 };
 
@@ -94,6 +95,7 @@ struct MeshBatch {
     std::size_t first = 0;        // into the instance list
     std::size_t count = 0;
     bool cullBackFaces = false;  // shadow casters whose material is one-sided
+    bool facesLight = false;     // shadow casters turned square to the light
 };
 
 // A run of immediate geometry (ribbons, sprites, text) with one state.

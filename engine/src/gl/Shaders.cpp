@@ -114,8 +114,21 @@ layout(location = 4) in vec4 aModel1;
 layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
 uniform mat4 uLightViewProj;
+uniform int uFaceLight;
+uniform vec3 uLightRight;
+uniform vec3 uLightUp;
+uniform vec3 uTowardsLight;
 void main() {
-    gl_Position = uLightViewProj * mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    if (uFaceLight == 1) {
+        // Square to the light at the object's origin and largest scale, whatever its rotation.
+        float s = sqrt(max(max(dot(model[0].xyz, model[0].xyz), dot(model[1].xyz, model[1].xyz)),
+                           dot(model[2].xyz, model[2].xyz)));
+        vec3 turned = uLightRight * aPosition.x + uTowardsLight * aPosition.y + uLightUp * aPosition.z;
+        world = vec4(model[3].xyz + turned * s, 1.0);
+    }
+    gl_Position = uLightViewProj * world;
 }
 )";
 

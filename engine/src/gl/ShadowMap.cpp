@@ -36,6 +36,9 @@ void ShadowMap::Fit(const glm::vec3& lightDirection, const glm::vec3& centre, fl
     const glm::vec3 up = std::abs(d.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     const glm::mat4 view = glm::lookAtLH(glm::vec3(0.0f), d, up);
     texelWorld_ = 2.0f * radius / static_cast<float>(size_);
+    lightRight_ = glm::vec3(view[0][0], view[1][0], view[2][0]);
+    lightUp_ = glm::vec3(view[0][1], view[1][1], view[2][1]);
+    towardsLight_ = -d;
     glm::vec3 c = glm::vec3(view * glm::vec4(centre, 1.0f));
     c.x = std::floor(c.x / texelWorld_) * texelWorld_;
     c.y = std::floor(c.y / texelWorld_) * texelWorld_;

@@ -21,6 +21,10 @@ class ShadowMap {
     const glm::mat4& lightViewProj() const { return lightViewProj_; }
     // World -> clip of the map; the lit shader maps clip to texture coordinates itself.
     float texelWorld() const { return texelWorld_; }
+    // The light view's axes in the world: across the map, and towards the light.
+    const glm::vec3& lightRight() const { return lightRight_; }
+    const glm::vec3& lightUp() const { return lightUp_; }
+    const glm::vec3& towardsLight() const { return towardsLight_; }
 
   private:
     int size_;
@@ -28,6 +32,7 @@ class ShadowMap {
     GLuint depth_ = 0;
     glm::mat4 lightViewProj_{1.0f};
     float texelWorld_ = 0.0f;
+    glm::vec3 lightRight_{1, 0, 0}, lightUp_{0, 1, 0}, towardsLight_{0, 0, -1};
 };
 
 }  // namespace engine::gl

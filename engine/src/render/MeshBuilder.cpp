@@ -1,7 +1,10 @@
 #include "engine/render/MeshBuilder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include <glm/gtc/constants.hpp>
@@ -90,6 +93,20 @@ void AddBoxFace(Builder& b, const glm::vec3& n, const glm::vec3& u, const glm::v
     b.Quad(a, b1, c1, d);
 }
 
+// The most any face of a sphere of `radius` sinks below the true sphere, as a share of the radius:
+// no outline, from any side, strays further from a circle.
+float OutlineStray(const Mesh& mesh, float radius) {
+    float nearest = radius;
+    const auto& v = mesh.vertices();
+    const auto& i = mesh.indices();
+    for (std::size_t t = 0; t + 2 < i.size(); t += 3) {
+        const glm::vec3 a = v[i[t]].position, b = v[i[t + 1]].position, c = v[i[t + 2]].position;
+        const glm::vec3 n = glm::cross(b - a, c - a);
+        if (glm::length(n) > 1e-9f) nearest = std::min(nearest, std::abs(glm::dot(glm::normalize(n), a)));
+    }
+    return radius > 0.0f ? 1.0f - nearest / radius : 1.0f;
+}
+
 struct Face {
     glm::vec3 n, u, v;
 };
@@ -123,19 +140,6 @@ std::vector<DetailLevel> MeshBuilder::SphereDetails(float radius, int segments, 
                                                     float outlinePixels) {
     segments = std::max(segments, 3);
     rings = std::max(rings, 2);
-    // The most any face sinks below the true sphere, as a share of the radius: no outline,
-    // from any side, strays further from a circle.
-    auto stray = [radius](const Mesh& mesh) {
-        float nearest = radius;
-        const auto& v = mesh.vertices();
-        const auto& i = mesh.indices();
-        for (std::size_t t = 0; t + 2 < i.size(); t += 3) {
-            const glm::vec3 a = v[i[t]].position, b = v[i[t + 1]].position, c = v[i[t + 2]].position;
-            const glm::vec3 n = glm::cross(b - a, c - a);
-            if (glm::length(n) > 1e-9f) nearest = std::min(nearest, std::abs(glm::dot(glm::normalize(n), a)));
-        }
-        return radius > 0.0f ? 1.0f - nearest / radius : 1.0f;
-    };
     std::vector<DetailLevel> levels;
     int previous = segments;
     for (const float share : {0.75f, 0.5f, 0.375f}) {
@@ -146,9 +150,101 @@ std::vector<DetailLevel> MeshBuilder::SphereDetails(float radius, int segments, 
                                                                static_cast<float>(2 * segments))),
                                   2);
         auto mesh = Sphere(radius, coarse, 2 * half);
-        const float below = outlinePixels / std::max(stray(*mesh), 1e-6f);
+        const float below = outlinePixels / std::max(OutlineStray(*mesh, radius), 1e-6f);
         levels.push_back({std::move(mesh), below});
         previous = coarse;
+    }
+    return levels;
+}
+
+namespace {
+
+// The unit sphere's own texture coordinates at a direction, as Sphere lays them out.
+glm::vec2 SphereUv(const glm::vec3& n) {
+    float u = std::atan2(n.z, n.x) / (2.0f * kPi);
+    if (u < 0.0f) u += 1.0f;
+    return {u, 1.0f - std::acos(std::clamp(n.y, -1.0f, 1.0f)) / kPi};
+}
+
+// The icosahedron with a vertex on each pole: the poles, then the upper and lower rings of five.
+std::vector<glm::vec3> IcosahedronCorners() {
+    std::vector<glm::vec3> corners = {{0.0f, 1.0f, 0.0f}, {0.0f, -1.0f, 0.0f}};
+    const float y = 1.0f / std::sqrt(5.0f), r = 2.0f / std::sqrt(5.0f);
+    for (int ring = 0; ring < 2; ++ring)
+        for (int k = 0; k < 5; ++k) {
+            const float a = 2.0f * kPi * (static_cast<float>(k) + 0.5f * static_cast<float>(ring)) / 5.0f;
+            corners.push_back({r * std::cos(a), ring == 0 ? y : -y, r * std::sin(a)});
+        }
+    return corners;
+}
+
+// Shares vertices that agree in position and texture coordinates.
+class WeldingBuilder {
+  public:
+    explicit WeldingBuilder(Builder& b) : b_(b) {}
+    std::uint32_t Add(const glm::vec3& p, const glm::vec3& n, const glm::vec2& uv) {
+        const auto key =
+            std::make_tuple(std::lround(p.x * 1e5f), std::lround(p.y * 1e5f), std::lround(p.z * 1e5f),
+                            std::lround(uv.x * 1e5f), std::lround(uv.y * 1e5f));
+        const auto [it, added] = seen_.try_emplace(key, 0u);
+        if (added) it->second = b_.Add(p, n, uv);
+        return it->second;
+    }
+
+  private:
+    Builder& b_;
+    std::map<std::tuple<long, long, long, long, long>, std::uint32_t> seen_;
+};
+
+}  // namespace
+
+std::shared_ptr<Mesh> MeshBuilder::Geosphere(float radius, int frequency) {
+    radius = std::max(radius, 0.0f);
+    frequency = std::max(frequency, 1);
+    const std::vector<glm::vec3> c = IcosahedronCorners();
+    std::vector<std::array<int, 3>> faces;
+    for (int k = 0; k < 5; ++k) {
+        const int u0 = 2 + k, u1 = 2 + (k + 1) % 5, l0 = 7 + k, l1 = 7 + (k + 1) % 5;
+        faces.insert(faces.end(), {{0, u0, u1}, {u0, l0, u1}, {l0, l1, u1}, {1, l1, l0}});
+    }
+    Builder b;
+    WeldingBuilder welded(b);
+    const float f = static_cast<float>(frequency);
+    auto point = [&](const std::array<int, 3>& face, int i, int j) {
+        const glm::vec3 &a = c[face[0]], &p = c[face[1]], &q = c[face[2]];
+        return glm::normalize(a + (p - a) * (static_cast<float>(i) / f) +
+                              (q - a) * (static_cast<float>(j) / f));
+    };
+    auto triangle = [&](const glm::vec3(&n)[3]) {
+        glm::vec2 uv[3] = {SphereUv(n[0]), SphereUv(n[1]), SphereUv(n[2])};
+        // Across the seam the low side continues past 1, so a repeating texture runs on unbroken.
+        float lo = 1.0f, hi = 0.0f;
+        for (int k = 0; k < 3; ++k)
+            if (std::abs(n[k].y) < 0.9999f) lo = std::min(lo, uv[k].x), hi = std::max(hi, uv[k].x);
+        for (int k = 0; k < 3; ++k)
+            if (hi - lo > 0.5f && uv[k].x < 0.5f) uv[k].x += 1.0f;
+        // A pole has no u of its own: it takes the middle of its triangle's other two.
+        for (int k = 0; k < 3; ++k)
+            if (std::abs(n[k].y) >= 0.9999f) uv[k].x = 0.5f * (uv[(k + 1) % 3].x + uv[(k + 2) % 3].x);
+        b.Tri(welded.Add(n[0] * radius, n[0], uv[0]), welded.Add(n[1] * radius, n[1], uv[1]),
+              welded.Add(n[2] * radius, n[2], uv[2]));
+    };
+    for (const auto& face : faces)
+        for (int i = 0; i < frequency; ++i)
+            for (int j = 0; i + j < frequency; ++j) {
+                triangle({point(face, i, j), point(face, i + 1, j), point(face, i, j + 1)});
+                if (i + j + 1 < frequency)
+                    triangle({point(face, i + 1, j), point(face, i + 1, j + 1), point(face, i, j + 1)});
+            }
+    return b.Make("geosphere");
+}
+
+std::vector<DetailLevel> MeshBuilder::GeosphereDetails(float radius, int frequency, float outlinePixels) {
+    std::vector<DetailLevel> levels;
+    for (int coarse = std::max(frequency, 1) - 1; coarse >= 1; --coarse) {
+        auto mesh = Geosphere(radius, coarse);
+        const float below = outlinePixels / std::max(OutlineStray(*mesh, radius), 1e-6f);
+        levels.push_back({std::move(mesh), below});
     }
     return levels;
 }

@@ -227,6 +227,57 @@ TEST_F(RendererTest, AShadowMeshStandsInForTheMeshInTheShadowPassOnly) {
     EXPECT_EQ(stand.triangles, own.triangles) << "the lit pass still draws the fine ball";
 }
 
+// A disc turned square to the light casts a ball's shadow whatever way the ball has rolled and
+// however it is scaled; left to turn with the ball, the same disc stands edge-on to the sun.
+TEST_F(RendererTest, ADiscTurnedToTheLightCastsTheShadowOfTheBall) {
+    DirectionalLight* sun = FloorUnderOverheadSun();
+    sun->SetShadowStrength(1.0f);
+    // The ball's shadow is a circle of radius 1.5 about (0, 0, 4): two floor points inside it
+    // (the middle, and near the rim on a diagonal), two just outside.
+    const glm::vec3 inside[] = {{0.0f, 0.0f, 4.0f}, {0.9f, 0.0f, 4.9f}};
+    const glm::vec3 outside[] = {{1.9f, 0.0f, 4.0f}, {0.0f, 0.0f, 5.8f}};
+    renderer->Render(scene, kSize);
+    std::vector<float> open, openOutside;
+    for (const glm::vec3& p : inside) open.push_back(Color::ToHsv(PixelAt(renderer->ReadPixels(), p)).z);
+    for (const glm::vec3& p : outside)
+        openOutside.push_back(Color::ToHsv(PixelAt(renderer->ReadPixels(), p)).z);
+    const struct {
+        const char* name;
+        bool disc;
+        bool facesLight;
+        bool casts;  // on the points inside
+    } cases[] = {
+        {"the ball itself", false, false, true},
+        {"a disc turned to the light", true, true, true},
+        {"a disc turning with the ball", true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeshRenderer* ball = Add("Ball", MeshBuilder::Geosphere(1.0f, 4), Material::Create("ball", kSphere),
+                                 {0.0f, 8.0f, 4.0f});
+        ball->transform().SetEulerAngles({90.0f, 0.0f, 30.0f});
+        ball->transform().SetLocalScale(glm::vec3(1.5f));
+        if (c.disc) ball->SetShadowMesh(MeshBuilder::Disc(1.0f, 0.0f, 0.0f, 16));
+        ball->SetShadowFacesLight(c.facesLight);
+        renderer->Render(scene, kSize);
+        const std::vector<std::uint8_t> pixels = renderer->ReadPixels();
+        for (std::size_t i = 0; i < std::size(inside); ++i) {
+            const float v = Color::ToHsv(PixelAt(pixels, inside[i])).z;
+            if (c.casts)
+                EXPECT_LT(v, open[i] * 0.8f) << "inside point " << i;
+            else
+                EXPECT_NEAR(v, open[i], 0.02f) << "inside point " << i;
+        }
+        for (std::size_t i = 0; i < std::size(outside); ++i)
+            EXPECT_NEAR(Color::ToHsv(PixelAt(pixels, outside[i])).z, openOutside[i], 0.02f)
+                << "outside point " << i;
+        if (c.disc) {
+            EXPECT_EQ(renderer->stats().shadowTriangles, 16 + 12) << "the disc and the floor";
+        }
+        ball->SetEnabled(false);
+    }
+}
+
 TEST_F(RendererTest, ThreeHundredBallsCostNoMoreDrawCallsThanThree) {
     Add("Floor", MeshBuilder::Box({6.0f, 0.5f, 40.0f}), Material::Create("floor", kFloor),
         {0.0f, -0.25f, 15.0f});

@@ -22,6 +22,14 @@ class MeshBuilder {
     // `outlinePixels` from a true circle, as the full sphere's does at that size or larger.
     static std::vector<DetailLevel> SphereDetails(float radius, int segments, int rings,
                                                   float outlinePixels = 0.5f);
+    // A sphere from an icosahedron whose faces are split `frequency` times along each edge (20 *
+    // frequency^2 triangles): the triangles are even in size, so the outline stays round with
+    // about half the triangles a Sphere needs. The texture coordinates are Sphere's (a vertex on
+    // each pole); on the triangles across the seam u runs on past 1, for a repeating texture.
+    static std::shared_ptr<Mesh> Geosphere(float radius = 0.5f, int frequency = 4);
+    // Coarser geospheres for Geosphere(radius, frequency), finest first, each used below the
+    // projected radius at which its outline strays at most `outlinePixels` from a true circle.
+    static std::vector<DetailLevel> GeosphereDetails(float radius, int frequency, float outlinePixels = 0.5f);
     static std::shared_ptr<Mesh> Box(const glm::vec3& size = glm::vec3(1.0f));
     // A box whose edges and corners are rounded with `radius` (clamped to half the smallest side).
     static std::shared_ptr<Mesh> RoundedBox(const glm::vec3& size, float radius, int segments = 4);

@@ -23,6 +23,12 @@ namespace engine {
 //   double-sided to cast from both sides).
 // - A shadow mesh, when set, is drawn into the shadow map instead of the mesh: a coarser copy
 //   casts the same blurred shadow for a fraction of the triangles.
+// - With SetShadowFacesLight(true) the shadow mesh is turned square to the light about the
+//   object's origin, at its largest scale, whatever the object's rotation; its x and z run across
+//   the light's view, its y towards the light, and both its sides cast. A sphere's outline is the
+//   same from every side, so a flat disc of its radius (MeshBuilder::Disc) casts its shadow with
+//   a few triangles. The disc lies in the sphere's middle, so the sphere still shades its own far
+//   half, as its faces towards the light did.
 class MeshRenderer : public Component {
   public:
     MeshRenderer() = default;
@@ -36,6 +42,8 @@ class MeshRenderer : public Component {
 
     const std::shared_ptr<Mesh>& shadowMesh() const { return shadowMesh_ ? shadowMesh_ : mesh_; }
     void SetShadowMesh(std::shared_ptr<Mesh> mesh) { shadowMesh_ = std::move(mesh); }
+    bool shadowFacesLight() const { return shadowFacesLight_; }
+    void SetShadowFacesLight(bool on) { shadowFacesLight_ = on; }
 
     // Levels in any order; they are kept finest (largest `belowPixels`) first.
     void SetDetailLevels(std::vector<DetailLevel> levels);
@@ -59,6 +67,7 @@ class MeshRenderer : public Component {
     std::shared_ptr<Mesh> shadowMesh_;
     std::vector<DetailLevel> detailLevels_;
     bool castShadows_ = true;
+    bool shadowFacesLight_ = false;
     bool receiveShadows_ = true;
 };
 
