@@ -10,12 +10,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/GamePlay.h"
-#include "level/Booster.h"
-#include "level/Obstacle.h"
-#include "level/ObstacleGap.h"
 #include "level/Platform.h"
 #include "level/Rings.h"
-#include "level/SphereToCollect.h"
 #include "snake/Player.h"
 #include "snake/Snake.h"
 #include "snake/Sphere.h"
@@ -36,23 +32,21 @@ struct Thing {
     float halfWidth;
 };
 
-// World-space half width along x of whatever an object shows.
-float HalfWidthOf(engine::GameObject& object, float fallback) {
-    auto* renderer = object.GetComponentInChildren<engine::MeshRenderer>();
+// World-space half width along x of what a piece shows: its first active mesh renderer.
+float HalfWidthOf(const PlatformPieces::Piece& piece, float fallback) {
+    const engine::MeshRenderer* renderer = PlatformPieces::Shown(piece);
     if (!renderer || !renderer->mesh()) return fallback;
     const glm::vec3 extent = renderer->mesh()->boundsMax() - renderer->mesh()->boundsMin();
     const glm::vec3 scale = renderer->transform().lossyScale();
     return std::max(0.05f, 0.5f * std::abs(extent.x * scale.x));
 }
 
-template <class T>
-std::vector<Thing> Collect(engine::GameObject& root, float fallbackHalfWidth) {
-    std::vector<T*> found;
-    root.GetComponentsInChildren<T>(found);
+std::vector<Thing> Collect(const PlatformPieces& pieces, PlatformPieces::Kind kind, float fallbackHalfWidth) {
     std::vector<Thing> things;
-    for (T* item : found) {
-        const glm::vec3 p = item->transform().position();
-        things.push_back({p.x, p.z, HalfWidthOf(item->gameObject(), fallbackHalfWidth)});
+    for (const PlatformPieces::Piece& piece : pieces.pieces(kind)) {
+        if (!piece.item->gameObject().activeInHierarchy()) continue;
+        const glm::vec3 p = piece.item->transform().position();
+        things.push_back({p.x, p.z, HalfWidthOf(piece, fallbackHalfWidth)});
     }
     return things;
 }
@@ -89,7 +83,7 @@ float Autopilot::ScreenXFor(engine::Scene& scene, float target) const {
     return std::clamp(camera->WorldToScreenPoint(point).x, 0.0f, screen.x - 1.0f);
 }
 
-float Autopilot::ChooseLane() const {
+float Autopilot::ChooseLane() {
     hoop::GamePlay* game = hoop::GamePlay::Instance;
     hoop::Player* player = game->player.get();
     hoop::Platform* platform = game->platform.get();
@@ -112,11 +106,11 @@ float Autopilot::ChooseLane() const {
         ringPull = 3.0f;
     }
 
-    engine::GameObject& root = platform->gameObject();
-    const auto obstacles = Collect<hoop::Obstacle>(root, 0.5f);
-    const auto gaps = Collect<hoop::ObstacleGap>(root, 0.6f);
-    const auto pickups = Collect<hoop::SphereToCollect>(root, 0.25f);
-    const auto boosters = Collect<hoop::Booster>(root, 0.3f);
+    pieces_.Follow(platform->gameObject());
+    const auto obstacles = Collect(pieces_, PlatformPieces::Obstacles, 0.5f);
+    const auto gaps = Collect(pieces_, PlatformPieces::Gaps, 0.6f);
+    const auto pickups = Collect(pieces_, PlatformPieces::Pickups, 0.25f);
+    const auto boosters = Collect(pieces_, PlatformPieces::Boosters, 0.3f);
     const bool fever = hoop::GameStats::isFever;
 
     float best = currentX;

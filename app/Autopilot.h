@@ -3,6 +3,7 @@
 
 #include <glm/glm.hpp>
 
+#include "app/PlatformPieces.h"
 #include "engine/random/Random.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ class Autopilot {
     void DriveSmart(engine::Scene& scene);
     void DriveRandom(engine::Scene& scene);
     // The sideways position the lead ball should take now.
-    float ChooseLane() const;
+    float ChooseLane();
     // The finger's screen x that makes the steering aim at world x `target`.
     float ScreenXFor(engine::Scene& scene, float target) const;
 
@@ -39,6 +40,7 @@ class Autopilot {
     bool down_ = false;
     float randomTargetX_ = 0.0f;
     float randomTimer_ = 0.0f;
+    PlatformPieces pieces_;  // of the platform the bot last steered on
 };
 
 }  // namespace app

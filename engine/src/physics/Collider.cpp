@@ -44,6 +44,7 @@ void Collider::SetExcludeLayers(std::uint32_t layers) {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
+    if (world_) return world_->impl().BodyAbove(*this);
     for (const Transform* t = &transform(); t; t = t->parent())
         for (const auto& component : t->gameObject().components())
             if (auto* body = dynamic_cast<Rigidbody*>(component.get()); body && body->world()) return body;

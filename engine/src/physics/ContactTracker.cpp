@@ -44,21 +44,32 @@ void SendTo(const ContactEvent& event, Collider& self, Collider& other, std::uin
 
 }  // namespace
 
+ContactTracker::Key ContactTracker::KeyOf(const Collider& a, const Collider& b) {
+    return b.serial() < a.serial() ? Key(b.serial(), a.serial()) : Key(a.serial(), b.serial());
+}
+
 void ContactTracker::Touch(Collider& a, Collider& b, bool trigger, const ContactSample& sampleFromA) {
     const bool swap = b.serial() < a.serial();
-    const Key key = swap ? Key(b.serial(), a.serial()) : Key(a.serial(), b.serial());
-    if (touched_.count(key)) return;
+    const Key key = KeyOf(a, b);
     ContactSample sample = sampleFromA;
     if (swap) {
         sample.normal = -sample.normal;
         sample.relativeVelocity = -sample.relativeVelocity;
     }
-    touched_.emplace(key, Pair{swap ? &b : &a, swap ? &a : &b, trigger, sample});
+    if (auto open = open_.find(key); open != open_.end()) {
+        if (open->second.touchedStep == step_) return;
+        open->second.touchedStep = step_;
+        open->second.stepSample = sample;
+        return;
+    }
+    if (!freshKeys_.insert(key).second) return;
+    fresh_.push_back({key, Pair{swap ? &b : &a, swap ? &a : &b, trigger, sample}});
 }
 
 bool ContactTracker::TouchedThisStep(const Collider& a, const Collider& b) const {
-    const bool swap = b.serial() < a.serial();
-    return touched_.count(swap ? Key(b.serial(), a.serial()) : Key(a.serial(), b.serial())) != 0;
+    const Key key = KeyOf(a, b);
+    if (auto open = open_.find(key); open != open_.end()) return open->second.touchedStep == step_;
+    return freshKeys_.count(key) != 0;
 }
 
 ContactEvent ContactTracker::MakeEvent(ContactEvent::Kind kind, const Pair& pair) {
@@ -73,50 +84,69 @@ ContactEvent ContactTracker::MakeEvent(ContactEvent::Kind kind, const Pair& pair
     return event;
 }
 
+template <class Gone>
+void ContactTracker::EraseOpen(Gone gone, std::vector<ContactEvent>* exits) {
+    std::size_t kept = 0;
+    for (auto& entry : order_) {
+        if (gone(entry.second->pair)) {
+            if (exits) exits->push_back(MakeEvent(ContactEvent::Kind::Exit, entry.second->pair));
+            open_.erase(entry.first);
+        } else {
+            order_[kept++] = entry;
+        }
+    }
+    order_.resize(kept);
+}
+
 std::vector<ContactEvent> ContactTracker::FinishStep() {
     std::vector<ContactEvent> events;
     events.swap(departed_);
-    std::vector<ContactEvent> enters;
-    for (auto it = open_.begin(); it != open_.end();) {
-        auto touch = touched_.find(it->first);
-        if (touch == touched_.end()) {
-            events.push_back(MakeEvent(ContactEvent::Kind::Exit, it->second));
-            it = open_.erase(it);
+    // Exits, and the continuing pairs taking this step's contact for their exit, in key order.
+    std::size_t kept = 0;
+    for (auto& entry : order_) {
+        Open& open = *entry.second;
+        if (open.touchedStep != step_) {
+            events.push_back(MakeEvent(ContactEvent::Kind::Exit, open.pair));
+            open_.erase(entry.first);
         } else {
-            // A continuing pair keeps its kind and takes the latest contact for its exit.
-            it->second.sample = touch->second.sample;
-            touched_.erase(touch);
-            ++it;
+            open.pair.sample = open.stepSample;
+            order_[kept++] = entry;
         }
     }
-    for (auto& [key, pair] : touched_) {
-        enters.push_back(MakeEvent(ContactEvent::Kind::Enter, pair));
-        open_.emplace(key, pair);
+    order_.resize(kept);
+    // Enters, in key order too.
+    std::sort(fresh_.begin(), fresh_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    const std::size_t continuing = order_.size();
+    for (const auto& [key, pair] : fresh_) {
+        events.push_back(MakeEvent(ContactEvent::Kind::Enter, pair));
+        Open& open = open_.emplace(key, Open{pair, 0, {}}).first->second;
+        order_.push_back({key, &open});
     }
-    touched_.clear();
-    events.insert(events.end(), enters.begin(), enters.end());
+    std::inplace_merge(order_.begin(), order_.begin() + static_cast<std::ptrdiff_t>(continuing), order_.end(),
+                       [](const auto& x, const auto& y) { return x.first < y.first; });
+    fresh_.clear();
+    freshKeys_.clear();
+    ++step_;
     return events;
+}
+
+void ContactTracker::EraseFresh(const std::function<bool(const Pair&)>& gone) {
+    std::erase_if(fresh_, [&](const auto& entry) { return gone(entry.second); });
+    freshKeys_.clear();
+    for (const auto& entry : fresh_) freshKeys_.insert(entry.first);
 }
 
 void ContactTracker::Forget(const Collider& collider) {
     auto mentions = [&](const Pair& pair) { return pair.first == &collider || pair.second == &collider; };
-    for (auto it = open_.begin(); it != open_.end();) {
-        if (mentions(it->second)) {
-            departed_.push_back(MakeEvent(ContactEvent::Kind::Exit, it->second));
-            it = open_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    std::erase_if(touched_, [&](const auto& entry) { return mentions(entry.second); });
+    EraseOpen(mentions, &departed_);
+    EraseFresh(mentions);
 }
 
 void ContactTracker::Drop(const GameObject& object) {
     auto onObject = [&](const Collider* c) { return &c->gameObject() == &object; };
-    std::erase_if(open_,
-                  [&](const auto& e) { return onObject(e.second.first) || onObject(e.second.second); });
-    std::erase_if(touched_,
-                  [&](const auto& e) { return onObject(e.second.first) || onObject(e.second.second); });
+    auto mentions = [&](const Pair& pair) { return onObject(pair.first) || onObject(pair.second); };
+    EraseOpen(mentions, nullptr);
+    EraseFresh(mentions);
     std::erase_if(departed_, [&](const ContactEvent& e) { return onObject(e.first) || onObject(e.second); });
 }
 

@@ -1,6 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
-#include <map>
+#include <functional>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -54,16 +57,40 @@ class ContactTracker {
 
   private:
     using Key = std::pair<std::uint64_t, std::uint64_t>;
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            return std::hash<std::uint64_t>()(key.first * 0x9E3779B97F4A7C15ull ^ key.second);
+        }
+    };
     struct Pair {
         Collider* first;
         Collider* second;
         bool trigger;
         ContactSample sample;
     };
+    struct Open {
+        Pair pair;
+        // The step that last touched it and the first sample of that step, which becomes the
+        // pair's own when the step ends.
+        std::uint64_t touchedStep = 0;
+        ContactSample stepSample;
+    };
+    using OpenPairs = std::unordered_map<Key, Open, KeyHash>;
     static ContactEvent MakeEvent(ContactEvent::Kind kind, const Pair& pair);
+    static Key KeyOf(const Collider& a, const Collider& b);
+    // Takes the open pairs that `gone` picks out of the pairs and their order.
+    template <class Gone>
+    void EraseOpen(Gone gone, std::vector<ContactEvent>* exits);
+    void EraseFresh(const std::function<bool(const Pair&)>& gone);
 
-    std::map<Key, Pair> open_;
-    std::map<Key, Pair> touched_;  // this step's
+    // Most touches continue an open pair: a hashed look-up stamps it. The events go out in key
+    // order, which `order_` keeps (nodes of an unordered_map stay put while others come and go).
+    OpenPairs open_;
+    std::vector<std::pair<Key, Open*>> order_;
+    // Pairs first touched in the current step, in touch order, and their keys.
+    std::vector<std::pair<Key, Pair>> fresh_;
+    std::unordered_set<Key, KeyHash> freshKeys_;
+    std::uint64_t step_ = 1;
     std::vector<ContactEvent> departed_;
 };
 

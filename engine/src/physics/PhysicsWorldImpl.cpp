@@ -116,13 +116,16 @@ void PhysicsWorldImpl::RemoveCollider(Collider& collider) {
 
 void PhysicsWorldImpl::AddRigidbody(Rigidbody& rigidbody) {
     ownersStale_ = true;
-    rigidbodies_[rigidbody.serial()] = &rigidbody;
+    if (rigidbodies_.emplace(rigidbody.serial(), &rigidbody).second) ++bodyHolders_[&rigidbody.gameObject()];
     rigidbody.world_ = &facade_;
 }
 
 void PhysicsWorldImpl::RemoveRigidbody(Rigidbody& rigidbody) {
     if (auto it = bodies_.find(rigidbody.serial()); it != bodies_.end()) DestroyBody(it);
-    rigidbodies_.erase(rigidbody.serial());
+    if (rigidbodies_.erase(rigidbody.serial()) != 0) {
+        auto holder = bodyHolders_.find(&rigidbody.gameObject());
+        if (--holder->second == 0) bodyHolders_.erase(holder);
+    }
     rigidbody.world_ = nullptr;
     ownersStale_ = true;
     rigidbody.velocity_ = rigidbody.angularVelocity_ = glm::vec3(0.0f);
@@ -165,9 +168,18 @@ void PhysicsWorldImpl::AddObject(btRigidBody& object, const ObjectTag& tag) {
     world_->addRigidBody(&object, static_cast<int>(tag.layerBits), static_cast<int>(tag.collideMask));
 }
 
+Rigidbody* PhysicsWorldImpl::BodyAbove(const Collider& collider) const {
+    for (const Transform* t = &collider.transform(); t; t = t->parent()) {
+        if (!bodyHolders_.count(&t->gameObject())) continue;
+        for (const auto& component : t->gameObject().components())
+            if (auto* body = dynamic_cast<Rigidbody*>(component.get()); body && body->world()) return body;
+    }
+    return nullptr;
+}
+
 Rigidbody* PhysicsWorldImpl::AttachedBody(ColliderRecord& record) {
     if (!record.attachedKnown) {
-        record.attached = record.collider->attachedRigidbody();
+        record.attached = BodyAbove(*record.collider);
         record.attachedKnown = true;
     }
     return record.attached;
@@ -369,9 +381,11 @@ void PhysicsWorldImpl::UpdateFollowerTarget(ColliderRecord& record, bool placeNo
     if (!Finite(position) || !Finite(rotation)) return;  // a broken transform: stay where it was
     record.targetPos = position;
     record.targetRot = rotation;
+    // Most geometry stands still: a pose that has not changed is no jump, without measuring it.
+    const bool still = record.targetPos == record.prevPos && record.targetRot == record.prevRot;
     const bool jump = (record.owner && record.owner->teleportRequested_) ||
-                      glm::distance(record.prevPos, record.targetPos) > kTeleportDistance ||
-                      AngleBetween(record.prevRot, record.targetRot) > kTeleportAngle;
+                      (!still && (glm::distance(record.prevPos, record.targetPos) > kTeleportDistance ||
+                                  AngleBetween(record.prevRot, record.targetRot) > kTeleportAngle));
     if (jump) {
         record.prevPos = record.targetPos;
         record.prevRot = record.targetRot;

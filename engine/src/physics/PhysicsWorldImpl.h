@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
@@ -39,6 +40,10 @@ class PhysicsWorldImpl {
     void AddRigidbody(Rigidbody& rigidbody);
     void RemoveRigidbody(Rigidbody& rigidbody);
     void OnObjectDestroyed(GameObject& object);
+    // The nearest registered Rigidbody on `collider`'s object or an ancestor: what
+    // Collider::attachedRigidbody() finds, looking at the components of only those objects that
+    // hold one.
+    Rigidbody* BodyAbove(const Collider& collider) const;
 
     void Step(float dt);
 
@@ -105,7 +110,8 @@ class PhysicsWorldImpl {
 
     std::map<std::uint64_t, std::unique_ptr<ColliderRecord>> colliders_;  // by collider serial
     std::map<std::uint64_t, Rigidbody*> rigidbodies_;                     // registered, by serial
-    std::map<std::uint64_t, std::unique_ptr<BodyRecord>> bodies_;         // dynamic ones, by serial
+    std::unordered_map<const GameObject*, int> bodyHolders_;       // objects with registered bodies: how many
+    std::map<std::uint64_t, std::unique_ptr<BodyRecord>> bodies_;  // dynamic ones, by serial
     physics_detail::ContactTracker contacts_;
 };
 

@@ -107,4 +107,63 @@ INSTANTIATE_TEST_SUITE_P(
                     End::Stays, End::FallsThrough}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// The body a collider belongs to, after each change of bodies and hierarchy around it: the
+// nearest registered Rigidbody on its object or an ancestor, the first in component order.
+TEST_F(PhysicsScene, AttachedRigidbodyIsTheNearestRegisteredBodyAbove) {
+    GameObject* top = scene.CreateObject("top");
+    GameObject* middle = scene.CreateObject("middle", &top->transform());
+    GameObject* holder = scene.CreateObject("holder", &middle->transform());
+    Collider* collider = holder->AddComponent<SphereCollider>(0.25f);
+    GameObject* elsewhere = scene.CreateObject("elsewhere");
+    Rigidbody* topBody = top->AddComponent<Rigidbody>();
+    Rigidbody* middleFirst = nullptr;
+    Rigidbody* middleSecond = nullptr;
+    Rigidbody* elsewhereBody = elsewhere->AddComponent<Rigidbody>();
+
+    struct Change {
+        const char* name;
+        std::function<void()> change;
+        std::function<Rigidbody*()> expected;
+    };
+    const Change changes[] = {
+        {"a body two objects up", [] {}, [&] { return topBody; }},
+        {"two bodies on the object between",
+         [&] {
+             middleFirst = middle->AddComponent<Rigidbody>();
+             middleSecond = middle->AddComponent<Rigidbody>();
+         },
+         [&] { return middleFirst; }},
+        {"the first of them switched off", [&] { middleFirst->SetEnabled(false); },
+         [&] { return middleSecond; }},
+        {"both switched off", [&] { middleSecond->SetEnabled(false); }, [&] { return topBody; }},
+        {"the first back", [&] { middleFirst->SetEnabled(true); }, [&] { return middleFirst; }},
+        {"moved under another body", [&] { holder->transform().SetParent(&elsewhere->transform()); },
+         [&] { return elsewhereBody; }},
+        {"that body's object deactivated", [&] { elsewhere->SetActive(false); },
+         [] { return static_cast<Rigidbody*>(nullptr); }},
+        {"moved back and the object reactivated",
+         [&] {
+             holder->transform().SetParent(&middle->transform());
+             elsewhere->SetActive(true);
+         },
+         [&] { return middleFirst; }},
+        {"a body on the collider's own object", [&] { holder->AddComponent<Rigidbody>(); },
+         [&] { return holder->GetComponent<Rigidbody>(); }},
+        {"the object between destroyed and the own body switched off",
+         [&] {
+             holder->transform().SetParent(nullptr);
+             scene.Destroy(middle);
+             holder->GetComponent<Rigidbody>()->SetEnabled(false);
+             Step(1);
+         },
+         [] { return static_cast<Rigidbody*>(nullptr); }},
+    };
+    for (const Change& c : changes) {
+        c.change();
+        EXPECT_EQ(collider->attachedRigidbody(), c.expected()) << c.name;
+        Step(1);
+        EXPECT_EQ(collider->attachedRigidbody(), c.expected()) << c.name << ", after a step";
+    }
+}
+
 }  // namespace

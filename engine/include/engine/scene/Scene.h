@@ -60,6 +60,9 @@ class Scene {
     // Bumped whenever an object changes parent: lets systems keep what they derive from the
     // hierarchy (a collider's body) instead of walking it again every step.
     std::uint64_t hierarchyRevision() const { return hierarchyRevision_; }
+    // Components made so far: with the revision above, tells a keeper of found components that
+    // none has joined since.
+    std::uint64_t componentsMade() const { return nextComponentOrder_; }
 
     void Frame(float realSeconds);
 
