@@ -91,10 +91,11 @@ void Transform::SetPosition(const glm::vec3& world) {
     Moved();
 }
 
+// A root keeps its world rotation and scale as well, though they are its local ones: a child's
+// kept value must imply its parent's, or the parent's next move would not reach the child.
 glm::quat Transform::rotation() const {
-    if (!parent_) return localRotation_;
     if (!(known_ & kRotation)) {
-        worldRotation_ = parent_->rotation() * localRotation_;
+        worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
         known_ |= kRotation;
     }
     return worldRotation_;
@@ -111,9 +112,8 @@ void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
 }
 
 glm::vec3 Transform::lossyScale() const {
-    if (!parent_) return localScale_;
     if (!(known_ & kScale)) {
-        worldScale_ = parent_->lossyScale() * localScale_;
+        worldScale_ = parent_ ? parent_->lossyScale() * localScale_ : localScale_;
         known_ |= kScale;
     }
     return worldScale_;

@@ -130,3 +130,17 @@ TEST(TransformCache, AChildOfADestroyedParentIsPlacedFromItsNewRoot) {
 }
 
 }  // namespace
+
+// Asked only for its rotation and scale (as the physics step asks), a child still follows its
+// root: nothing else has made the root keep anything.
+TEST(TransformCache, AChildAskedOnlyItsRotationAndScaleFollowsItsRoot) {
+    engine::Scene scene;
+    GameObject* root = scene.CreateObject("root");
+    GameObject* child = scene.CreateObject("child", &root->transform());
+    EXPECT_EQ(child->transform().rotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(child->transform().lossyScale(), glm::vec3(1.0f));
+    root->transform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+    root->transform().SetLocalScale({2.0f, 2.0f, 2.0f});
+    EXPECT_EQ(child->transform().rotation(), RotationTheLongWay(child->transform()));
+    EXPECT_EQ(child->transform().lossyScale(), glm::vec3(2.0f));
+}
