@@ -381,11 +381,9 @@ void PhysicsWorldImpl::UpdateFollowerTarget(ColliderRecord& record, bool placeNo
     if (!Finite(position) || !Finite(rotation)) return;  // a broken transform: stay where it was
     record.targetPos = position;
     record.targetRot = rotation;
-    // Most geometry stands still: a pose that has not changed is no jump, without measuring it.
-    const bool still = record.targetPos == record.prevPos && record.targetRot == record.prevRot;
     const bool jump = (record.owner && record.owner->teleportRequested_) ||
-                      (!still && (glm::distance(record.prevPos, record.targetPos) > kTeleportDistance ||
-                                  AngleBetween(record.prevRot, record.targetRot) > kTeleportAngle));
+                      glm::distance(record.prevPos, record.targetPos) > kTeleportDistance ||
+                      AngleBetween(record.prevRot, record.targetRot) > kTeleportAngle;
     if (jump) {
         record.prevPos = record.targetPos;
         record.prevRot = record.targetRot;
