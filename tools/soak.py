@@ -119,7 +119,8 @@ def run_one(binary, work, item):
     trace = os.path.join(work, f"trace-{index}.jsonl")
     data = os.path.join(work, f"data-{index}")
     cmd = [binary, *args, "--trace", trace, "--data-dir", data]
-    env = dict(os.environ, ASAN_OPTIONS="detect_leaks=1", SDL_AUDIODRIVER="dummy")
+    # The sanitizer options tools/test.sh uses, for the reason it gives.
+    env = dict(os.environ, ASAN_OPTIONS="detect_leaks=1:intercept_tls_get_addr=0", SDL_AUDIODRIVER="dummy")
     proc = subprocess.run(cmd, capture_output=True, text=True, env=env, timeout=1800)
     problems = []
     if proc.returncode != 0:

@@ -10,7 +10,11 @@ jobs=$(nproc 2>/dev/null || echo 2)
 ./tools/build.sh release
 ctest --test-dir build --output-on-failure -j "$jobs"
 ./tools/build.sh sanitize
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+# intercept_tls_get_addr=0: GCC 12's runtime takes a dynamic TLS block that happens to sit 16 bytes
+# into a page for one with an old glibc header and reads garbage from before it; the GL driver's
+# thread-local blocks meet that now and then, and the leak checker then dies at exit in a test that
+# passed. Without the interceptor those blocks are still found, as heap reachable from the threads.
+ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 ./tools/build.sh fuzz
 ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
