@@ -59,7 +59,10 @@ void Sphere::Reset(Snake* onSnake) {
     }
     if (coll) {
         coll->SetEnabled(true);
-        coll->SetExcludeLayers(0);
+        // The chain holds its balls on the platform: touching it tells a chained ball nothing,
+        // and sparing those contacts spares most of the physics step's pair work. A ball
+        // meets the surfaces again once it moves as a body of its own (BecomeSimulated).
+        coll->SetExcludeLayers(engine::LayerBit(layers::kSurface));
     }
     if (auto material = SharedBallMaterial()) {
         if (mesh) mesh->SetMaterial(material);
@@ -102,6 +105,7 @@ void Sphere::Unfold() {
 
 void Sphere::BecomeSimulated() {
     Unfold();
+    if (coll) coll->SetExcludeLayers(0);
     if (!rigid) return;
     rigid->SetKinematic(false);
     rigid->SetUseGravity(true);
