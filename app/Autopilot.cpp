@@ -92,7 +92,7 @@ float Autopilot::ChooseLane() {
     float chainLength = 0.0f;
     if (hoop::Snake* snake = player->snake1.get(); snake && !snake->spheres.empty()) {
         leadZ = snake->spheres.front()->transform().position().z;
-        chainLength = leadZ - snake->spheres.back()->transform().position().z;
+        chainLength = leadZ - snake->TailPosition().z;
     }
     if (!platform) return currentX;
     const float localZ = leadZ - platform->transform().position().z;

@@ -63,6 +63,8 @@ void Player::BoosterActivate() {
 }
 
 void Player::Move() {
+    for (Snake* s : {snake1.get(), snake2.get()})
+        if (s) s->MakeWaiting(Snake::kMadePerFrame);
     if (!isMoving && followCam && !CHEAT_isMoving) return;
     if (!CHEAT_isMoving)
         transform().SetPosition(transform().position() + glm::vec3(0.0f, 0.0f, 1.0f) * initialSpeed *

@@ -47,46 +47,75 @@ void Snake::Start() {
 }
 
 void Snake::CreateSpheres(int count, bool isInitial) {
-    for (int k = count - 1; k >= 0; --k) {
-        CreateSphere();
-        if (isInitial) continue;
-        Sphere* ball = spheres.back();
-        if (!ball->mesh) continue;
-        engine::Transform& meshNode = ball->mesh->transform();
-        meshNode.SetLocalPosition(kFlyInOffset);
-        const float delay = std::max(0.0f, kFlyInLastDelay - kFlyInStagger * static_cast<float>(k));
-        scene()
-            .tweens()
-            .LocalMove(meshNode, glm::vec3(0.0f), kFlyInDuration)
-            .SetEase(engine::Ease::OutSine)
-            .SetDelay(delay);
-    }
+    for (int k = count - 1; k >= 0; --k)
+        AddWaiting(!isInitial, std::max(0.0f, kFlyInLastDelay - kFlyInStagger * static_cast<float>(k)));
+    MakeWaiting(kMadePerFrame);
     if (!spheres.empty()) spheres.front()->SetFirst();
 }
 
 void Snake::CreateSphere() {
-    glm::vec3 place = spheres.empty() ? transform().position() : spheres.back()->transform().position();
+    AddWaiting(false, 0.0f);
+    // One ball at a time is made at once, unless others wait before it.
+    if (waiting_.size() == 1) MakeNext();
+}
+
+glm::vec3 Snake::TailPosition() const {
+    if (!waiting_.empty()) return waiting_.back().place;
+    return spheres.empty() ? transform().position() : spheres.back()->transform().position();
+}
+
+void Snake::AddWaiting(bool flyIn, float flyInDelay) {
+    WaitingBall ball;
+    const bool first = spheres.empty() && waiting_.empty();
+    const glm::vec3 before = TailPosition();
+    ball.place = before;
     // On the platform, not sunk into it: the chain holds its balls at their rolling height.
-    if (spheres.empty() || !spheres.back()->isOnJump) place.y = Sphere::kRadius;
-    engine::GameObject* object = scene().pool().Take(sphereTemplate, place);
-    if (!object) return;
-    Sphere* ball = object->GetComponent<Sphere>();
-    if (!ball) return;
-    ball->Reset(this);
-    if (!spheres.empty() && spheres.back()->transform().position() == ball->transform().position())
-        ball->Fold();
-    spheres.push_back(ball);
+    const bool beforeOnJump = waiting_.empty() && !spheres.empty() && spheres.back()->isOnJump;
+    if (first || !beforeOnJump) ball.place.y = Sphere::kRadius;
+    ball.folded = !first && ball.place == before;
+    ball.flyIn = flyIn;
+    ball.flyInDelay = flyInDelay;
+    ball.addedAt = scene().tweens().clock();
+    waiting_.push_back(ball);
     GameStats::spheresCount += 1;
     if (GameStats::type == GameType::ChallengeSnakeSize) {
         GameStats::score = GameStats::spheresCount;
         UpdateChallengeLabel();
     }
     UpdateCountLabel();
+}
+
+void Snake::MakeWaiting(int budget) {
+    for (int made = 0; made < budget && !waiting_.empty(); ++made) MakeNext();
+}
+
+Sphere* Snake::MakeNext() {
+    const WaitingBall next = waiting_.front();
+    waiting_.pop_front();
+    engine::GameObject* object = scene().pool().Take(sphereTemplate, next.place);
+    Sphere* ball = object ? object->GetComponent<Sphere>() : nullptr;
+    if (!ball) return nullptr;
+    ball->Reset(this);
+    if (next.folded) ball->Fold();
+    spheres.push_back(ball);
     if (RunControl::Instance) RunControl::Instance->allSpheres.push_back(ball);
     if (GameStats::isFever && !TESTING::trackingPoint && ball->feverParticles) ball->feverParticles->Play();
+    if (next.flyIn && ball->mesh) {
+        engine::Transform& meshNode = ball->mesh->transform();
+        meshNode.SetLocalPosition(kFlyInOffset);
+        const auto late = static_cast<float>(scene().tweens().clock() - next.addedAt);
+        scene()
+            .tweens()
+            .LocalMove(meshNode, glm::vec3(0.0f), kFlyInDuration)
+            .SetEase(engine::Ease::OutSine)
+            .SetDelay(next.flyInDelay)
+            .Skip(late);
+    }
+    return ball;
 }
 
 void Snake::Follow() {
+    if (spheres.empty() && !waiting_.empty()) MakeNext();
     if (spheres.empty()) return;
     const glm::vec3 lead = (parent ? parent->transform().position() : transform().position()) + originPos;
     spheres[0]->UpdatePosition(lead);
@@ -100,9 +129,19 @@ void Snake::Follow() {
         if (d < spacing || d <= 0.0f) continue;
         ball->UpdatePosition(ahead + (here - ahead) / d * spacing);
     }
+    // The rope reaches the pile on the tail: the balls it pulls off are made now.
+    while (!waiting_.empty()) {
+        const glm::vec3 ahead = spheres.back()->transform().position();
+        const glm::vec3 here = waiting_.front().place;
+        const float d = glm::distance(here, ahead);
+        if (d < kSpacing || d <= 0.0f) break;
+        Sphere* ball = MakeNext();
+        if (ball) ball->UpdatePosition(ahead + (here - ahead) / d * kSpacing);
+    }
 }
 
 void Snake::ChangePivot() {
+    if (spheres.empty() && !waiting_.empty()) MakeNext();
     if (spheres.empty()) return;
     Sphere* lead = spheres.front();
     lead->SetFirst();
@@ -163,7 +202,7 @@ void Snake::HitObstacle() {
         if (countLabel) countLabel->SetEnabled(false);
         if (RunControl::Instance) RunControl::Instance->EndGame();
     }
-    if (spheres.empty()) scene().Destroy(&gameObject());
+    if (Count() == 0) scene().Destroy(&gameObject());
     SoundBase::PlayOneShot(SoundBase::Instance().hitObstacle);
 }
 
@@ -172,11 +211,12 @@ void Snake::Explode() {
     const std::vector<Sphere*> chain = spheres;
     for (Sphere* ball : chain) scene().pool().Return(&ball->gameObject());
     spheres.clear();
+    waiting_.clear();
     scene().Destroy(&gameObject());
 }
 
 void Snake::UpdateCountLabel() {
-    if (countLabel) countLabel->SetText(std::to_string(spheres.size()));
+    if (countLabel) countLabel->SetText(std::to_string(Count()));
 }
 
 void Snake::ShowPlus(const glm::vec3& atPosition, const std::string& text) {

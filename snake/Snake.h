@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ class Snake : public engine::Component {
     static constexpr float kFlyInLastDelay = 0.75f;
     static constexpr float kFlyInStagger = 0.05f;
     static inline const glm::vec3 kFlyInOffset{0.0f, 2.25f, -3.75f};
+    // Balls made at most each frame from those waiting on the chain's tail (see WaitingBall).
+    static constexpr int kMadePerFrame = 16;
 
     // Settings, filled in by the snake template.
     std::string plusSphereTemplate = "PlusSphere";
@@ -34,13 +37,19 @@ class Snake : public engine::Component {
 
     // Run-time state.
     Player* parent = nullptr;
-    std::vector<Sphere*> spheres;       // the chain, lead first
+    std::vector<Sphere*> spheres;       // the chain's made balls, lead first
     std::vector<Sphere*> spheresInAir;  // launched, not yet on a ring surface
     glm::vec3 originPos{0.0f};
     int scoreToAdd = 0;
 
     void CreateSpheres(int count, bool isInitial);
     void CreateSphere();
+    // Makes up to `budget` of the balls waiting on the tail; Player::Move asks every frame.
+    void MakeWaiting(int budget);
+    // The balls of the chain, those still waiting on its tail included.
+    std::size_t Count() const { return spheres.size() + waiting_.size(); }
+    // Where the chain ends: its last ball, or the pile of balls waiting there.
+    glm::vec3 TailPosition() const;
     void Follow();
     void ChangePivot();
     void HitBooster(const glm::vec3& atPosition);
@@ -56,9 +65,27 @@ class Snake : public engine::Component {
     static void Remove(std::vector<Sphere*>& list, const Sphere* sphere);
 
   private:
+    // A ball the chain has been given but not yet taken from the pool. A ball added where the
+    // one before it stands waits there on the slack rope until the chain pulls it off, out of the
+    // physics world (Sphere::Fold): hundreds added at once (a platform that starts with all the
+    // balls the last ring caught) would all be made in one frame for nothing. They are made a
+    // few each frame instead, or at once when the rope pulls one; each is then what it would
+    // have been, its fly-in as far along as if it had started when the ball was added.
+    struct WaitingBall {
+        glm::vec3 place{0.0f};
+        bool folded = false;  // on top of the ball before it
+        bool flyIn = false;
+        float flyInDelay = 0.0f;
+        double addedAt = 0.0;  // the tween engine's clock
+    };
+
+    void AddWaiting(bool flyIn, float flyInDelay);
+    Sphere* MakeNext();
     void UpdateCountLabel();
     // The rising "+n" label where balls were added; an empty text keeps the template's.
     void ShowPlus(const glm::vec3& atPosition, const std::string& text);
+
+    std::deque<WaitingBall> waiting_;  // the tail's, in the order they were added
 };
 
 }  // namespace hoop

@@ -273,7 +273,7 @@ void Sphere::HitObstacleLayer(engine::GameObject& other) {
         if (auto* obstacle = other.GetComponent<Breakable>()) obstacle->Explode();
         return;
     }
-    if (TESTING::cheat && owner && owner->spheres.size() == 1) {
+    if (TESTING::cheat && owner && owner->Count() == 1) {
         if (Player* steered = player.get()) steered->CHEAT_isMoving = true;
         return;
     }

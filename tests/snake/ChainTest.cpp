@@ -43,21 +43,24 @@ TEST_F(Chain, ABallCloserThanTheRopeWaitsWhereItIs) {
     EXPECT_NEAR(glm::distance(lead, tail->transform().position()), 0.5f, 0.02f);
 }
 
-TEST_F(Chain, ABigSpawnWaitsOutOfThePhysicsWorldUntilTheRopePullsEachBallOff) {
+TEST_F(Chain, ABigSpawnWaitsOnThePileOutOfThePhysicsWorldUntilTheRopePullsEachBallOff) {
     Floor(-5, 200);
     hoop::Player* player = MakePlayer(300);  // as a level that starts with the balls of the last one
     hoop::Snake* snake = player->snake1;
-    ASSERT_EQ(snake->spheres.size(), 300u);
+    EXPECT_EQ(snake->Count(), 300u);
     EXPECT_EQ(hoop::GameStats::spheresCount, 300) << "counted at once";
+    ASSERT_EQ(snake->spheres.size(), static_cast<std::size_t>(hoop::Snake::kMadePerFrame))
+        << "the frame that adds them makes a few; the others wait on the tail";
     EXPECT_FALSE(snake->spheres[0]->folded) << "the lead has nothing under it";
     const glm::vec3 spawn = snake->spheres[1]->transform().position();
+    EXPECT_EQ(snake->TailPosition(), spawn);
     for (std::size_t i = 1; i < snake->spheres.size(); ++i) {
         EXPECT_TRUE(snake->spheres[i]->folded) << "ball " << i;
         EXPECT_EQ(snake->spheres[i]->coll->world(), nullptr) << "ball " << i;
     }
 
     StepSeconds(2.0f);  // the lead runs 20 units: about 40 balls are pulled off the pile
-    ASSERT_EQ(snake->spheres.size(), 300u) << "no ball lost";
+    ASSERT_EQ(snake->spheres.size(), 300u) << "all made by now, none lost";
     std::size_t unrolled = 0;
     for (std::size_t i = 1; i < snake->spheres.size(); ++i) {
         const hoop::Sphere& ball = *snake->spheres[i];
@@ -76,6 +79,29 @@ TEST_F(Chain, ABigSpawnWaitsOutOfThePhysicsWorldUntilTheRopePullsEachBallOff) {
     }
     EXPECT_GT(unrolled, 30u);
     EXPECT_LT(unrolled, 45u);
+}
+
+TEST_F(Chain, BallsMadeLateFlyInWithTheOnesMadeAtOnceAndAPickUpQueuesBehindThem) {
+    Floor(-5, 60);
+    hoop::Player* player = MakePlayer(1, 0.0f);
+    player->CreateSpheres(100, false);  // a new platform's chain, its balls flying in
+    hoop::Snake* snake = player->snake1;
+    snake->HitSphereToCollect(glm::vec3(0.0f));
+    EXPECT_EQ(snake->Count(), 101u);
+    ASSERT_LT(snake->spheres.size(), 101u);
+    StepSeconds(0.2f);
+    ASSERT_EQ(snake->spheres.size(), 101u);
+    // The first 85 have no delay: all of them are as far along as the first, made at once.
+    const glm::vec3 first = snake->spheres[0]->mesh->transform().localPosition();
+    EXPECT_GT(glm::length(first), 0.1f) << "still flying";
+    for (std::size_t i = 1; i < 85; ++i)
+        EXPECT_NEAR(glm::distance(snake->spheres[i]->mesh->transform().localPosition(), first), 0.0f, 1e-4f)
+            << "ball " << i;
+    EXPECT_EQ(snake->spheres[100]->mesh->transform().localPosition(), glm::vec3(0.0f))
+        << "the picked-up ball comes last and does not fly in";
+    StepSeconds(1.5f);
+    for (const hoop::Sphere* ball : snake->spheres)
+        EXPECT_EQ(ball->mesh->transform().localPosition(), glm::vec3(0.0f));
 }
 
 TEST_F(Chain, OnTheRampBallsClimbOneToOneAndTrailAtTheLongerRope) {

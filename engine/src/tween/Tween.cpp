@@ -137,6 +137,13 @@ void BasicTween<Self>::Complete() const {
 }
 
 template <class Self>
+Self BasicTween<Self>::Skip(float seconds) const {
+    if (auto core = Lock(); core && core->controllable() && core->playing && seconds > 0.0f)
+        core->Advance(seconds * core->timeScale);
+    return Me();
+}
+
+template <class Self>
 void BasicTween<Self>::Pause() const {
     if (auto core = Lock()) core->Pause();
 }

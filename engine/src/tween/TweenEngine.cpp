@@ -36,6 +36,7 @@ Tween TweenEngine::Add(std::shared_ptr<detail::TweenCore> core) {
 void TweenEngine::Update(float dt) {
     if (updating_) return;
     updating_ = true;
+    clock_ += dt;
     // Tweens made by callbacks during this update wait for the next one.
     const std::size_t count = tweens_.size();
     for (std::size_t i = 0; i < count; ++i) {

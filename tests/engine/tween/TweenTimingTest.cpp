@@ -52,6 +52,31 @@ TEST_F(TweenTiming, ReadsTheStartValueWhenTheDelayRunsOut) {
     EXPECT_EQ(value, 10.0f);
 }
 
+TEST_F(TweenTiming, ASkippedTweenIsWhereOneMadeThatMuchEarlierIs) {
+    float early = 0.0f;
+    tweens()
+        .To([&] { return early; }, [&](float v) { early = v; }, 10.0f, 1.0f, &early)
+        .SetEase(Ease::OutSine)
+        .SetDelay(0.25f);
+    const double madeAt = tweens().clock();
+    Run(0.5f, 5);
+    // Made 0.5 s late, through its delay and a quarter of its run at once.
+    ToValue(10.0f, 1.0f)
+        .SetEase(Ease::OutSine)
+        .SetDelay(0.25f)
+        .Skip(static_cast<float>(tweens().clock() - madeAt));
+    EXPECT_NEAR(value, early, kTol);
+    EXPECT_GT(value, 0.0f);
+    Run(0.25f);
+    EXPECT_NEAR(value, early, kTol);
+    // Nothing happens to a paused or a killed tween, nor for no time.
+    Tween paused = ToValue(5.0f, 1.0f).SetEase(Ease::Linear);
+    paused.Pause();
+    paused.Skip(0.5f).Skip(0.0f).Skip(-1.0f);
+    Run(0.0f);
+    EXPECT_NEAR(value, early, kTol);
+}
+
 TEST_F(TweenTiming, YoyoOfTwoLoopsComesBackToTheStart) {
     int steps = 0;
     int completes = 0;

@@ -50,6 +50,9 @@ class BasicTween {
     // Stops at once; with `complete` it first jumps to the end of the last loop.
     void Kill(bool complete = false) const;
     void Complete() const;
+    // Runs `seconds` of its timeline (its delay first) at once, as if it had been made that much
+    // earlier: for something that starts late but must look as if it had started on time.
+    Self Skip(float seconds) const;
     void Pause() const;
     void Play() const;
 

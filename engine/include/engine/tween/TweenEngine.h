@@ -55,6 +55,10 @@ class TweenEngine {
     bool IsTweening(const void* target) const;
     // Live tweens, sequences and delayed calls of the engine's own list (sequence children excluded).
     std::size_t activeCount() const;
+    // Seconds of updates so far, each counted as it begins: a tween made at clock c and one made
+    // later with Skip(clock() - c) stand at the same point of their timelines, whichever part of
+    // a frame (an update's callback or not) made either.
+    double clock() const { return clock_; }
 
     // Plain value tweens over a getter / setter pair; `target` is what Kill(target) matches.
     Tween To(Getter<float> getter, Setter<float> setter, float end, float duration,
@@ -146,6 +150,7 @@ class TweenEngine {
 
     std::vector<std::shared_ptr<detail::TweenCore>> tweens_;  // creation order
     bool updating_ = false;
+    double clock_ = 0.0;
 };
 
 }  // namespace engine
