@@ -104,6 +104,23 @@ TEST_F(Chain, BallsMadeLateFlyInWithTheOnesMadeAtOnceAndAPickUpQueuesBehindThem)
         EXPECT_EQ(ball->mesh->transform().localPosition(), glm::vec3(0.0f));
 }
 
+TEST_F(Chain, WhenEveryMadeBallBurstsAWaitingOneTakesTheLead) {
+    Floor(-5, 60);
+    hoop::Player* player = MakePlayer(100, 0.0f);
+    hoop::Snake* snake = player->snake1;
+    const std::vector<hoop::Sphere*> made = snake->spheres;
+    ASSERT_LT(made.size(), 100u);
+    for (hoop::Sphere* ball : made) ball->Explode();
+    EXPECT_EQ(snake->Count(), 100u - made.size());
+    ASSERT_FALSE(snake->spheres.empty()) << "the lead is handed to a waiting ball";
+    EXPECT_TRUE(snake->spheres[0]->isFirst);
+    Step();
+    ASSERT_NE(player->snake1, nullptr) << "the snake lives on";
+    EXPECT_EQ(snake->spheres[0]->gameObject().layer(), hoop::layers::kLeadBall);
+    EXPECT_FALSE(snake->spheres[0]->folded);
+    EXPECT_NEAR(snake->spheres[0]->transform().position().z, player->transform().position().z, 1e-3f);
+}
+
 TEST_F(Chain, OnTheRampBallsClimbOneToOneAndTrailAtTheLongerRope) {
     Floor(-5, 30);
     Ramp(10.0f, 2.0f);
