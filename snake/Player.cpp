@@ -63,6 +63,7 @@ void Player::BoosterActivate() {
 }
 
 void Player::Move() {
+    // Balls added by the hundred are made a few a frame, standing still or not.
     for (Snake* s : {snake1.get(), snake2.get()})
         if (s) s->MakeWaiting(Snake::kMadePerFrame);
     if (!isMoving && followCam && !CHEAT_isMoving) return;

@@ -60,8 +60,9 @@ void Sphere::Reset(Snake* onSnake) {
     if (coll) {
         coll->SetEnabled(true);
         // The chain holds its balls on the platform: touching it tells a chained ball nothing,
-        // and sparing those contacts spares most of the physics step's pair work. A ball
-        // meets the surfaces again once it moves as a body of its own (BecomeSimulated).
+        // and leaving it out spares the physics step a pair test for every ball and every
+        // piece under it. A ball meets the surfaces again once it moves on its own
+        // (BecomeSimulated).
         coll->SetExcludeLayers(engine::LayerBit(layers::kSurface));
     }
     if (auto material = SharedBallMaterial()) {
