@@ -68,6 +68,11 @@ std::optional<std::pair<int, int>> GlyphAtlas::TakeChangedRows() const {
 const AtlasGlyph* GlyphAtlas::Find(std::uint32_t codepoint) const {
     if (auto it = index_.find(codepoint); it != index_.end()) return &image_.glyphs[it->second];
     if (unavailable_.count(codepoint)) return nullptr;
+    // A counter that grows shows its digits one at a time, frames apart, and each new glyph
+    // costs the texture an update: the first digit asked for brings the other nine with it.
+    if (codepoint >= '0' && codepoint <= '9')
+        for (std::uint32_t digit = '0'; digit <= '9'; ++digit)
+            if (digit != codepoint && !index_.count(digit) && !unavailable_.count(digit)) Add(digit);
     return Add(codepoint);
 }
 

@@ -67,6 +67,19 @@ TEST(GlyphAtlas, StartsEmptyAndBakesEachGlyphOnceWhenTextFirstAsks) {
     EXPECT_FALSE(atlas->TakeChangedRows()) << "rows are reported once";
 }
 
+TEST(GlyphAtlas, TheFirstDigitBringsTheOtherNineSoAGrowingCounterBakesNoMore) {
+    auto atlas = Atlas();
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(Lay(*atlas, "7").size(), 1u);
+    EXPECT_EQ(atlas->bakedThisRun(), 10);
+    for (char digit = '0'; digit <= '9'; ++digit) EXPECT_TRUE(atlas->Has(digit)) << digit;
+    ASSERT_TRUE(atlas->TakeChangedRows());
+    for (const char* score : {"8", "19", "250", "3046"})
+        EXPECT_EQ(Lay(*atlas, score).size(), std::strlen(score));
+    EXPECT_EQ(atlas->bakedThisRun(), 10);
+    EXPECT_FALSE(atlas->TakeChangedRows()) << "the texture has nothing more to take";
+}
+
 TEST(GlyphAtlas, CyrillicDashesQuotesAndTheEuroSignDrawTheirOwnGlyphs) {
     auto atlas = Atlas();
     ASSERT_TRUE(atlas);
