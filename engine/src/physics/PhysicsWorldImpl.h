@@ -14,6 +14,7 @@
 #include "ContactTracker.h"
 #include "LayerFilter.h"
 #include "PhysicsRecords.h"
+#include "SphereHullAlgorithm.h"
 #include "engine/physics/Collision.h"
 
 namespace engine {
@@ -103,6 +104,8 @@ class PhysicsWorldImpl {
     // Balls on box floors are most of the narrowphase: the exact sphere-box test, not GJK.
     btSphereBoxCollisionAlgorithm::CreateFunc sphereBox_;
     btSphereBoxCollisionAlgorithm::CreateFunc boxSphere_;
+    // Balls near hulls: most such pairs are rejected by the hull's planes before the convex test.
+    std::unique_ptr<physics_detail::SphereHullAlgorithm::CreateFunc> sphereHull_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
