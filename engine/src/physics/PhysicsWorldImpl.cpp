@@ -19,10 +19,6 @@ using namespace physics_detail;
 
 namespace {
 
-// A follower that jumps further than this in one step was placed, not moved: it pushes nothing.
-constexpr float kTeleportDistance = 1.0f;
-constexpr float kTeleportAngle = 0.7853982f;  // 45 degrees
-
 glm::mat4 LocalMatrix(const Transform& t) {
     return glm::translate(glm::mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
            glm::scale(glm::mat4(1.0f), t.localScale());
@@ -48,10 +44,6 @@ void WorldPose(const Collider& collider, const glm::vec3& scale, glm::vec3& posi
     const Transform& t = collider.transform();
     rotation = t.rotation();
     position = t.position() + rotation * (collider.center() * scale);
-}
-
-float AngleBetween(const glm::quat& a, const glm::quat& b) {
-    return 2.0f * std::acos(std::clamp(std::abs(glm::dot(a, b)), 0.0f, 1.0f));
 }
 
 }  // namespace
@@ -392,7 +384,7 @@ void PhysicsWorldImpl::UpdateFollowerTarget(ColliderRecord& record, bool placeNo
     record.targetRot = rotation;
     const bool jump = (record.owner && record.owner->teleportRequested_) ||
                       glm::distance(record.prevPos, record.targetPos) > kTeleportDistance ||
-                      AngleBetween(record.prevRot, record.targetRot) > kTeleportAngle;
+                      TurnsFurtherThanTeleport(record.prevRot, record.targetRot);
     if (jump) {
         record.prevPos = record.targetPos;
         record.prevRot = record.targetRot;
