@@ -17,7 +17,7 @@ void PhysicsWorldImpl::Step(float dt) {
 
     std::vector<ColliderRecord*> movers;
     std::vector<ColliderRecord*> riders;
-    for (auto& [serial, record] : colliders_) {
+    for (auto& record : colliders_) {
         if (record->placement == Placement::Follower) {
             const bool moves = record->prevPos != record->targetPos || record->prevRot != record->targetRot;
             if (moves) movers.push_back(record.get());

@@ -85,7 +85,7 @@ PhysicsWorldImpl::PhysicsWorldImpl(PhysicsWorld& facade, Scene& scene) : facade_
 }
 
 PhysicsWorldImpl::~PhysicsWorldImpl() {
-    for (auto& [serial, record] : colliders_) {
+    for (auto& record : colliders_) {
         if (record->object) world_->removeRigidBody(record->object.get());
         record->collider->world_ = nullptr;
     }
@@ -98,20 +98,30 @@ PhysicsWorldImpl::~PhysicsWorldImpl() {
     bodies_.clear();
 }
 
+std::vector<std::unique_ptr<ColliderRecord>>::iterator PhysicsWorldImpl::ColliderAt(std::uint64_t serial) {
+    return std::lower_bound(
+        colliders_.begin(), colliders_.end(), serial,
+        [](const auto& record, std::uint64_t s) { return record->collider->serial() < s; });
+}
+
 void PhysicsWorldImpl::AddCollider(Collider& collider) {
     auto record = std::make_unique<ColliderRecord>();
     record->collider = &collider;
     record->matrix = &matrix_;
-    colliders_[collider.serial()] = std::move(record);
+    auto at = ColliderAt(collider.serial());
+    if (at != colliders_.end() && (*at)->collider->serial() == collider.serial())
+        *at = std::move(record);
+    else
+        colliders_.insert(at, std::move(record));
     collider.world_ = &facade_;
 }
 
 void PhysicsWorldImpl::RemoveCollider(Collider& collider) {
     contacts_.Forget(collider);
     collider.world_ = nullptr;
-    auto it = colliders_.find(collider.serial());
-    if (it == colliders_.end()) return;
-    Unplace(*it->second);
+    auto it = ColliderAt(collider.serial());
+    if (it == colliders_.end() || (*it)->collider->serial() != collider.serial()) return;
+    Unplace(**it);
     colliders_.erase(it);
 }
 
@@ -188,11 +198,11 @@ Rigidbody* PhysicsWorldImpl::AttachedBody(ColliderRecord& record) {
 
 void PhysicsWorldImpl::Sync(bool placeFollowers) {
     if (matrixChanged_) {
-        for (auto& [serial, record] : colliders_) record->built = false;
+        for (auto& record : colliders_) record->built = false;
         matrixChanged_ = false;
     }
     if (ownersStale_ || ownersHierarchy_ != scene_.hierarchyRevision()) {
-        for (auto& [serial, record] : colliders_) record->attachedKnown = false;
+        for (auto& record : colliders_) record->attachedKnown = false;
         ownersStale_ = false;
         ownersHierarchy_ = scene_.hierarchyRevision();
     }
@@ -203,12 +213,12 @@ void PhysicsWorldImpl::Sync(bool placeFollowers) {
         else if (rigidbody->isKinematic() && it != bodies_.end())
             DestroyBody(it);
     }
-    for (auto& [serial, record] : colliders_) UpdateCollider(*record);
+    for (auto& record : colliders_) UpdateCollider(*record);
     for (auto& [serial, body] : bodies_) {
         UpdateBody(*body);
         if (placeFollowers && body->inWorld) world_->updateSingleAabb(body->object.get());
     }
-    for (auto& [serial, record] : colliders_) {
+    for (auto& record : colliders_) {
         if (record->placement == Placement::Follower)
             UpdateFollowerTarget(*record, placeFollowers);
         else if (record->placement == Placement::AttachedTrigger)

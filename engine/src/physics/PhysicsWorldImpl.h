@@ -81,6 +81,8 @@ class PhysicsWorldImpl {
     void AddObject(btRigidBody& object, const physics_detail::ObjectTag& tag);
     Rigidbody* AttachedBody(ColliderRecord& record);
     BodyRecord* FindBody(const Rigidbody* rigidbody);
+    // The first record whose collider's serial is not below `serial`.
+    std::vector<std::unique_ptr<ColliderRecord>>::iterator ColliderAt(std::uint64_t serial);
 
     // Step parts (PhysicsStep.cpp).
     void KeepAwake(ColliderRecord& record, bool awake);
@@ -111,8 +113,9 @@ class PhysicsWorldImpl {
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
 
-    std::map<std::uint64_t, std::unique_ptr<ColliderRecord>> colliders_;  // by collider serial
-    std::map<std::uint64_t, Rigidbody*> rigidbodies_;                     // registered, by serial
+    // In collider serial order; walked several times a step, looked up only when one leaves.
+    std::vector<std::unique_ptr<ColliderRecord>> colliders_;
+    std::map<std::uint64_t, Rigidbody*> rigidbodies_;              // registered, by serial
     std::unordered_map<const GameObject*, int> bodyHolders_;       // objects with registered bodies: how many
     std::map<std::uint64_t, std::unique_ptr<BodyRecord>> bodies_;  // dynamic ones, by serial
     physics_detail::ContactTracker contacts_;
