@@ -214,6 +214,7 @@ void PhysicsWorldImpl::Sync(bool placeFollowers) {
             DestroyBody(it);
     }
     for (auto& record : colliders_) UpdateCollider(*record);
+    ForgetResizedContacts();
     for (auto& [serial, body] : bodies_) {
         UpdateBody(*body);
         if (placeFollowers && body->inWorld) world_->updateSingleAabb(body->object.get());
@@ -324,12 +325,8 @@ void PhysicsWorldImpl::ResizeSphere(ColliderRecord& record, const glm::vec3& sca
     record.builtScale = scale;
     // Its pairs stay, but their contact points were measured on the old surface and would hold
     // it where that surface touched: they are measured afresh at the next step.
-    const btCollisionObject* object =
-        record.placement == Placement::Compound ? record.body->object.get() : record.object.get();
-    for (int m = 0; m < dispatcher_->getNumManifolds(); ++m) {
-        btPersistentManifold& manifold = *dispatcher_->getManifoldByIndexInternal(m);
-        if (manifold.getBody0() == object || manifold.getBody1() == object) manifold.clearManifold();
-    }
+    resized_.push_back(record.placement == Placement::Compound ? record.body->object.get()
+                                                               : record.object.get());
     if (record.placement == Placement::Compound) {
         // Its inertia and swept radius follow the size.
         record.body->compound->recalculateLocalAabb();
@@ -338,6 +335,20 @@ void PhysicsWorldImpl::ResizeSphere(ColliderRecord& record, const glm::vec3& sca
         // Awake for the next step, which refreshes its bounds.
         record.posed = true;
     }
+}
+
+// One walk over the manifolds for all the balls resized in a Sync, which often shrink together.
+// Nothing between their resizing and this reads a manifold.
+void PhysicsWorldImpl::ForgetResizedContacts() {
+    if (resized_.empty()) return;
+    auto resized = [&](const btCollisionObject* object) {
+        return std::find(resized_.begin(), resized_.end(), object) != resized_.end();
+    };
+    for (int m = 0; m < dispatcher_->getNumManifolds(); ++m) {
+        btPersistentManifold& manifold = *dispatcher_->getManifoldByIndexInternal(m);
+        if (resized(manifold.getBody0()) || resized(manifold.getBody1())) manifold.clearManifold();
+    }
+    resized_.clear();
 }
 
 void PhysicsWorldImpl::PlaceSingle(ColliderRecord& record) {

@@ -71,6 +71,7 @@ class PhysicsWorldImpl {
     void DestroyBody(std::map<std::uint64_t, std::unique_ptr<BodyRecord>>::iterator it);
     void UpdateCollider(ColliderRecord& record);
     void ResizeSphere(ColliderRecord& record, const glm::vec3& scale);
+    void ForgetResizedContacts();
     void Unplace(ColliderRecord& record);
     void PlaceSingle(ColliderRecord& record);
     void RebuildCompound(BodyRecord& body);
@@ -119,6 +120,8 @@ class PhysicsWorldImpl {
     std::unordered_map<const GameObject*, int> bodyHolders_;       // objects with registered bodies: how many
     std::map<std::uint64_t, std::unique_ptr<BodyRecord>> bodies_;  // dynamic ones, by serial
     physics_detail::ContactTracker contacts_;
+    // Objects of balls resized in this Sync, whose contact points are yet to be dropped.
+    std::vector<const btCollisionObject*> resized_;
 };
 
 }  // namespace engine
