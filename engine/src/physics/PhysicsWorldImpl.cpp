@@ -165,12 +165,6 @@ void PhysicsWorldImpl::SetLayerCollision(int a, int b, bool collide) {
     matrixChanged_ = true;
 }
 
-PhysicsWorldImpl::BodyRecord* PhysicsWorldImpl::FindBody(const Rigidbody* rigidbody) {
-    if (!rigidbody) return nullptr;
-    auto it = bodies_.find(rigidbody->serial());
-    return it == bodies_.end() ? nullptr : it->second.get();
-}
-
 void PhysicsWorldImpl::AddObject(btRigidBody& object, const ObjectTag& tag) {
     // The solver sees only real contacts: speculative ones would eat the bounce of a body that
     // arrives within the contact margin.
@@ -257,11 +251,14 @@ void PhysicsWorldImpl::Unplace(ColliderRecord& record) {
 void PhysicsWorldImpl::UpdateCollider(ColliderRecord& record) {
     Collider& collider = *record.collider;
     Rigidbody* owner = AttachedBody(record);
-    BodyRecord* body = FindBody(owner);
+    BodyRecord* body = owner ? owner->body_ : nullptr;
     const Placement want = !body ? Placement::Follower
                                  : (collider.isTrigger() ? Placement::AttachedTrigger : Placement::Compound);
-    record.worldScale = collider.transform().lossyScale();
-    const glm::vec3 scale = SafeScale(record.worldScale);
+    // A built record's scale is always the safe one of the scale it last saw: an equal scale
+    // needs no second look.
+    const glm::vec3 lossy = collider.transform().lossyScale();
+    const glm::vec3 scale = record.built && lossy == record.worldScale ? record.builtScale : SafeScale(lossy);
+    record.worldScale = lossy;
     const bool likeDynamic = !body && owner && owner->kinematicCollisions();
     const bool sameBuild = record.built && record.owner == owner && record.intended == want &&
                            record.builtRevision == collider.revision() &&

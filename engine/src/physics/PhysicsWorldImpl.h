@@ -81,7 +81,6 @@ class PhysicsWorldImpl {
     void PlaceAttachedTrigger(ColliderRecord& record);
     void AddObject(btRigidBody& object, const physics_detail::ObjectTag& tag);
     Rigidbody* AttachedBody(ColliderRecord& record);
-    BodyRecord* FindBody(const Rigidbody* rigidbody);
     // The first record whose collider's serial is not below `serial`.
     std::vector<std::unique_ptr<ColliderRecord>>::iterator ColliderAt(std::uint64_t serial);
 
