@@ -8,8 +8,8 @@ namespace engine::physics_detail {
 
 namespace {
 
-// Hulls of more points get their box's planes only: finding their faces costs the cube of the
-// count.
+// Hulls of more points get their box's planes only: the search for their faces grows with the
+// fourth power of the count.
 constexpr int kMaxFaceSearchPoints = 16;
 
 }  // namespace

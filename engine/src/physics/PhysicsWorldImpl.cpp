@@ -55,15 +55,7 @@ PhysicsWorldImpl::PhysicsWorldImpl(PhysicsWorld& facade, Scene& scene) : facade_
     boxSphere_.m_swapped = true;
     dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox_);
     dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere_);
-    const auto* convex = dynamic_cast<const btConvexConvexAlgorithm::CreateFunc*>(
-        configuration_->getCollisionAlgorithmCreateFunc(SPHERE_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE));
-    if (convex && convex->m_numPerturbationIterations == 0) {
-        sphereHull_ = std::make_unique<SphereHullAlgorithm::CreateFunc>(*convex);
-        dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE,
-                                                 sphereHull_.get());
-        dispatcher_->registerCollisionCreateFunc(CONVEX_HULL_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
-                                                 sphereHull_.get());
-    }
+    sphereHull_ = SphereHullAlgorithm::Register(*configuration_, *dispatcher_);
     // Chain balls and the turning ring move a little every sub-step: with Bullet's 5 cm of slack
     // round each moving box they leave it every other sub-step, and each exit re-queries both
     // trees. 12 cm halves those exits for few more (cheaply rejected) pairs. Bullet keeps this

@@ -31,6 +31,17 @@ btCollisionAlgorithm* SphereHullAlgorithm::CreateFunc::CreateCollisionAlgorithm(
     return new (memory) SphereHullAlgorithm(info, body0, body1, like);
 }
 
+std::unique_ptr<SphereHullAlgorithm::CreateFunc> SphereHullAlgorithm::Register(
+    btCollisionConfiguration& configuration, btCollisionDispatcher& dispatcher) {
+    const auto* convex = dynamic_cast<const btConvexConvexAlgorithm::CreateFunc*>(
+        configuration.getCollisionAlgorithmCreateFunc(SPHERE_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE));
+    if (!convex || convex->m_numPerturbationIterations != 0) return nullptr;
+    auto maker = std::make_unique<CreateFunc>(*convex);
+    dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE, maker.get());
+    dispatcher.registerCollisionCreateFunc(CONVEX_HULL_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, maker.get());
+    return maker;
+}
+
 void SphereHullAlgorithm::processCollision(const btCollisionObjectWrapper* body0,
                                            const btCollisionObjectWrapper* body1,
                                            const btDispatcherInfo& info, btManifoldResult* result) {

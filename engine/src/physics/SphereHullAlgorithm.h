@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -26,6 +28,11 @@ class SphereHullAlgorithm : public btConvexConvexAlgorithm {
                                                        const btCollisionObjectWrapper* body1) override;
         const btConvexConvexAlgorithm::CreateFunc& like;
     };
+
+    // Makes ball-hull pairs use this test in `dispatcher`, if `configuration`'s convex test is one
+    // it covers; the maker returned must live as long as the dispatcher.
+    static std::unique_ptr<CreateFunc> Register(btCollisionConfiguration& configuration,
+                                                btCollisionDispatcher& dispatcher);
 
   private:
     // Whether the pair keeps its own contacts (not a compound child's shared ones), which the

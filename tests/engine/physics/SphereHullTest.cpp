@@ -129,15 +129,8 @@ class TwinWorlds : public ::testing::Test {
         w.configuration = std::make_unique<btDefaultCollisionConfiguration>();
         w.dispatcher = std::make_unique<btCollisionDispatcher>(w.configuration.get());
         if (shortcut) {
-            const auto* convex = dynamic_cast<const btConvexConvexAlgorithm::CreateFunc*>(
-                w.configuration->getCollisionAlgorithmCreateFunc(SPHERE_SHAPE_PROXYTYPE,
-                                                                 CONVEX_HULL_SHAPE_PROXYTYPE));
-            ASSERT_NE(convex, nullptr);
-            w.sphereHull = std::make_unique<SphereHullAlgorithm::CreateFunc>(*convex);
-            w.dispatcher->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE,
-                                                      w.sphereHull.get());
-            w.dispatcher->registerCollisionCreateFunc(CONVEX_HULL_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
-                                                      w.sphereHull.get());
+            w.sphereHull = SphereHullAlgorithm::Register(*w.configuration, *w.dispatcher);
+            ASSERT_NE(w.sphereHull, nullptr);
         }
         w.broadphase = std::make_unique<btDbvtBroadphase>();
         w.world =
