@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "BulletMath.h"
+#include "HullShape.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/ConvexHullCollider.h"
@@ -28,12 +29,13 @@ float MaxComponent(const glm::vec3& v) {
 }
 
 BuiltShape Hull(const std::vector<glm::vec3>& points, const glm::vec3& scale) {
-    auto hull = std::make_unique<btConvexHullShape>();
+    auto hull = std::make_unique<HullShape>();
     for (const glm::vec3& p : points)
         if (Finite(p)) hull->addPoint(ToBt(p * scale), false);
     if (hull->getNumPoints() == 0) return {};
     hull->recalcLocalAabb();
     hull->setMargin(kHullMargin);
+    hull->UpdateBounds();
     btVector3 min;
     btVector3 max;
     hull->getAabb(btTransform::getIdentity(), min, max);

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -25,6 +26,17 @@ struct BodyRecord;
 
 // Contacts closer than this count as touching.
 constexpr float kTouchDistance = 0.01f;
+
+// A follower that jumps further than this in one step was placed, not moved: it pushes nothing.
+constexpr float kTeleportDistance = 1.0f;
+// ... or that turns further than 45 degrees: its two rotations' quaternions then have a |dot| of
+// at most cos(22.5 degrees). This float is that bound exactly as 2 acos(|dot|) > 0.7853982f
+// draws it, for every float, without the arc cosine.
+constexpr float kTeleportCos = 0x1.d906bcp-1f;
+
+inline bool TurnsFurtherThanTeleport(const glm::quat& from, const glm::quat& to) {
+    return std::abs(glm::dot(from, to)) <= kTeleportCos;
+}
 
 class LayerMatrix {
   public:

@@ -3,6 +3,7 @@
 
 #include "BulletMath.h"
 #include "PhysicsWorldImpl.h"
+#include "TurnSweep.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -15,12 +16,17 @@ void PhysicsWorldImpl::Step(float dt) {
     if (!std::isfinite(dt) || dt <= 0.0f) return;
     Sync(false);
 
-    std::vector<ColliderRecord*> movers;
+    struct Mover {
+        ColliderRecord* record;
+        TurnSweep turn;
+    };
+    std::vector<Mover> movers;
+    movers.reserve(colliders_.size());
     std::vector<ColliderRecord*> riders;
-    for (auto& [serial, record] : colliders_) {
+    for (auto& record : colliders_) {
         if (record->placement == Placement::Follower) {
             const bool moves = record->prevPos != record->targetPos || record->prevRot != record->targetRot;
-            if (moves) movers.push_back(record.get());
+            if (moves) movers.push_back({record.get(), TurnSweep(record->prevRot, record->targetRot)});
             KeepAwake(*record, moves || record->posed);
             record->posed = false;
         } else if (record->placement == Placement::AttachedTrigger) {
@@ -43,10 +49,9 @@ void PhysicsWorldImpl::Step(float dt) {
     for (int k = 1; k <= subSteps_; ++k) {
         // Moving geometry sweeps from its last pose to its new one; Bullet derives its velocity.
         const float f = static_cast<float>(k) / static_cast<float>(subSteps_);
-        for (ColliderRecord* mover : movers) {
-            const glm::vec3 position = glm::mix(mover->prevPos, mover->targetPos, f);
-            const glm::quat rotation = glm::slerp(mover->prevRot, mover->targetRot, f);
-            mover->object->setWorldTransform(ToBt(position, rotation));
+        for (const Mover& mover : movers) {
+            const glm::vec3 position = glm::mix(mover.record->prevPos, mover.record->targetPos, f);
+            mover.record->object->setWorldTransform(ToBt(position, mover.turn.At(f)));
         }
         for (ColliderRecord* rider : riders) PlaceAttachedTrigger(*rider);
         for (BodyRecord* body : bodies) {
@@ -60,9 +65,9 @@ void PhysicsWorldImpl::Step(float dt) {
         GatherContacts();
     }
 
-    for (ColliderRecord* mover : movers) {
-        mover->prevPos = mover->targetPos;
-        mover->prevRot = mover->targetRot;
+    for (const Mover& mover : movers) {
+        mover.record->prevPos = mover.record->targetPos;
+        mover.record->prevRot = mover.record->targetRot;
     }
     for (auto& [serial, rigidbody] : rigidbodies_)
         rigidbody->pendingForce_ = rigidbody->pendingVelocityChange_ = glm::vec3(0.0f);

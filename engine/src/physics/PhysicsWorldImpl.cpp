@@ -19,10 +19,6 @@ using namespace physics_detail;
 
 namespace {
 
-// A follower that jumps further than this in one step was placed, not moved: it pushes nothing.
-constexpr float kTeleportDistance = 1.0f;
-constexpr float kTeleportAngle = 0.7853982f;  // 45 degrees
-
 glm::mat4 LocalMatrix(const Transform& t) {
     return glm::translate(glm::mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
            glm::scale(glm::mat4(1.0f), t.localScale());
@@ -50,10 +46,6 @@ void WorldPose(const Collider& collider, const glm::vec3& scale, glm::vec3& posi
     position = t.position() + rotation * (collider.center() * scale);
 }
 
-float AngleBetween(const glm::quat& a, const glm::quat& b) {
-    return 2.0f * std::acos(std::clamp(std::abs(glm::dot(a, b)), 0.0f, 1.0f));
-}
-
 }  // namespace
 
 PhysicsWorldImpl::PhysicsWorldImpl(PhysicsWorld& facade, Scene& scene) : facade_(facade), scene_(scene) {
@@ -63,6 +55,7 @@ PhysicsWorldImpl::PhysicsWorldImpl(PhysicsWorld& facade, Scene& scene) : facade_
     boxSphere_.m_swapped = true;
     dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox_);
     dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere_);
+    sphereHull_ = SphereHullAlgorithm::Register(*configuration_, *dispatcher_);
     // Chain balls and the turning ring move a little every sub-step: with Bullet's 5 cm of slack
     // round each moving box they leave it every other sub-step, and each exit re-queries both
     // trees. 12 cm halves those exits for few more (cheaply rejected) pairs. Bullet keeps this
@@ -84,7 +77,7 @@ PhysicsWorldImpl::PhysicsWorldImpl(PhysicsWorld& facade, Scene& scene) : facade_
 }
 
 PhysicsWorldImpl::~PhysicsWorldImpl() {
-    for (auto& [serial, record] : colliders_) {
+    for (auto& record : colliders_) {
         if (record->object) world_->removeRigidBody(record->object.get());
         record->collider->world_ = nullptr;
     }
@@ -97,20 +90,30 @@ PhysicsWorldImpl::~PhysicsWorldImpl() {
     bodies_.clear();
 }
 
+std::vector<std::unique_ptr<ColliderRecord>>::iterator PhysicsWorldImpl::ColliderAt(std::uint64_t serial) {
+    return std::lower_bound(
+        colliders_.begin(), colliders_.end(), serial,
+        [](const auto& record, std::uint64_t s) { return record->collider->serial() < s; });
+}
+
 void PhysicsWorldImpl::AddCollider(Collider& collider) {
     auto record = std::make_unique<ColliderRecord>();
     record->collider = &collider;
     record->matrix = &matrix_;
-    colliders_[collider.serial()] = std::move(record);
+    auto at = ColliderAt(collider.serial());
+    if (at != colliders_.end() && (*at)->collider->serial() == collider.serial())
+        *at = std::move(record);
+    else
+        colliders_.insert(at, std::move(record));
     collider.world_ = &facade_;
 }
 
 void PhysicsWorldImpl::RemoveCollider(Collider& collider) {
     contacts_.Forget(collider);
     collider.world_ = nullptr;
-    auto it = colliders_.find(collider.serial());
-    if (it == colliders_.end()) return;
-    Unplace(*it->second);
+    auto it = ColliderAt(collider.serial());
+    if (it == colliders_.end() || (*it)->collider->serial() != collider.serial()) return;
+    Unplace(**it);
     colliders_.erase(it);
 }
 
@@ -154,12 +157,6 @@ void PhysicsWorldImpl::SetLayerCollision(int a, int b, bool collide) {
     matrixChanged_ = true;
 }
 
-PhysicsWorldImpl::BodyRecord* PhysicsWorldImpl::FindBody(const Rigidbody* rigidbody) {
-    if (!rigidbody) return nullptr;
-    auto it = bodies_.find(rigidbody->serial());
-    return it == bodies_.end() ? nullptr : it->second.get();
-}
-
 void PhysicsWorldImpl::AddObject(btRigidBody& object, const ObjectTag& tag) {
     // The solver sees only real contacts: speculative ones would eat the bounce of a body that
     // arrives within the contact margin.
@@ -187,11 +184,11 @@ Rigidbody* PhysicsWorldImpl::AttachedBody(ColliderRecord& record) {
 
 void PhysicsWorldImpl::Sync(bool placeFollowers) {
     if (matrixChanged_) {
-        for (auto& [serial, record] : colliders_) record->built = false;
+        for (auto& record : colliders_) record->built = false;
         matrixChanged_ = false;
     }
     if (ownersStale_ || ownersHierarchy_ != scene_.hierarchyRevision()) {
-        for (auto& [serial, record] : colliders_) record->attachedKnown = false;
+        for (auto& record : colliders_) record->attachedKnown = false;
         ownersStale_ = false;
         ownersHierarchy_ = scene_.hierarchyRevision();
     }
@@ -202,12 +199,13 @@ void PhysicsWorldImpl::Sync(bool placeFollowers) {
         else if (rigidbody->isKinematic() && it != bodies_.end())
             DestroyBody(it);
     }
-    for (auto& [serial, record] : colliders_) UpdateCollider(*record);
+    for (auto& record : colliders_) UpdateCollider(*record);
+    ForgetResizedContacts();
     for (auto& [serial, body] : bodies_) {
         UpdateBody(*body);
         if (placeFollowers && body->inWorld) world_->updateSingleAabb(body->object.get());
     }
-    for (auto& [serial, record] : colliders_) {
+    for (auto& record : colliders_) {
         if (record->placement == Placement::Follower)
             UpdateFollowerTarget(*record, placeFollowers);
         else if (record->placement == Placement::AttachedTrigger)
@@ -245,11 +243,14 @@ void PhysicsWorldImpl::Unplace(ColliderRecord& record) {
 void PhysicsWorldImpl::UpdateCollider(ColliderRecord& record) {
     Collider& collider = *record.collider;
     Rigidbody* owner = AttachedBody(record);
-    BodyRecord* body = FindBody(owner);
+    BodyRecord* body = owner ? owner->body_ : nullptr;
     const Placement want = !body ? Placement::Follower
                                  : (collider.isTrigger() ? Placement::AttachedTrigger : Placement::Compound);
-    record.worldScale = collider.transform().lossyScale();
-    const glm::vec3 scale = SafeScale(record.worldScale);
+    // A built record's scale is always the safe one of the scale it last saw: an equal scale
+    // needs no second look.
+    const glm::vec3 lossy = collider.transform().lossyScale();
+    const glm::vec3 scale = record.built && lossy == record.worldScale ? record.builtScale : SafeScale(lossy);
+    record.worldScale = lossy;
     const bool likeDynamic = !body && owner && owner->kinematicCollisions();
     const bool sameBuild = record.built && record.owner == owner && record.intended == want &&
                            record.builtRevision == collider.revision() &&
@@ -313,12 +314,8 @@ void PhysicsWorldImpl::ResizeSphere(ColliderRecord& record, const glm::vec3& sca
     record.builtScale = scale;
     // Its pairs stay, but their contact points were measured on the old surface and would hold
     // it where that surface touched: they are measured afresh at the next step.
-    const btCollisionObject* object =
-        record.placement == Placement::Compound ? record.body->object.get() : record.object.get();
-    for (int m = 0; m < dispatcher_->getNumManifolds(); ++m) {
-        btPersistentManifold& manifold = *dispatcher_->getManifoldByIndexInternal(m);
-        if (manifold.getBody0() == object || manifold.getBody1() == object) manifold.clearManifold();
-    }
+    resized_.push_back(record.placement == Placement::Compound ? record.body->object.get()
+                                                               : record.object.get());
     if (record.placement == Placement::Compound) {
         // Its inertia and swept radius follow the size.
         record.body->compound->recalculateLocalAabb();
@@ -327,6 +324,20 @@ void PhysicsWorldImpl::ResizeSphere(ColliderRecord& record, const glm::vec3& sca
         // Awake for the next step, which refreshes its bounds.
         record.posed = true;
     }
+}
+
+// One walk over the manifolds for all the balls resized in a Sync, which often shrink together.
+// Nothing between their resizing and this reads a manifold.
+void PhysicsWorldImpl::ForgetResizedContacts() {
+    if (resized_.empty()) return;
+    auto resized = [&](const btCollisionObject* object) {
+        return std::find(resized_.begin(), resized_.end(), object) != resized_.end();
+    };
+    for (int m = 0; m < dispatcher_->getNumManifolds(); ++m) {
+        btPersistentManifold& manifold = *dispatcher_->getManifoldByIndexInternal(m);
+        if (resized(manifold.getBody0()) || resized(manifold.getBody1())) manifold.clearManifold();
+    }
+    resized_.clear();
 }
 
 void PhysicsWorldImpl::PlaceSingle(ColliderRecord& record) {
@@ -383,7 +394,7 @@ void PhysicsWorldImpl::UpdateFollowerTarget(ColliderRecord& record, bool placeNo
     record.targetRot = rotation;
     const bool jump = (record.owner && record.owner->teleportRequested_) ||
                       glm::distance(record.prevPos, record.targetPos) > kTeleportDistance ||
-                      AngleBetween(record.prevRot, record.targetRot) > kTeleportAngle;
+                      TurnsFurtherThanTeleport(record.prevRot, record.targetRot);
     if (jump) {
         record.prevPos = record.targetPos;
         record.prevRot = record.targetRot;

@@ -14,6 +14,7 @@
 #include "ContactTracker.h"
 #include "LayerFilter.h"
 #include "PhysicsRecords.h"
+#include "SphereHullAlgorithm.h"
 #include "engine/physics/Collision.h"
 
 namespace engine {
@@ -70,6 +71,7 @@ class PhysicsWorldImpl {
     void DestroyBody(std::map<std::uint64_t, std::unique_ptr<BodyRecord>>::iterator it);
     void UpdateCollider(ColliderRecord& record);
     void ResizeSphere(ColliderRecord& record, const glm::vec3& scale);
+    void ForgetResizedContacts();
     void Unplace(ColliderRecord& record);
     void PlaceSingle(ColliderRecord& record);
     void RebuildCompound(BodyRecord& body);
@@ -79,7 +81,8 @@ class PhysicsWorldImpl {
     void PlaceAttachedTrigger(ColliderRecord& record);
     void AddObject(btRigidBody& object, const physics_detail::ObjectTag& tag);
     Rigidbody* AttachedBody(ColliderRecord& record);
-    BodyRecord* FindBody(const Rigidbody* rigidbody);
+    // The first record whose collider's serial is not below `serial`.
+    std::vector<std::unique_ptr<ColliderRecord>>::iterator ColliderAt(std::uint64_t serial);
 
     // Step parts (PhysicsStep.cpp).
     void KeepAwake(ColliderRecord& record, bool awake);
@@ -103,16 +106,21 @@ class PhysicsWorldImpl {
     // Balls on box floors are most of the narrowphase: the exact sphere-box test, not GJK.
     btSphereBoxCollisionAlgorithm::CreateFunc sphereBox_;
     btSphereBoxCollisionAlgorithm::CreateFunc boxSphere_;
+    // Balls near hulls: most such pairs are rejected by the hull's planes before the convex test.
+    std::unique_ptr<physics_detail::SphereHullAlgorithm::CreateFunc> sphereHull_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
 
-    std::map<std::uint64_t, std::unique_ptr<ColliderRecord>> colliders_;  // by collider serial
-    std::map<std::uint64_t, Rigidbody*> rigidbodies_;                     // registered, by serial
+    // In collider serial order; walked several times a step, looked up only when one leaves.
+    std::vector<std::unique_ptr<ColliderRecord>> colliders_;
+    std::map<std::uint64_t, Rigidbody*> rigidbodies_;              // registered, by serial
     std::unordered_map<const GameObject*, int> bodyHolders_;       // objects with registered bodies: how many
     std::map<std::uint64_t, std::unique_ptr<BodyRecord>> bodies_;  // dynamic ones, by serial
     physics_detail::ContactTracker contacts_;
+    // Objects of balls resized in this Sync, whose contact points are yet to be dropped.
+    std::vector<const btCollisionObject*> resized_;
 };
 
 }  // namespace engine

@@ -125,6 +125,22 @@ TEST_F(PhysicsScene, AShrinkingBallStaysOnTheFloorAtItsNewSize) {
     EXPECT_EQ(Log(floor).entries.back().kind, "CollisionEnter") << "and touches the floor";
 }
 
+// Balls that shrink in the same steps, each touching the floor and the ones beside it, all come
+// down to their new size.
+TEST_F(PhysicsScene, BallsShrinkingTogetherAllComeDownToTheirNewSize) {
+    Box("floor", {0, -0.5f, 0}, {20, 1, 20});
+    std::vector<engine::GameObject*> balls;
+    for (int i = 0; i < 4; ++i) balls.push_back(Ball({static_cast<float>(i) * 1.0f, 0.5f, 0}, 0.5f));
+    Step(30);
+    for (int k = 1; k <= 12; ++k) {
+        for (engine::GameObject* ball : balls)
+            ball->transform().SetLocalScale(glm::vec3(1.0f - 0.05f * static_cast<float>(k)));
+        Step(1);
+    }
+    Step(30);
+    for (engine::GameObject* ball : balls) EXPECT_NEAR(Position(ball).y, 0.2f, 0.01f) << ball->name();
+}
+
 // The bounds of a still sphere that grows follow it: a static trigger reaches the ball beside it.
 TEST_F(PhysicsScene, AGrowingStillTriggerReachesABallBesideIt) {
     for (bool onBody : {false, true}) {
