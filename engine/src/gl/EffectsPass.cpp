@@ -294,6 +294,25 @@ void Renderer::Impl::DrawBillboards(const gl::BillboardGroup& group) {
     CountDraw(2, static_cast<int>(group.count), false);
 }
 
+void Renderer::Impl::PrepareBillboardStates() {
+    if (billboardStatesPrepared) return;
+    billboardStatesPrepared = true;
+    // Bursts start mid-level, and the driver prepares a blend state for billboards the first time
+    // one is drawn in it, a millisecond or so on the CPU: the first view draws one billboard of no
+    // size and no colour in each blend, so that cost comes before play. The frame's figures stay
+    // those of the scene.
+    const RenderStats scene = stats;
+    billboardStreams->Upload(std::vector<gl::BillboardInstance>{
+        {glm::vec4(view.position + view.forward, 0.0f), glm::vec4(0.0f), glm::vec4(0.0f)}});
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    for (Material::Blend blend : {Material::Blend::Alpha, Material::Blend::Additive})
+        DrawBillboards({TextureOf(softDot), blend, Material::kQueueTransparent, 0, 1});
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    stats = scene;
+}
+
 void Renderer::Impl::DrawTransparent() {
     if (transparent.empty()) return;
     billboardStreams->Upload(billboards);
