@@ -32,13 +32,12 @@ std::shared_ptr<const AudioClip> AudioClip::Deferred(std::function<AudioClip()> 
 }
 
 void AudioClip::Make() const {
-    std::call_once(making_->once, [this] {
-        AudioClip made = making_->recipe();
-        name_ = made.name();
-        channels_ = made.channels();
-        samples_ = std::move(made.samples_);
+    making_->made.Ensure([this] {
+        AudioClip clip = making_->recipe();
+        name_ = clip.name();
+        channels_ = clip.channels();
+        samples_ = std::move(clip.samples_);
         making_->recipe = nullptr;
-        making_->done.store(true, std::memory_order_release);
     });
 }
 

@@ -35,7 +35,7 @@ Texture::Texture(int width, int height, std::string name, Painter painter)
       height_(std::max(height, 1)),
       name_(std::move(name)),
       painter_(std::move(painter)),
-      painted_(!painter_),
+      painting_(!painter_),
       id_(NextTextureId()) {
     if (!painter_) pixels_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
 }
@@ -47,12 +47,11 @@ std::shared_ptr<Texture> Texture::Painted(int width, int height, std::string nam
 // Painting gives the pixels the texture had all along, so it leaves revision() alone: an upload
 // that reads them first is not followed by a second one.
 void Texture::PaintNow() const {
-    std::call_once(painting_, [this] {
+    painting_.Ensure([this] {
         const std::size_t size = static_cast<std::size_t>(width_) * height_ * 4;
         pixels_ = painter_();
         if (pixels_.size() != size) pixels_.assign(size, 0);
         painter_ = nullptr;
-        painted_.store(true, std::memory_order_release);
     });
 }
 

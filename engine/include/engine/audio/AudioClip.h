@@ -1,12 +1,12 @@
 #pragma once
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
+
+#include "engine/base/FirstRead.h"
 
 namespace engine {
 
@@ -52,7 +52,7 @@ class AudioClip {
         EnsureMade();
         return samples_;
     }
-    bool made() const { return !making_ || making_->done.load(std::memory_order_acquire); }
+    bool made() const { return !making_ || making_->made.done(); }
 
     // Channel 0 (left) or 1 (right) of a frame; a mono clip gives its one channel for both.
     // For the mixer's inner loop, so it does not make a deferred clip: read its length first.
@@ -63,8 +63,7 @@ class AudioClip {
   private:
     struct Making {
         std::function<AudioClip()> recipe;
-        std::once_flag once;
-        std::atomic<bool> done{false};
+        FirstRead made;
     };
     void EnsureMade() const {
         if (!made()) Make();

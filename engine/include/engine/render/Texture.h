@@ -1,13 +1,13 @@
 #pragma once
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
+
+#include "engine/base/FirstRead.h"
 
 namespace engine {
 
@@ -49,7 +49,7 @@ class Texture {
         EnsurePainted();
         return pixels_;
     }
-    bool painted() const { return painted_.load(std::memory_order_acquire); }
+    bool painted() const { return painting_.done(); }
     void EnsurePainted() const {
         if (!painted()) PaintNow();
     }
@@ -80,8 +80,7 @@ class Texture {
     std::string name_;
     mutable std::vector<std::uint8_t> pixels_;
     mutable Painter painter_;
-    mutable std::once_flag painting_;
-    mutable std::atomic<bool> painted_{true};
+    FirstRead painting_{true};
     Filter filter_ = Filter::Linear;
     Wrap wrap_ = Wrap::Clamp;
     std::uint64_t id_;
