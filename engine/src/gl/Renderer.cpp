@@ -183,7 +183,7 @@ void Renderer::Impl::Render(const Scene& scene, glm::ivec2 size) {
     CollectParticles(*world);
     CollectLabels(*world);
     DrawTransparent();
-    PrepareBillboardStates();
+    PrepareBlendedStates();
 
     stats.drawCalls += canvas.Draw(scene, size, fontReady ? &font : nullptr, *cache, TextureOf(white));
     if (overlay) {

@@ -158,7 +158,7 @@ struct Renderer::Impl {
     std::shared_ptr<Texture> white, softDot;
     std::shared_ptr<Material> particleMaterial;  // mesh particles without a material of their own
     bool shadowsOn = false;
-    bool billboardStatesPrepared = false;
+    bool blendedStatesPrepared = false;
     std::uint64_t frameNumber = 0;
 
     // Per frame.
@@ -195,8 +195,8 @@ struct Renderer::Impl {
     void CollectLabels(const RenderWorld& world);
     void CollectParticles(const RenderWorld& world);
     void DrawTransparent();
-    // Once, after the first view's blended things: an invisible billboard in each blend.
-    void PrepareBillboardStates();
+    // Once, after the first view's blended things: something invisible in each of their states.
+    void PrepareBlendedStates();
     void DrawImmediate(const gl::ImmediateDraw& draw);
     void DrawBillboards(const gl::BillboardGroup& group);
     void AddQuad(const glm::vec3 corners[4], const glm::vec2& uvMin, const glm::vec2& uvMax,

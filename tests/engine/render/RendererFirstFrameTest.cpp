@@ -23,7 +23,7 @@ constexpr glm::ivec2 kSize{180, 320};
 
 class RendererFirstFrame : public testing_support::OffscreenGlSuite {};
 
-TEST_F(RendererFirstFrame, TheFirstViewSendsAnInvisibleBillboardInEachBlendAndLaterFramesNone) {
+TEST_F(RendererFirstFrame, TheFirstViewSendsSomethingInvisibleInEachBlendedStateAndLaterFramesNothing) {
     ASSERT_NE(renderer, nullptr);
     // A scene without a camera draws no world, so nothing is prepared there.
     Scene menu;
@@ -65,7 +65,9 @@ TEST_F(RendererFirstFrame, TheFirstViewSendsAnInvisibleBillboardInEachBlendAndLa
     const Frame first = draw(), second = draw(), third = draw();
     glDeleteQueries(1, &query);
     EXPECT_GT(second.primitives, 0u);
-    EXPECT_EQ(first.primitives, second.primitives + 4) << "two billboards of two triangles";
+    // A billboard (two triangles) in each blend; a triangle in each blend, depth tested or not,
+    // plain or textured; and one of text, depth tested or not.
+    EXPECT_EQ(first.primitives, second.primitives + 2 * 2 + 2 * 2 * 2 + 2);
     EXPECT_EQ(second.primitives, third.primitives);
     ASSERT_FALSE(first.pixels.empty());
     EXPECT_TRUE(first.pixels == second.pixels) << "nothing of them shows";
