@@ -195,7 +195,8 @@ struct Renderer::Impl {
     void CollectLabels(const RenderWorld& world);
     void CollectParticles(const RenderWorld& world);
     void DrawTransparent();
-    // Once, after the first view's blended things: something invisible in each of their states.
+    // Once, after the first view's blended things: something invisible in each of their states
+    // (BlendedStates.cpp).
     void PrepareBlendedStates();
     void DrawImmediate(const gl::ImmediateDraw& draw);
     void DrawBillboards(const gl::BillboardGroup& group);
