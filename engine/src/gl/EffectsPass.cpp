@@ -289,24 +289,14 @@ void Renderer::Impl::DrawBillboards(const gl::BillboardGroup& group) {
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(billboardVao);
-    glBindBuffer(GL_ARRAY_BUFFER, billboardVbo);
-    using B = gl::BillboardInstance;
-    const std::size_t base = group.first * sizeof(B);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(B),
-                          reinterpret_cast<const void*>(base + offsetof(B, positionSize)));
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(B),
-                          reinterpret_cast<const void*>(base + offsetof(B, color)));
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(B),
-                          reinterpret_cast<const void*>(base + offsetof(B, rotation)));
+    billboardStreams->Point(1, group.first);
     glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(group.count));
     CountDraw(2, static_cast<int>(group.count), false);
 }
 
 void Renderer::Impl::DrawTransparent() {
     if (transparent.empty()) return;
-    glBindBuffer(GL_ARRAY_BUFFER, billboardVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(billboards.size() * sizeof(gl::BillboardInstance)),
-                 billboards.empty() ? nullptr : billboards.data(), GL_STREAM_DRAW);
+    billboardStreams->Upload(billboards);
 
     // Trails keep their order so that neighbouring ribbons share one draw.
     using Kind = gl::TransparentItem::Kind;

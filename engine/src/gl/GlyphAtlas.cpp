@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include "engine/render/RichText.h"
 #include "gl/GlyphBaker.h"
@@ -22,6 +23,13 @@ std::uint32_t NextCodepoint(std::string_view s, std::size_t& i) {
         cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
     }
     return cp;
+}
+
+constexpr std::uint32_t kNumberGlyphs[] = {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '+'};
+
+bool IsNumberGlyph(std::uint32_t codepoint) {
+    return std::find(std::begin(kNumberGlyphs), std::end(kNumberGlyphs), codepoint) !=
+           std::end(kNumberGlyphs);
 }
 
 }  // namespace
@@ -69,10 +77,11 @@ const AtlasGlyph* GlyphAtlas::Find(std::uint32_t codepoint) const {
     if (auto it = index_.find(codepoint); it != index_.end()) return &image_.glyphs[it->second];
     if (unavailable_.count(codepoint)) return nullptr;
     // A counter that grows shows its digits one at a time, frames apart, and each new glyph
-    // costs the texture an update: the first digit asked for brings the other nine with it.
-    if (codepoint >= '0' && codepoint <= '9')
-        for (std::uint32_t digit = '0'; digit <= '9'; ++digit)
-            if (digit != codepoint && !index_.count(digit) && !unavailable_.count(digit)) Add(digit);
+    // costs the texture an update: the first digit asked for brings the other nine with it, and
+    // the plus of the gains ("+3") that pop up over the level, so none of them bakes mid-run.
+    if (IsNumberGlyph(codepoint))
+        for (std::uint32_t other : kNumberGlyphs)
+            if (other != codepoint && !index_.count(other) && !unavailable_.count(other)) Add(other);
     return Add(codepoint);
 }
 

@@ -1,6 +1,8 @@
 #include "gl/GpuCache.h"
 
 #include <cstddef>
+#include <iterator>
+#include <vector>
 
 #include "gl/MipChain.h"
 
@@ -9,13 +11,20 @@ namespace engine::gl {
 namespace {
 void Release(GpuMesh& m) {
     glDeleteVertexArrays(1, &m.vao);
-    glDeleteBuffers(1, &m.vbo);
-    glDeleteBuffers(1, &m.ebo);
+    GLuint buffers[] = {m.positions, m.normals, m.uvs, m.ebo};
+    glDeleteBuffers(4, buffers);
     m = {};
 }
 
-const void* Offset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+// One attribute of every vertex, gathered into a buffer of its own.
+template <class T>
+void UploadAttribute(GLuint buffer, const std::vector<Vertex>& vertices, T Vertex::*member) {
+    std::vector<T> values;
+    values.reserve(vertices.size());
+    for (const Vertex& v : vertices) values.push_back(v.*member);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(values.size() * sizeof(T)), values.data(),
+                 GL_STATIC_DRAW);
 }
 }  // namespace
 
@@ -29,29 +38,30 @@ const GpuMesh& GpuCache::Get(const std::shared_ptr<Mesh>& mesh) {
     if (m.vao && m.revision == mesh->revision()) return m;
     if (!m.vao) {
         glGenVertexArrays(1, &m.vao);
-        glGenBuffers(1, &m.vbo);
-        glGenBuffers(1, &m.ebo);
+        GLuint buffers[4];
+        glGenBuffers(4, buffers);
+        m.positions = buffers[0];
+        m.normals = buffers[1];
+        m.uvs = buffers[2];
+        m.ebo = buffers[3];
         glBindVertexArray(m.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, uv)));
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        for (GLuint i = 3; i <= 7; ++i) {
+        const struct {
+            GLuint buffer;
+            GLint components;
+        } attributes[] = {{m.positions, 3}, {m.normals, 3}, {m.uvs, 2}};
+        for (GLuint i = 0; i < std::size(attributes); ++i) {
+            glBindBuffer(GL_ARRAY_BUFFER, attributes[i].buffer);
             glEnableVertexAttribArray(i);
-            glVertexAttribDivisor(i, 1);
+            glVertexAttribPointer(i, attributes[i].components, GL_FLOAT, GL_FALSE, 0, nullptr);
         }
-        BindInstances(0);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
+        instances_.Enable(kFirstInstanceAttribute);
     } else {
         glBindVertexArray(m.vao);
     }
-    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices().size() * sizeof(Vertex)),
-                 mesh->vertices().data(), GL_STATIC_DRAW);
+    UploadAttribute(m.positions, mesh->vertices(), &Vertex::position);
+    UploadAttribute(m.normals, mesh->vertices(), &Vertex::normal);
+    UploadAttribute(m.uvs, mesh->vertices(), &Vertex::uv);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(mesh->indices().size() * sizeof(std::uint32_t)),
                  mesh->indices().data(), GL_STATIC_DRAW);
@@ -62,11 +72,8 @@ const GpuMesh& GpuCache::Get(const std::shared_ptr<Mesh>& mesh) {
     return m;
 }
 
-void GpuCache::BindInstances(std::size_t offset) const {
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    for (GLuint i = 0; i < 4; ++i)
-        glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, kInstanceStride, Offset(offset + 16 * i));
-    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, kInstanceStride, Offset(offset + 64));
+void GpuCache::BindInstances(std::size_t first) const {
+    instances_.Point(kFirstInstanceAttribute, first);
 }
 
 GLuint GpuCache::Get(const std::shared_ptr<Texture>& texture) {

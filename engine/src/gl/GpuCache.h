@@ -7,12 +7,13 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
+#include "gl/AttributeStreams.h"
 
 namespace engine::gl {
 
 struct GpuMesh {
     GLuint vao = 0;
-    GLuint vbo = 0;
+    GLuint positions = 0, normals = 0, uvs = 0;  // a buffer each (see AttributeStreams)
     GLuint ebo = 0;
     GLsizei indexCount = 0;
     std::uint32_t revision = 0;
@@ -29,23 +30,25 @@ struct GpuTexture {
 // changes and freed once the CPU object is gone (Collect).
 class GpuCache {
   public:
-    // Each mesh VAO also enables the instance attributes 3..7, read from `instanceBuffer` at the
-    // offset that BindInstances sets.
-    explicit GpuCache(GLuint instanceBuffer) : instanceBuffer_(instanceBuffer) {}
+    // Each mesh VAO also enables the instance attributes kFirstInstanceAttribute.., one per
+    // stream of `instances` (the model matrix's columns, then the colour), read from the
+    // instance that BindInstances sets.
+    explicit GpuCache(const AttributeStreams& instances) : instances_(instances) {}
     ~GpuCache();
     GpuCache(const GpuCache&) = delete;
     GpuCache& operator=(const GpuCache&) = delete;
 
     const GpuMesh& Get(const std::shared_ptr<Mesh>& mesh);
     GLuint Get(const std::shared_ptr<Texture>& texture);
-    // Points the bound mesh VAO's instance attributes at byte `offset` of the instance buffer.
-    void BindInstances(std::size_t offset) const;
+    // Points the bound mesh VAO's instance attributes at instance `first` of the streams.
+    void BindInstances(std::size_t first) const;
     void Collect();
 
-    static constexpr int kInstanceStride = 80;  // mat4 model + vec4 colour
+    static constexpr GLuint kFirstInstanceAttribute = 3;
+    static constexpr int kInstanceStreams = 5;  // mat4 model as four columns + vec4 colour
 
   private:
-    GLuint instanceBuffer_;
+    const AttributeStreams& instances_;
     std::unordered_map<std::uint64_t, GpuMesh> meshes_;
     std::unordered_map<std::uint64_t, GpuTexture> textures_;
 };

@@ -178,9 +178,7 @@ void Renderer::Impl::CollectMeshes(const RenderWorld& world, const gl::Frustum* 
         i = end;
     }
 
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(gl::Instance)),
-                 instances.empty() ? nullptr : instances.data(), GL_STREAM_DRAW);
+    instanceStreams->Upload(instances);
 }
 
 void Renderer::Impl::FitShadows(const DirectionalLight& light) {
@@ -213,7 +211,7 @@ void Renderer::Impl::DrawShadows() {
         shadow.Set("uFaceLight", batch.facesLight ? 1 : 0);
         const gl::GpuMesh& g = cache->Get(batch.mesh);
         glBindVertexArray(g.vao);
-        cache->BindInstances(batch.first * sizeof(gl::Instance));
+        cache->BindInstances(batch.first);
         glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(batch.count));
         CountDraw(g.indexCount / 3, static_cast<int>(batch.count), true);
@@ -265,7 +263,7 @@ void Renderer::Impl::DrawMeshBatch(const gl::MeshBatch& batch) {
     glColorMask(color, color, color, color);
     const gl::GpuMesh& g = cache->Get(batch.mesh);
     glBindVertexArray(g.vao);
-    cache->BindInstances(batch.first * sizeof(gl::Instance));
+    cache->BindInstances(batch.first);
     glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(batch.count));
     CountDraw(g.indexCount / 3, static_cast<int>(batch.count), false);

@@ -35,8 +35,10 @@ Renderer::Impl::~Impl() {
     cache.reset();
     frame.reset();
     shadowMap.reset();
-    GLuint buffers[] = {instanceVbo, immediateVbo, cornerVbo, billboardVbo};
-    glDeleteBuffers(4, buffers);
+    instanceStreams.reset();
+    billboardStreams.reset();
+    GLuint buffers[] = {immediateVbo, cornerVbo};
+    glDeleteBuffers(2, buffers);
     GLuint vaos[] = {emptyVao, immediateVao, billboardVao};
     glDeleteVertexArrays(3, vaos);
 }
@@ -51,8 +53,8 @@ bool Renderer::Impl::Init(std::string* error) {
         !canvas.Init(error))
         return false;
 
-    glGenBuffers(1, &instanceVbo);
-    cache = std::make_unique<gl::GpuCache>(instanceVbo);
+    instanceStreams = std::make_unique<gl::AttributeStreams>(gl::GpuCache::kInstanceStreams);
+    cache = std::make_unique<gl::GpuCache>(*instanceStreams);
     frame = std::make_unique<gl::FrameTarget>(config.msaaSamples);
     shadowMap = std::make_unique<gl::ShadowMap>(config.shadowMapSize);
     glGenVertexArrays(1, &emptyVao);
@@ -74,25 +76,14 @@ bool Renderer::Impl::Init(std::string* error) {
 
     glGenVertexArrays(1, &billboardVao);
     glGenBuffers(1, &cornerVbo);
-    glGenBuffers(1, &billboardVbo);
+    billboardStreams = std::make_unique<gl::AttributeStreams>(gl::kBillboardStreams);
     glBindVertexArray(billboardVao);
     const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
     glBindBuffer(GL_ARRAY_BUFFER, cornerVbo);
     glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 8, nullptr);
-    glBindBuffer(GL_ARRAY_BUFFER, billboardVbo);
-    using B = gl::BillboardInstance;
-    for (GLuint i = 1; i <= 3; ++i) {
-        glEnableVertexAttribArray(i);
-        glVertexAttribDivisor(i, 1);
-    }
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(B),
-                          reinterpret_cast<const void*>(offsetof(B, positionSize)));
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(B),
-                          reinterpret_cast<const void*>(offsetof(B, color)));
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(B),
-                          reinterpret_cast<const void*>(offsetof(B, rotation)));
+    billboardStreams->Enable(1);
     glBindVertexArray(0);
 
     white = Texture::Solid(glm::vec4(1.0f));
@@ -192,6 +183,7 @@ void Renderer::Impl::Render(const Scene& scene, glm::ivec2 size) {
     CollectParticles(*world);
     CollectLabels(*world);
     DrawTransparent();
+    PrepareBlendedStates();
 
     stats.drawCalls += canvas.Draw(scene, size, fontReady ? &font : nullptr, *cache, TextureOf(white));
     if (overlay) {

@@ -11,6 +11,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
+#include "gl/AttributeStreams.h"
 #include "gl/CanvasPass.h"
 #include "gl/FontAtlas.h"
 #include "gl/FrameTarget.h"
@@ -30,13 +31,15 @@ struct Instance {
     glm::mat4 model;
     glm::vec4 color;
 };
-static_assert(sizeof(Instance) == GpuCache::kInstanceStride);
+static_assert(sizeof(Instance) == GpuCache::kInstanceStreams * sizeof(glm::vec4));
 
 struct BillboardInstance {
     glm::vec4 positionSize;
     glm::vec4 color;
     glm::vec4 rotation;  // x: radians
 };
+constexpr int kBillboardStreams = 3;
+static_assert(sizeof(BillboardInstance) == kBillboardStreams * sizeof(glm::vec4));
 
 struct ImmediateVertex {
     glm::vec3 position;
@@ -141,10 +144,10 @@ struct Renderer::Impl {
     std::function<void(glm::ivec2)> overlay;
 
     gl::GlProgram lit, shadow, backdrop, immediate, billboard;
-    GLuint instanceVbo = 0;
+    std::unique_ptr<gl::AttributeStreams> instanceStreams, billboardStreams;
     GLuint emptyVao = 0;
     GLuint immediateVao = 0, immediateVbo = 0;
-    GLuint billboardVao = 0, cornerVbo = 0, billboardVbo = 0;
+    GLuint billboardVao = 0, cornerVbo = 0;
     std::unique_ptr<gl::GpuCache> cache;
     std::unique_ptr<gl::FrameTarget> frame;
     std::unique_ptr<gl::ShadowMap> shadowMap;
@@ -155,6 +158,7 @@ struct Renderer::Impl {
     std::shared_ptr<Texture> white, softDot;
     std::shared_ptr<Material> particleMaterial;  // mesh particles without a material of their own
     bool shadowsOn = false;
+    bool blendedStatesPrepared = false;
     std::uint64_t frameNumber = 0;
 
     // Per frame.
@@ -191,6 +195,9 @@ struct Renderer::Impl {
     void CollectLabels(const RenderWorld& world);
     void CollectParticles(const RenderWorld& world);
     void DrawTransparent();
+    // Once, after the first view's blended things: something invisible in each of their states
+    // (BlendedStates.cpp).
+    void PrepareBlendedStates();
     void DrawImmediate(const gl::ImmediateDraw& draw);
     void DrawBillboards(const gl::BillboardGroup& group);
     void AddQuad(const glm::vec3 corners[4], const glm::vec2& uvMin, const glm::vec2& uvMax,

@@ -67,17 +67,27 @@ TEST(GlyphAtlas, StartsEmptyAndBakesEachGlyphOnceWhenTextFirstAsks) {
     EXPECT_FALSE(atlas->TakeChangedRows()) << "rows are reported once";
 }
 
-TEST(GlyphAtlas, TheFirstDigitBringsTheOtherNineSoAGrowingCounterBakesNoMore) {
+TEST(GlyphAtlas, TheFirstDigitBringsTheOtherNineAndThePlusSoCountersAndGainsBakeNoMore) {
     auto atlas = Atlas();
     ASSERT_TRUE(atlas);
     EXPECT_EQ(Lay(*atlas, "7").size(), 1u);
-    EXPECT_EQ(atlas->bakedThisRun(), 10);
+    EXPECT_EQ(atlas->bakedThisRun(), 11);
     for (char digit = '0'; digit <= '9'; ++digit) EXPECT_TRUE(atlas->Has(digit)) << digit;
+    EXPECT_TRUE(atlas->Has('+'));
+    EXPECT_FALSE(atlas->Has('-')) << "only what numbers show";
     ASSERT_TRUE(atlas->TakeChangedRows());
-    for (const char* score : {"8", "19", "250", "3046"})
+    for (const char* score : {"8", "19", "+1", "250", "+12", "3046"})
         EXPECT_EQ(Lay(*atlas, score).size(), std::strlen(score));
-    EXPECT_EQ(atlas->bakedThisRun(), 10);
+    EXPECT_EQ(atlas->bakedThisRun(), 11);
     EXPECT_FALSE(atlas->TakeChangedRows()) << "the texture has nothing more to take";
+
+    // A gain shown before any count brings the digits as well.
+    auto other = Atlas();
+    ASSERT_TRUE(other);
+    EXPECT_EQ(Lay(*other, "+").size(), 1u);
+    EXPECT_EQ(other->bakedThisRun(), 11);
+    EXPECT_TRUE(other->Has('0'));
+    EXPECT_TRUE(other->Has('9'));
 }
 
 TEST(GlyphAtlas, CyrillicDashesQuotesAndTheEuroSignDrawTheirOwnGlyphs) {
