@@ -44,29 +44,28 @@ void FreshStart() {
     hoop::PublisherServices::UseProvider("offline");
 }
 
-TEST(PaintedPictures, AHeadlessRunPaintsNoneOfThemThroughAWholeLevel) {
+// A headless bot session, fresh, played through the screens and one level.
+std::unique_ptr<app::Session> PlayedHeadlessLevel() {
     FreshStart();
     app::Options options;
     options.headless = true;
     options.autopilot = "smart";
     options.levels = 1;
-    app::Session session(options, 3);
+    auto session = std::make_unique<app::Session>(options, 3);
+    for (int frames = 0; frames < 60 * 240 && !session->done(); ++frames) session->Frame(1.0f / 60);
+    return session;
+}
+
+TEST(PaintedPictures, AHeadlessRunPaintsNoneOfThemThroughAWholeLevel) {
+    const auto session = PlayedHeadlessLevel();
     const Pictures pictures = GamePictures();
     ASSERT_GT(pictures.size(), 20u) << "the backdrops and patterned skins are there";
-    int frames = 0;
-    for (; frames < 60 * 240 && !session.done(); ++frames) session.Frame(1.0f / 60);
-    EXPECT_TRUE(session.done()) << "the bot went through the screens and played the level";
+    EXPECT_TRUE(session->done()) << "the bot went through the screens and played the level";
     for (const auto& picture : pictures) EXPECT_FALSE(picture->painted()) << picture->name();
 }
 
 TEST(PaintedPictures, AHeadlessRunPlaysItsSoundsWithoutMakingAnyOfThem) {
-    FreshStart();
-    app::Options options;
-    options.headless = true;
-    options.autopilot = "smart";
-    options.levels = 1;
-    app::Session session(options, 3);
-    for (int frames = 0; frames < 60 * 240 && !session.done(); ++frames) session.Frame(1.0f / 60);
+    const auto session = PlayedHeadlessLevel();
     const auto* silent = dynamic_cast<const engine::SilentAudioOutput*>(&engine::AudioOutput::Current());
     ASSERT_NE(silent, nullptr) << "headless runs keep the silent output";
     EXPECT_GT(silent->oneShotCount(), 10u) << "clicks, pick-ups and breaks were played";

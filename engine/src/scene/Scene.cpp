@@ -160,15 +160,7 @@ void Scene::Frame(float realSeconds) {
 void Scene::RunFixedStep() {
     RunStarts();
     for (auto& system : systems_) system->FixedStep(time_.fixedDeltaTime());
-    for (std::size_t i = 0; i < fixedUpdaters_.size(); ++i) {
-        Component* c = fixedUpdaters_[i];
-        if (!c || !Runs(*c)) continue;
-        c->FixedUpdate();
-        if (!c->hasFixedUpdate_) {
-            fixedUpdaters_[i] = nullptr;
-            componentsDirty_ = true;
-        }
-    }
+    Dispatch(fixedUpdaters_, &Component::FixedUpdate, &Component::hasFixedUpdate_);
     time_.AdvanceFixedTime();
 }
 
@@ -205,12 +197,17 @@ void Scene::RunStarts() {
 
 void Scene::RunUpdates() {
     // Components made now start, and so update, from the next frame on.
-    for (std::size_t i = 0; i < updaters_.size(); ++i) {
-        Component* c = updaters_[i];
+    Dispatch(updaters_, &Component::Update, &Component::hasUpdate_);
+}
+
+void Scene::Dispatch(std::vector<Component*>& list, void (Component::*call)(), bool Component::*hasOwn) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
         if (!c || !Runs(*c)) continue;
-        c->Update();
-        if (!c->hasUpdate_) {
-            updaters_[i] = nullptr;
+        (c->*call)();
+        // The base version ran: the component leaves the list.
+        if (!(c->*hasOwn)) {
+            list[i] = nullptr;
             componentsDirty_ = true;
         }
     }

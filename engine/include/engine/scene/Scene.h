@@ -133,6 +133,9 @@ class Scene {
     void RunFixedStep();
     void RunStarts();
     void RunUpdates();
+    // Calls `call` on each running component of `list`; one whose call was the empty base version
+    // (which clears its `hasOwn` flag) is taken off the list.
+    void Dispatch(std::vector<Component*>& list, void (Component::*call)(), bool Component::*hasOwn);
     void RunInvokes();
     void RunDestroys();
     void DestroyNow(GameObject& object);
