@@ -1,8 +1,10 @@
+#include <cmath>
 #include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "game/GamePlay.h"
 #include "snake/Player.h"
 #include "snake/Snake.h"
@@ -134,6 +136,9 @@ TEST(Pause, AGivenUpRunsPendingCallsNeverSetTheMenusLevelOff) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.when);
         ScreenWorld world(SecondLevel());
+        const engine::Transform& camera = world.run().mainCamera->transform();
+        const glm::vec3 cameraAtRest = camera.position();
+        const glm::quat cameraTilt = camera.rotation();
         StartRun(world);
         c.reach(world);
         Pause().OnFocusLost();
@@ -148,6 +153,8 @@ TEST(Pause, AGivenUpRunsPendingCallsNeverSetTheMenusLevelOff) {
         EXPECT_EQ(GameStats::spawnCounter, 1);
         EXPECT_FALSE(GameStats::isFever);
         EXPECT_EQ(RunZ(world), z) << "the menu's level stands still";
+        EXPECT_LT(glm::distance(camera.position(), cameraAtRest), 1e-4f) << "no swoop goes on";
+        EXPECT_GT(std::abs(glm::dot(camera.rotation(), cameraTilt)), 0.99999f);
         EXPECT_TRUE(Visible(world.ui().menu));
         EXPECT_FALSE(Visible(world.ui().endGame));
     }
