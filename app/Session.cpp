@@ -114,7 +114,8 @@ bool Session::OnWindow(const WindowFlags& flags) {
     hoop::PauseUI* pause = back ? back->pause : nullptr;
     if (flags.focusLost && pause) pause->OnFocusLost();
     if (flags.focusGained && pause) pause->OnFocusGained();
-    return flags.back && back && back->Back() == hoop::BackNavigation::Outcome::Quit;
+    if (flags.back && back) back->Back();
+    return back && back->quitChosen();
 }
 
 void Session::Frame(float seconds) {

@@ -28,7 +28,7 @@ class Session {
     // back frame takes its input and its length from the recording instead.
     void Frame(float seconds);
     // The window lost or got the focus, or its back key was pressed, before the coming frame (the
-    // pause screen takes them); true when the back key asks to quit.
+    // pause screen takes them); true once the player chose to quit.
     bool OnWindow(const WindowFlags& flags);
     // The bot's attempts are done, or the recording is played out or has parted from the run.
     bool done() const;

@@ -27,6 +27,10 @@ constexpr const char* kTable[] = {
     "Paused",
     "Resume",
     "Menu",
+    // The question on the back key at the menu
+    "Quit the game?",
+    "Stay",
+    "Quit",
     // Mid-level and end screens, lives
     "Continue",
     "+5 balls",
@@ -36,6 +40,8 @@ constexpr const char* kTable[] = {
     "Skip level",
     "Lives",
     "Buy lives",
+    "Score",
+    "New skin unlocked!",
     // Skins and backgrounds
     "Backgrounds",
     "Back",
