@@ -56,12 +56,13 @@ void DayCell(engine::Transform& body, DailyRewards& daily, int day, glm::vec2 po
 }  // namespace
 
 engine::UIText* BuildDiamondCount(engine::Transform& menu) {
+    // In the top row, left of the settings gear: clear of the title under the row.
     engine::UIImage* pill =
-        kit::Box(menu, "Diamonds", {0.0f, 1.0f}, {40.0f, -370.0f}, {250.0f, 84.0f}, kCount, 42.0f);
+        kit::Box(menu, "Diamonds", {1.0f, 1.0f}, {-176.0f, -263.0f}, {250.0f, 84.0f}, kCount, 42.0f);
     engine::UIText* count = kit::Label(pill->transform(), "Count", kit::kCenter, {0.0f, 2.0f},
                                        {230.0f, 84.0f}, "0 <sprite=0>", 46.0f);
     count->SetSprites({IconSprites::Diamond()});
-    pill->gameObject().AddComponent<SafeArea>();  // it sits under the lives button: one notch band down
+    pill->gameObject().AddComponent<SafeArea>();  // the top row keeps clear of a notch
     return count;
 }
 

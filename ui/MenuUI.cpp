@@ -1,6 +1,7 @@
 #include "ui/MenuUI.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/GameStats.h"
 #include "core/Main.h"
@@ -20,6 +21,7 @@
 #include "ui/ScreenKit.h"
 #include "ui/StringExtension.h"
 #include "ui/UI.h"
+#include "ui/UnlockTable.h"
 
 namespace hoop {
 
@@ -40,6 +42,7 @@ void MenuUI::OnEnable() {
     Show(playButton, true);
     Show(swipeToStart, false);
     ShowChosenSkin();
+    Show(runSummary, false);
 
     const bool countdown = PublisherServices::GetPlayerCohort() == Cohort::levelsCountdown;
     if (GameStats::state != State::Won) {
@@ -62,6 +65,12 @@ void MenuUI::OnEnable() {
         const engine::GameObject* menu = world->FindById(id);
         if (!menu || !menu->activeInHierarchy()) PublisherServices::HideCrossPromo();
     });
+}
+
+// Lives come and go under the open menu (bought, or refilled by the clock).
+void MenuUI::Update() {
+    const std::string lives = std::to_string(Main::lives());
+    if (livesCount && livesCount->text() != lives) livesCount->SetText(lives);
 }
 
 void MenuUI::ShowChosenSkin() {
@@ -102,7 +111,19 @@ void MenuUI::ShowBanner() {
         .To([this] { return bannerY(); }, [this](const float& y) { SetBannerY(y); }, kBannerEndY,
             kBannerSeconds, &banner)
         .SetDelay(kBannerDelay)
-        .OnComplete([play] { Show(play, true); });
+        .OnComplete([this, play] {
+            Show(play, true);
+            ShowRunSummary();
+        });
+}
+
+void MenuUI::ShowRunSummary() {
+    if (runScoreLabel) runScoreLabel->SetText(StringExtension::ToCurrency(GameStats::score));
+    const auto& skins = SkinUnlocks();
+    const bool unlocked = std::any_of(skins.begin(), skins.end(),
+                                      [](const Unlock& skin) { return skin.levelUnlocked == Main::level(); });
+    Show(newSkin, unlocked);
+    Show(runSummary, true);
 }
 
 void MenuUI::Leaderboards() {

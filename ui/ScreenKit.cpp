@@ -104,6 +104,13 @@ engine::UIImage* Shade(engine::Transform& parent, std::string name, const glm::v
     return image;
 }
 
+void ResultTitle(engine::UIText& title) {
+    title.SetColor(Colors::gold);
+    title.SetFontSize(kResultTitleSize);
+    title.SetOutline(0.14f, Colors::outline);
+    title.SetShadow({0.0f, -8.0f}, glm::vec4(0.0f, 0.0f, 0.0f, 0.25f));
+}
+
 void ClickFeedback() {
     SoundBase::PlayOneShot(SoundBase::Instance().click);
     LightImpact();

@@ -62,6 +62,11 @@ engine::UIButton* ButtonBase(engine::Transform& parent, std::string name, glm::v
                              glm::vec2 size);
 void ButtonFace(engine::UIButton& button, const glm::vec4& color);
 engine::UIText* ButtonCaption(engine::UIButton& button, const std::string& phrase, float fontSize);
+// The one look of a result's title ("LEVEL COMPLETE!", a challenge's "Complete" or "Failed", a lost
+// run's heading): gold capitals-sized text with a thick dark outline and a drop shadow.
+void ResultTitle(engine::UIText& title);
+constexpr float kResultTitleSize = 80.0f;
+
 // A full-screen dark layer that takes every touch that lands on it.
 engine::UIImage* Shade(engine::Transform& parent, std::string name, const glm::vec4& color = Colors::shade);
 
