@@ -55,6 +55,7 @@ void DailyRewards::Offer() {
     for (int k = 1; k <= kDays; ++k) {
         engine::UIImage* background = daysBg[static_cast<std::size_t>(k - 1)];
         engine::CanvasGroup* cell = daysCanvasGroup[static_cast<std::size_t>(k - 1)];
+        if (engine::GameObject* tick = daysClaimed[static_cast<std::size_t>(k - 1)]) tick->SetActive(k < day);
         if (k < day) {
             if (cell) cell->SetAlpha(kClaimedAlpha);
             if (background) background->SetColor(cellColor);

@@ -42,7 +42,8 @@ class DailyRewards : public engine::Component {
     glm::vec4 cellColor{1.0f};                     // a cell's own background
     std::array<engine::UIImage*, kDays> daysBg{};  // day 1 first
     std::array<engine::CanvasGroup*, kDays> daysCanvasGroup{};
-    engine::UIText* diamondsLabel = nullptr;  // the menu's diamond count
+    std::array<engine::GameObject*, kDays> daysClaimed{};  // the tick on a claimed day
+    engine::UIText* diamondsLabel = nullptr;               // the menu's diamond count
 
     engine::Tween currentDay;  // today's pulse, or none
 

@@ -121,11 +121,12 @@ MidGameUI* BuildMidGame(engine::Transform& canvas) {
     engine::UIButton* watch =
         kit::ButtonBase(p, "WatchButton", kit::kBottom, {0.0f, 70.0f}, {580.0f, 170.0f});
     kit::ButtonFace(*watch, Colors::video);
-    kit::ButtonCaption(*watch, "Watch AD", 68.0f)
-        ->gameObject()
-        .GetComponent<engine::RectTransform>()
-        ->SetAnchoredPosition({50.0f, 4.0f});
-    VideoMark(watch->transform(), {0.0f, 0.5f}, {100.0f, 0.0f}, 96.0f);
+    // The mark on the left, the caption in the room right of it: a clear gap before the "W".
+    engine::UIText* caption = kit::ButtonCaption(*watch, "Watch AD", 64.0f);
+    auto* captionRect = caption->gameObject().GetComponent<engine::RectTransform>();
+    captionRect->SetAnchoredPosition({66.0f, 4.0f});
+    captionRect->SetSizeDelta({420.0f, 170.0f});
+    VideoMark(watch->transform(), {0.0f, 0.5f}, {44.0f, 0.0f}, 88.0f);
     watch->AddOnClick([mid] { mid->WatchRV(); });
     mid->watchButton = &watch->gameObject();
 

@@ -97,6 +97,15 @@ engine::UIButton* Button(engine::Transform& parent, std::string name, glm::vec2 
     return button;
 }
 
+engine::UIButton* CloseButton(engine::Transform& panel, std::string name) {
+    constexpr float kSize = 96.0f;
+    engine::UIButton* close = Button(panel, std::move(name), {1.0f, 1.0f}, {-30.0f, -30.0f}, glm::vec2(kSize),
+                                     Colors::quiet, "", 56.0f);
+    Label(close->transform(), "Cross", kCenter, {0.0f, 4.0f}, glm::vec2(kSize), "\xC3\x97", 72.0f,
+          Colors::white, false);
+    return close;
+}
+
 engine::UIImage* Shade(engine::Transform& parent, std::string name, const glm::vec4& color) {
     engine::RectTransform* rect = Fill(parent, std::move(name));
     auto* image = rect->gameObject().AddComponent<engine::UIImage>(color);

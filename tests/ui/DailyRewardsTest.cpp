@@ -104,7 +104,7 @@ TEST_F(Calendar, OneClaimPerLocalCalendarDay) {
     }
 }
 
-TEST_F(Calendar, AWeekAwayOffersTheNextDayWithTheClaimedOnesDimmed) {
+TEST_F(Calendar, AWeekAwayOffersTheNextDayWithTheClaimedOnesDimmedAndTicked) {
     ClaimNow();
     for (int day = 2; day <= 3; ++day) {
         ReturnAt(At(2027, 3, day, 9, 0));
@@ -113,8 +113,12 @@ TEST_F(Calendar, AWeekAwayOffersTheNextDayWithTheClaimedOnesDimmed) {
     EXPECT_EQ(Main::diamonds(), 50 + 100 + 250);
     ReturnAt(At(2027, 3, 10, 9, 0));
     ASSERT_TRUE(Offered());
-    for (int day = 1; day <= 3; ++day) EXPECT_FLOAT_EQ(CellAlpha(day), DailyRewards::kClaimedAlpha) << day;
-    for (int day = 4; day <= 7; ++day) EXPECT_FLOAT_EQ(CellAlpha(day), 1.0f) << day;
+    for (int day = 1; day <= 7; ++day) {
+        const bool claimed = day <= 3;
+        EXPECT_FLOAT_EQ(CellAlpha(day), claimed ? DailyRewards::kClaimedAlpha : 1.0f) << day;
+        EXPECT_EQ(daily().daysClaimed[static_cast<std::size_t>(day - 1)]->activeInHierarchy(), claimed)
+            << day;
+    }
     world->StepSeconds(DailyRewards::kPulseSeconds * 0.5f);
     EXPECT_NE(CellColor(4), daily().cellColor) << "today's cell pulses";
     EXPECT_EQ(CellColor(3), daily().cellColor) << "a claimed day's pulse has stopped";
