@@ -7,6 +7,8 @@
 #include "app/Runs.h"
 #include "app/Session.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
 #include "engine/gl/Renderer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DevOverlay.h"
@@ -21,12 +23,20 @@ namespace {
 // Few enough that a slow frame does not turn into a burst the eye cannot follow.
 constexpr int kMostFramesPerDraw = 8;
 
-// The "replay" mark in the bottom left corner, on a canvas of its own above the game's.
+// The "REPLAY" mark in the bottom left corner, on a canvas of its own above the game's: white
+// capitals beside a red dot on a dark pill, readable on any platform colour.
 engine::GameObject* AddMark(engine::Scene& scene) {
+    using hoop::kit::Colors;
     engine::Canvas* canvas = engine::Canvas::Create(scene, "ReplayMark");
     canvas->SetSortOrder(1000);
-    hoop::kit::Label(canvas->transform(), "ReplayMarkText", {0.0f, 0.0f}, {24.0f, 24.0f}, {240.0f, 60.0f},
-                     "replay", 40.0f, hoop::kit::Colors::gold);
+    engine::UIImage* pill =
+        hoop::kit::Box(canvas->transform(), "ReplayMarkPill", {0.0f, 0.0f}, {24.0f, 24.0f}, {300.0f, 84.0f},
+                       {0.05f, 0.06f, 0.16f, 0.85f}, 42.0f);
+    hoop::kit::Box(pill->transform(), "Dot", {0.0f, 0.5f}, {26.0f, 0.0f}, glm::vec2(30.0f), Colors::lives,
+                   15.0f);
+    engine::UIText* text = hoop::kit::Label(pill->transform(), "ReplayMarkText", {0.0f, 0.5f}, {72.0f, 3.0f},
+                                            {210.0f, 84.0f}, "REPLAY", 48.0f, Colors::white, false);
+    text->SetAlignment(engine::HorizontalAlign::Left);
     return &canvas->gameObject();
 }
 
