@@ -68,8 +68,12 @@ TEST(DataFolder, AReadOnlyFolderIsSaidOnceAndTheRunPlaysOn) {
         // Permissions do not bind root, so as root the game runs as nobody.
         const std::string asUser =
             geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+        // Asked through env, as setpriv itself may still reach what the user cannot.
+        const auto userRuns = [&](const std::string& program) {
+            return asUser.empty() || RunProgram(program, "--version", dir, asUser + "env ").status == 0;
+        };
         std::string program = HOOPRUN_BIN;
-        if (!asUser.empty() && RunProgram(program, "--version", dir, asUser).status != 0) {
+        if (!userRuns(program)) {
             // The checkout may lie in a private folder (a home, a mktemp -d): the user gets a copy.
             program = dir.File("bin/hooprun");
             fs::create_directory(dir.path() / "bin");
@@ -77,7 +81,7 @@ TEST(DataFolder, AReadOnlyFolderIsSaidOnceAndTheRunPlaysOn) {
             fs::copy_file(HOOPRUN_BIN, program, fs::copy_options::overwrite_existing);
             chmod(program.c_str(), 0755);
         }
-        if (!asUser.empty() && RunProgram(program, "--version", dir, asUser).status != 0) {
+        if (!userRuns(program)) {
             chmod(data.c_str(), 0755);
             GTEST_SKIP() << "an unprivileged user cannot run the game from " << dir.path()
                          << " (the temp folder is private to its owner: " << fs::temp_directory_path() << ")";
