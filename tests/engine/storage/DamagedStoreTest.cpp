@@ -107,6 +107,9 @@ TEST(DamagedStore, EachKindOfFileHasItsOwnOutcome) {
          Outcome::SetAside},
         {"a view", [](const std::string& f) { Sql(f, "CREATE VIEW everything AS SELECT * FROM prefs;"); },
          Outcome::SetAside},
+        // Bytes 36-39 count the free pages: the check answers over two lines that the list is short.
+        {"a freelist count that is wrong", [](const std::string& f) { FlipByte(f, 39, 0x07); },
+         Outcome::SetAside},
         // Bytes 44-47 hold the schema format, 4 at most; SQLite gives a plain error for a larger one.
         {"an unknown schema format", [](const std::string& f) { FlipByte(f, 47, 0x04 ^ 0x05); },
          Outcome::SetAside},
@@ -151,6 +154,8 @@ TEST(DamagedStore, EachKindOfFileHasItsOwnOutcome) {
 
         PreferenceStore store;
         const bool opened = store.Open(file);
+        // SQLite's check answers in lines of its own and may quote the damaged bytes.
+        EXPECT_EQ(store.problem().find('\n'), std::string::npos) << store.problem();
         switch (c.outcome) {
             case Outcome::Opens:
                 EXPECT_TRUE(opened) << store.problem();
