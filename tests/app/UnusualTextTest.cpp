@@ -99,7 +99,7 @@ TEST(UnusualText, AnErrorQuotesItsArgumentOnOneShortLine) {
         const ProcessRun run = RunHooprun("--headless --frames '" + c.value + "'", dir);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
-        EXPECT_LT(run.err.size(), 400u);
+        EXPECT_LT(run.err.size(), 800u);
         EXPECT_NE(run.err.find(c.shows), std::string::npos) << run.err;
     }
 }

@@ -101,9 +101,9 @@ ForeignObjects FindForeign(const SchemaRows& rows) {
     for (const auto& row : rows) {
         if (OwnSchema().count(row)) continue;
         const auto& [type, name, table, sql] = row;
+        if (table.starts_with(kAsidePrefix)) continue;  // set aside by an earlier start
         const bool onAnalytics =
             table == kAnalyticsTable && (type == "table" || type == "trigger" || type == "index");
-        if (table.starts_with(kAsidePrefix)) continue;  // set aside by an earlier start
         std::string& slot = onAnalytics ? found.analytics : found.other;
         if (slot.empty()) slot = type + " " + name;
     }

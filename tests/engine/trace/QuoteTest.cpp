@@ -44,7 +44,9 @@ TEST(Quote, ALongTextIsCutAndWhatIsLeftOutCounted) {
     const std::string quoted = engine::Quote(std::string(100'000, 'a'));
     EXPECT_LT(quoted.size(), engine::kQuotedBytes + 40);
     EXPECT_EQ(quoted.rfind("'" + std::string(engine::kQuotedBytes, 'a'), 0), 0u);
-    EXPECT_NE(quoted.find("(99800 more bytes)"), std::string::npos) << quoted;
+    EXPECT_NE(quoted.find("(" + std::to_string(100'000 - engine::kQuotedBytes) + " more bytes)"),
+              std::string::npos)
+        << quoted;
     EXPECT_EQ(engine::OneLine("short", 10), "short");
     EXPECT_EQ(engine::OneLine("\n\n\n", 4), "\\n\\n... (1 more bytes)") << "the limit counts what is shown";
 }

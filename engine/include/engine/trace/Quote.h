@@ -5,7 +5,7 @@
 namespace engine {
 
 // How much of a quoted text a message shows; what is cut is counted instead.
-inline constexpr std::size_t kQuotedBytes = 200;
+inline constexpr std::size_t kQuotedBytes = 512;  // the longest paths people use fit whole
 
 // `text` made safe to print inside a one-line message: line breaks, control characters,
 // backslashes, bytes that are not UTF-8 (\xNN) and the invisible marks that reorder or break a
