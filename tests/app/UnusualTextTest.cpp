@@ -61,6 +61,8 @@ TEST(UnusualText, BytesThatAreNotUtf8NeitherStopARunNorSpoilItsRecording) {
         EXPECT_FALSE(nlohmann::json::parse(run.out, nullptr, false).is_discarded()) << run.out;
         EXPECT_TRUE(EveryLineParses(ReadFile(dir.File("trace.jsonl"))));
         EXPECT_TRUE(EveryLineParses(ReadFile(recording)));
+        const std::string replaced = "A\xef\xbf\xbd\xef\xbf\xbd";  // two U+FFFD
+        EXPECT_NE((run.out + ReadFile(dir.File("trace.jsonl"))).find(replaced), std::string::npos);
         const ProcessRun replay = RunHooprun("--headless --replay " + recording, dir);
         EXPECT_EQ(replay.status, 0) << replay.err;
     }
