@@ -53,7 +53,8 @@ std::string CheckOutputPaths(const Options& options, const std::vector<std::stri
                 return named + " is the file " + outputs[j].first + " writes; give each its own file";
         for (const std::string& store : stores)
             if (SameFile(path, store))
-                return named + " lies on the game's store " + engine::Quote(store) + "; write it to another file";
+                return named + " lies on the game's store " + engine::Quote(store) +
+                       "; write it to another file";
     }
     return {};
 }
