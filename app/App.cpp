@@ -202,6 +202,13 @@ int RunApp(int argc, char** argv) {
     // desktop stand-ins.
     Options run = options;
     if (run.services.empty()) run.services = options.headless ? "offline" : "desktop";
+    // A window's runs keep their recordings beside the store they play on: a bot's in its own
+    // folder, not among the player's. A data folder left alone (no lock) gets none of them; they
+    // go to a temporary folder, which still offers the last run again.
+    std::unique_ptr<TemporaryFolder> replays;
+    if (!options.headless && folderState == FolderState::MemoryOnly)
+        replays = TemporaryFolder::Create(nullptr);
+    if (!options.headless) run.dataDir = replays ? replays->path() : storeFolder;
     auto startServices = [&run, &options] {
         hoop::PublisherServices::UseProvider(run.services);
         hoop::PublisherServices::SetCohort(options.cohort);

@@ -2,8 +2,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "HooprunProcess.h"
 #include "engine/storage/DataFolder.h"
@@ -23,6 +25,14 @@ std::size_t Count(const std::string& text, const std::string& part) {
     std::size_t n = 0;
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
     return n;
+}
+
+std::vector<std::string> Names(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // A window's start opens the stores while the window is made: both ways of running must meet the
@@ -129,19 +139,40 @@ TEST(DataFolder, ALockThatIsNotAPlainFileLeavesTheFolderAlone) {
          }},
         {"a FIFO", [](const std::string& lock, const std::string&) { mkfifo(lock.c_str(), 0600); }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempDir dir;
-        const std::string data = dir.File("data");
-        fs::create_directory(data);
-        c.make(data + "/hooprun.lock", dir.File("elsewhere"));
-        const ProcessRun run = RunHooprun("--headless --frames 5 --data-dir " + data, dir);
-        EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(Count(Said(run.err), "\n"), 1u) << run.err;
-        EXPECT_NE(run.err.find("hooprun.lock"), std::string::npos) << run.err;
-        EXPECT_NE(run.out.find("\"store\":\"memory\""), std::string::npos) << run.out;
-        EXPECT_FALSE(fs::exists(data + "/prefs.sqlite")) << "the store was not touched";
-    }
+    for (const Mode& mode : kModes)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(mode.name) + ", " + c.name);
+            TempDir dir;
+            const std::string data = dir.File("data");
+            fs::create_directory(data);
+            c.make(data + "/hooprun.lock", dir.File("elsewhere"));
+            const ProcessRun run = RunHooprun(std::string(mode.args) + " --data-dir " + data, dir, mode.env);
+            EXPECT_EQ(run.status, 0);
+            EXPECT_EQ(Count(Said(run.err), "\n"), 1u) << run.err;
+            EXPECT_NE(run.err.find("hooprun.lock"), std::string::npos) << run.err;
+            if (mode.env.empty()) {
+                EXPECT_NE(run.out.find("\"store\":\"memory\""), std::string::npos) << run.out;
+            }
+            EXPECT_FALSE(fs::exists(data + "/prefs.sqlite")) << "the store was not touched";
+            EXPECT_FALSE(fs::exists(data + "/replays")) << "nor are the window's recordings kept there";
+        }
+}
+
+// A bot in a window plays on a store of its own, and its recordings go with that store: the
+// player's last runs are neither pruned nor joined by the bot's.
+TEST(DataFolder, ABotInAWindowKeepsItsRecordingsOutOfThePlayersFolder) {
+    TempDir dir;
+    const std::string home = dir.File("home");
+    const std::string player = home + "/.local/share/hooprun/replays";
+    fs::create_directories(player);
+    for (int i = 0; i < 5; ++i)
+        testing_support::WriteFile(player + "/run-20260101-000000-00" + std::to_string(i) + ".jsonl", "{}\n");
+    const std::vector<std::string> before = Names(player);
+    const ProcessRun run =
+        RunHooprun("--autopilot --seed 2 --frames 10", dir,
+                   "env -u XDG_DATA_HOME HOME=" + home + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Names(player), before);
 }
 
 }  // namespace
