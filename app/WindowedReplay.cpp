@@ -25,8 +25,8 @@ constexpr int kMostFramesPerDraw = 8;
 engine::GameObject* AddMark(engine::Scene& scene) {
     engine::Canvas* canvas = engine::Canvas::Create(scene, "ReplayMark");
     canvas->SetSortOrder(1000);
-    hoop::kit::Label(canvas->transform(), "ReplayMarkText", {0.0f, 0.0f}, {24.0f, 24.0f}, {240.0f, 60.0f},
-                     "replay", 40.0f, hoop::kit::Colors::gold);
+    hoop::kit::Phrase(canvas->transform(), "ReplayMarkText", {0.0f, 0.0f}, {24.0f, 24.0f}, {240.0f, 60.0f},
+                      "replay", 40.0f, hoop::kit::Colors::gold);
     return &canvas->gameObject();
 }
 
