@@ -20,9 +20,10 @@ void FrameTarget::Release() {
 
 void FrameTarget::BeginDraw(glm::ivec2 size) {
     size = glm::max(size, glm::ivec2(1));
-    if (size != size_ || !resolveFbo_) {
+    if (size != size_ || !resolveFbo_ || samples_ != askedSamples_) {
         Release();
         size_ = size;
+        askedSamples_ = samples_;
         hasFrame_ = false;
         glGenTextures(1, &resolveColor_);
         glBindTexture(GL_TEXTURE_2D, resolveColor_);
@@ -38,6 +39,7 @@ void FrameTarget::BeginDraw(glm::ivec2 size) {
         glGenRenderbuffers(1, &drawColor_);
         glBindRenderbuffer(GL_RENDERBUFFER, drawColor_);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, size.x, size.y);
+        glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_SAMPLES, &madeSamples_);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, drawColor_);
         glGenRenderbuffers(1, &drawDepth_);
         glBindRenderbuffer(GL_RENDERBUFFER, drawDepth_);

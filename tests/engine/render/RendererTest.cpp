@@ -152,6 +152,31 @@ TEST_F(RendererTest, ShadowDarkensTheFloorUnderACaster) {
                 0.02f);
 }
 
+// A phone-sized frame carries neither a full-HD frame's shadow map nor its multisampling, and a
+// window resized to full HD gets them back.
+TEST_F(RendererTest, TheShadowMapAndMultisamplingFollowTheFramesSize) {
+    FloorUnderOverheadSun();
+    struct Case {
+        glm::ivec2 size;
+        int shadowMapSide;
+        int mostSamples;
+    };
+    const Case cases[] = {
+        {{540, 960}, 1024, 2}, {{1080, 1920}, 2048, 4}, {{544, 960}, 1024, 2}, {kSize, 512, 2}};
+    for (const Case& c : cases) {
+        renderer->Render(scene, c.size);
+        EXPECT_EQ(renderer->stats().shadowMapSide, c.shadowMapSide) << c.size.x;
+        EXPECT_GE(renderer->stats().samples, 1) << "still multisampled";
+        // A driver may round a count up to one it has; it never has to at the full size.
+        if (c.mostSamples == 4) {
+            EXPECT_EQ(renderer->stats().samples, 4);
+        }
+        glm::ivec2 read(0);
+        EXPECT_FALSE(renderer->ReadPixels(&read).empty());
+        EXPECT_EQ(read, c.size);
+    }
+}
+
 // The shadow pass leaves out the faces of one-sided materials that look away from the light: a
 // closed caster still casts, and so does an open sheet turned away from the sun that is
 // double-sided; the same sheet one-sided is seen by the sun from its back and casts nothing.

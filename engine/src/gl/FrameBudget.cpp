@@ -1,0 +1,26 @@
+#include "gl/FrameBudget.h"
+
+#include <algorithm>
+
+namespace engine::gl {
+
+namespace {
+constexpr int kSmallestShadowMap = 512;
+constexpr long long kFullHdPixels = 1'500'000;
+constexpr int kSmallFrameSamples = 2;
+}  // namespace
+
+int ShadowMapSide(glm::ivec2 frame, int largest) {
+    const int longer = std::max({frame.x, frame.y, 1});
+    int side = kSmallestShadowMap;
+    while (side < longer && side < largest) side *= 2;
+    return std::max(std::min(side, largest), 1);
+}
+
+int MultisampleCount(glm::ivec2 frame, int most) {
+    if (most <= 1) return 0;
+    const long long pixels = static_cast<long long>(std::max(frame.x, 0)) * std::max(frame.y, 0);
+    return pixels >= kFullHdPixels ? most : std::min(most, kSmallFrameSamples);
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,15 @@
+#pragma once
+#include <glm/glm.hpp>
+
+namespace engine::gl {
+
+// What a frame of a given size needs of the two big buffers, so a phone-sized window does not
+// carry what a full-HD one does:
+// - The shadow map's side is the power of two at or above the frame's longer side, so a map
+//   texel never covers more of the screen than a pixel or so, from 512 up to `largest`.
+// - Frames of a full-HD phone's pixels (1.5 million and more) take `most` samples; smaller
+//   frames, whose pixels the eye sees no finer, take 2 at most.
+int ShadowMapSide(glm::ivec2 frame, int largest);
+int MultisampleCount(glm::ivec2 frame, int most);
+
+}  // namespace engine::gl
