@@ -17,10 +17,14 @@ int ShadowMapSide(glm::ivec2 frame, int largest) {
     return std::max(std::min(side, largest), 1);
 }
 
-int MultisampleCount(glm::ivec2 frame, int most) {
-    if (most <= 1) return 0;
+Antialiasing AntialiasingFor(glm::ivec2 frame, int most, int fewest) {
+    if (most <= 1) return {};
     const long long pixels = static_cast<long long>(std::max(frame.x, 0)) * std::max(frame.y, 0);
-    return pixels >= kFullHdPixels ? most : std::min(most, kSmallFrameSamples);
+    if (pixels >= kFullHdPixels) return {most, false};
+    const int samples = std::min(most, kSmallFrameSamples);
+    // A driver that rounds the count up would give a small frame a full-HD frame's buffers.
+    if (fewest > samples) return {0, true};
+    return {samples, false};
 }
 
 }  // namespace engine::gl
