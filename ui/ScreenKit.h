@@ -62,6 +62,8 @@ engine::UIButton* Button(engine::Transform& parent, std::string name, glm::vec2 
 engine::UIButton* ButtonBase(engine::Transform& parent, std::string name, glm::vec2 point, glm::vec2 position,
                              glm::vec2 size);
 void ButtonFace(engine::UIButton& button, const glm::vec4& color);
+// The caption fills the button; too long for it, it wraps where the button is tall enough for two
+// lines, and shrinks to fit otherwise.
 engine::UIText* ButtonCaption(engine::UIButton& button, const std::string& phrase, float fontSize);
 // The one look of a result's title ("LEVEL COMPLETE!", a challenge's "Complete" or "Failed", a lost
 // run's heading): gold capitals-sized text with a thick dark outline and a drop shadow.
