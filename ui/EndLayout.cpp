@@ -45,10 +45,12 @@ engine::UIButton* WatchDisc(engine::Transform& parent, ReviveButton& revive) {
              glm::vec4(glm::vec3(Colors::video) * 0.72f, 1.0f), kWatchDisc * 0.5f);
     kit::Box(disc->transform(), "Face", kit::kCenter, glm::vec2(0.0f), glm::vec2(kWatchDisc), Colors::video,
              kWatchDisc * 0.5f);
-    VideoMark(disc->transform(), kit::kCenter, {0.0f, 50.0f}, 80.0f);
+    VideoMark(disc->transform(), kit::kCenter, {0.0f, 60.0f}, 72.0f);
+    // Two lines where the language needs them ("Werbung / ansehen").
     engine::UIText* caption =
-        kit::Phrase(disc->transform(), "Label", kit::kCenter, {0.0f, -44.0f}, {kWatchDisc - 30.0f, 60.0f},
+        kit::Phrase(disc->transform(), "Label", kit::kCenter, {0.0f, -46.0f}, {kWatchDisc - 20.0f, 110.0f},
                     "Watch AD", 44.0f, Colors::white, false);
+    caption->SetWordWrap(true);
     caption->SetShadow({0.0f, -4.0f}, glm::vec4(0.0f, 0.0f, 0.0f, 0.22f));
     watch->AddOnClick([&revive] { revive.ReviveWatch(); });
     return watch;
