@@ -24,7 +24,7 @@ using kit::Colors;
 const glm::vec4 kCell{0.90f, 0.93f, 1.00f, 1.0f};
 const glm::vec4 kToday{1.00f, 0.82f, 0.25f, 1.0f};
 const glm::vec4 kTick{0.18f, 0.74f, 0.42f, 1.0f};
-const glm::vec4 kCount{0.10f, 0.12f, 0.25f, 0.55f};  // the diamond pill over the world
+const glm::vec4 kCount{0.10f, 0.12f, 0.25f, 0.85f};  // the diamond pill over the world
 // Narrow enough to keep a margin on a tall phone, whose canvas is about 890 units wide.
 constexpr glm::vec2 kBodySize{820.0f, 1340.0f};
 constexpr glm::vec2 kCellSize{232.0f, 300.0f};
@@ -67,12 +67,15 @@ void DayCell(engine::Transform& body, DailyRewards& daily, int day, glm::vec2 po
 
 engine::UIText* BuildDiamondCount(engine::Transform& menu) {
     // In the top row, left of the settings gear: clear of the title under the row.
+    // A light rim round the dark pill keeps it apart from a dark sky.
+    engine::UIImage* rim =
+        kit::Box(menu, "Diamonds", {1.0f, 1.0f}, {-170.0f, -257.0f}, {262.0f, 96.0f}, Colors::track, 48.0f);
     engine::UIImage* pill =
-        kit::Box(menu, "Diamonds", {1.0f, 1.0f}, {-176.0f, -263.0f}, {250.0f, 84.0f}, kCount, 42.0f);
+        kit::Box(rim->transform(), "Pill", kit::kCenter, glm::vec2(0.0f), {250.0f, 84.0f}, kCount, 42.0f);
     engine::UIText* count = kit::Label(pill->transform(), "Count", kit::kCenter, {0.0f, 2.0f},
                                        {230.0f, 84.0f}, "0 <sprite=0>", 46.0f);
     count->SetSprites({IconSprites::Diamond()});
-    pill->gameObject().AddComponent<SafeArea>();  // the top row keeps clear of a notch
+    rim->gameObject().AddComponent<SafeArea>();  // the top row keeps clear of a notch
     return count;
 }
 

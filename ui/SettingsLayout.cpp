@@ -20,7 +20,7 @@ namespace {
 using kit::Colors;
 
 const glm::vec4 kQuiet{0.55f, 0.58f, 0.68f, 1.0f};
-const glm::vec4 kMenuButton{0.10f, 0.12f, 0.25f, 0.55f};  // the corner button over the world
+const glm::vec4 kMenuButton{0.10f, 0.12f, 0.25f, 0.85f};  // the corner button over the world
 constexpr glm::vec2 kBodySize{800.0f, 840.0f};
 constexpr float kNoAdsSpace = 220.0f;  // the purchase button and its margin at the bottom
 constexpr float kSwitchSize = 220.0f;
@@ -110,8 +110,12 @@ SettingsBar* BuildSettingsBar(engine::Transform& canvas) {
 }
 
 engine::UIButton* BuildSettingsButton(engine::Transform& menu, SettingsBar& settings) {
-    engine::UIButton* button = kit::Button(menu, "SettingsButton", {1.0f, 1.0f}, {-40.0f, -250.0f},
-                                           glm::vec2(110.0f), kMenuButton, "", 40.0f);
+    engine::UIButton* button =
+        kit::ButtonBase(menu, "SettingsButton", {1.0f, 1.0f}, {-40.0f, -250.0f}, glm::vec2(110.0f));
+    // A light rim keeps the dark disc apart from a dark sky.
+    kit::Box(button->transform(), "Rim", kit::kCenter, glm::vec2(0.0f), glm::vec2(122.0f), kit::Colors::track,
+             61.0f);
+    kit::ButtonFace(*button, kMenuButton);
     kit::Box(button->transform(), "Gear", kit::kCenter, {0.0f, 2.0f}, glm::vec2(84.0f), Colors::white)
         ->SetSprite(IconSprites::Gear());
     button->AddOnClick([&settings] { settings.Show(); });
