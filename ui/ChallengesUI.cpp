@@ -17,9 +17,15 @@
 #include "ui/ChallengesButton.h"
 #include "ui/ProgressBar.h"
 #include "ui/ScreenKit.h"
+#include "ui/StringExtension.h"
 #include "ui/UI.h"
 
 namespace hoop {
+
+namespace {
+// About what the pop-up's goal line holds at its size before it wraps.
+constexpr std::size_t kGoalLineLength = 18;
+}  // namespace
 
 namespace {
 void Activate(engine::GameObject* object, bool on) {
@@ -56,7 +62,8 @@ void ChallengesUI::Set(ChallengesButton* button) {
         GameStats::challengeToScore = challenge->target;
         GameStats::type = challenge->type;
         if (description)
-            description->SetText(texts.Format(challenge->goal, std::to_string(challenge->target)));
+            description->SetText(StringExtension::BalancedLines(
+                texts.Format(challenge->goal, std::to_string(challenge->target)), kGoalLineLength));
         for (std::size_t k = 0; k < kindPictures.size(); ++k)
             Activate(kindPictures[k], static_cast<int>(k) == static_cast<int>(challenge->type));
     }

@@ -39,4 +39,18 @@ std::string StringExtension::ToCurrency(std::int32_t value, std::string_view dec
     return TwoDecimals(std::round(x * 100) / 100, decimalMark) + std::string(formatting[i]);
 }
 
+std::string StringExtension::BalancedLines(std::string_view text, std::size_t lineLength) {
+    std::string lines(text);
+    if (text.size() <= lineLength) return lines;
+    const std::size_t middle = text.size() / 2;
+    std::size_t best = std::string::npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != ' ') continue;
+        const auto distance = [middle](std::size_t at) { return at > middle ? at - middle : middle - at; };
+        if (best == std::string::npos || distance(i) < distance(best)) best = i;
+    }
+    if (best != std::string::npos) lines[best] = '\n';
+    return lines;
+}
+
 }  // namespace hoop

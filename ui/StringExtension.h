@@ -19,6 +19,11 @@ class StringExtension {
     // so 999999 gives "1000.00k". The decimal mark is the player's language's.
     static std::string ToCurrency(std::int32_t value);
     static std::string ToCurrency(std::int32_t value, std::string_view decimalMark);
+
+    // A text longer than `lineLength` characters broken into two lines at the space nearest its
+    // middle, so that a wrapped goal never leaves one word alone on its second line; shorter
+    // texts, and texts without a space, as they are.
+    static std::string BalancedLines(std::string_view text, std::size_t lineLength);
 };
 
 }  // namespace hoop

@@ -63,4 +63,21 @@ TEST(StringExtension, SuffixTableHoldsNineteenCaseSensitiveLetters) {
     EXPECT_EQ(letters, "kmbtqQuUpPsSrRcCxX");
 }
 
+TEST(StringExtension, BalancedLinesBreaksALongTextNearItsMiddleOnly) {
+    struct Case {
+        const char* text;
+        std::size_t lineLength;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {"collect 32 balls", 18, "collect 32 balls"},                 // fits: one line
+        {"get a snake of 40 balls", 18, "get a snake\nof 40 balls"},  // not "... 40\nballs"
+        {"destroy 120 obstacles", 18, "destroy 120\nobstacles"},
+        {"abcdefghijklmnopqrstuvwxyz", 18, "abcdefghijklmnopqrstuvwxyz"},  // no space to break at
+        {"", 0, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(hoop::StringExtension::BalancedLines(c.text, c.lineLength), c.lines) << c.text;
+}
+
 }  // namespace
