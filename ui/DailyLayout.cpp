@@ -85,6 +85,7 @@ DailyRewards* BuildDailyRewards(engine::Transform& menu, engine::UIText* diamond
     daily->currentColor = kToday;
     daily->cellColor = kCell;
     daily->diamondsLabel = diamondCount;
+    daily->flightLayer = &holder->transform();
 
     engine::GameObject* panel = &kit::Fill(holder->transform(), "Panel")->gameObject();
     daily->panel = panel;

@@ -1,11 +1,13 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/LocalClock.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "ui/DailyRewards.h"
@@ -75,6 +77,34 @@ TEST_F(Calendar, TheFirstLaunchOffersDayOneOverTheMenuWithItsCellPulsing) {
     EXPECT_EQ(daily().diamondsLabel->text(), "50 <sprite=0>");
     world->TouchAt(world->CentreOf("PlayButton"));
     EXPECT_EQ(GameStats::state, hoop::State::Starting);
+}
+
+// A claim's diamonds leave the claimed cell and end on the menu's count, then are gone.
+TEST_F(Calendar, ClaimedDiamondsFlyFromTheCellToTheCountAndLeaveNothingBehind) {
+    engine::Transform& layer = *daily().flightLayer;
+    auto flying = [&layer] {
+        std::vector<engine::RectTransform*> gems;
+        for (engine::Transform* child : layer.children())
+            if (child->gameObject().name() == "Flying Diamond")
+                gems.push_back(child->gameObject().GetComponent<engine::RectTransform>());
+        return gems;
+    };
+    const glm::vec2 cell =
+        daily().daysBg[0]->gameObject().GetComponent<engine::RectTransform>()->ScreenRect().center();
+    const glm::vec2 count =
+        daily().diamondsLabel->gameObject().GetComponent<engine::RectTransform>()->ScreenRect().center();
+    ASSERT_TRUE(world->Tap("DailyClaim"));
+    world->Step();
+    const auto gems = flying();
+    ASSERT_EQ(gems.size(), static_cast<std::size_t>(DailyRewards::kFlyingDiamonds));
+    const float startDistance = glm::distance(gems.back()->ScreenRect().center(), count);
+    EXPECT_LT(glm::distance(gems.back()->ScreenRect().center(), cell), glm::distance(cell, count) * 0.25f)
+        << "they set off from the claimed day";
+    world->StepSeconds(DailyRewards::kFlightSeconds * 0.9f);  // the first one all but landed
+    const float left = glm::distance(gems.front()->ScreenRect().center(), count);
+    EXPECT_LT(left, startDistance * 0.3f);
+    world->StepSeconds(DailyRewards::kFlightSeconds);
+    EXPECT_TRUE(flying().empty());
 }
 
 TEST_F(Calendar, OneClaimPerLocalCalendarDay) {
