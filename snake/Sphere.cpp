@@ -204,8 +204,8 @@ void Sphere::Stick(engine::Transform& toStick) {
         rigid->SetUseGravity(false);
         rigid->SetKinematic(true);
     }
-    const glm::vec3 worldTarget = toStick.position() + toStick.up() * 2.0f + toStick.forward() * 2.5f;
-    scene().tweens().LocalMove(transform(), toStick.InverseTransformPoint(worldTarget), 0.2f);
+    // The target's world directions, laid out under it: a turned target turns where the ball sits.
+    scene().tweens().LocalMove(transform(), toStick.up() * 2.0f + toStick.forward() * 2.5f, 0.2f);
 }
 
 void Sphere::Despawn() {

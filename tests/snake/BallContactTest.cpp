@@ -142,4 +142,43 @@ TEST_F(BallContacts, BallsOnTheTrackTakePickUpsButLaunchedBallsDoNot) {
     EXPECT_FALSE(ball->exploded) << "a launched ball is not lost to a gap";
 }
 
+// The ball ends up at the target's world up × 2 plus its world forward × 2.5, taken as its
+// position under the target: a turned target turns where it lands, wherever the target stands.
+TEST_F(BallContacts, StickPlacesTheBallByTheTargetsWorldDirections) {
+    struct Case {
+        const char* name;
+        glm::vec3 position;
+        glm::vec3 euler;
+        glm::vec3 local;
+    };
+    const Case cases[] = {
+        {"unturned", {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 2.0f, 2.5f}},
+        {"moved away", {3.0f, 1.0f, 8.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 2.0f, 2.5f}},
+        {"turned 90 degrees", {0.0f, 0.0f, 0.0f}, {0.0f, 90.0f, 0.0f}, {2.5f, 2.0f, 0.0f}},
+        {"turned round", {1.0f, 0.0f, 4.0f}, {0.0f, 180.0f, 0.0f}, {0.0f, 2.0f, -2.5f}},
+        {"tipped forward", {0.0f, 0.0f, 0.0f}, {90.0f, 0.0f, 0.0f}, {0.0f, -2.5f, 2.0f}},
+        {"rolled", {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 90.0f}, {-2.0f, 0.0f, 2.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject* target = scene.CreateObject("Target");
+        target->transform().SetPositionAndRotation(c.position, engine::Transform::FromEuler(c.euler));
+        hoop::Player* player = MakePlayer(3);
+        hoop::Snake* snake = player->snake1;
+        hoop::Sphere* ball = snake->spheres[1];
+        ball->Stick(target->transform());
+        EXPECT_TRUE(ball->exploded);
+        EXPECT_EQ(snake->spheres.size(), 2u);
+        EXPECT_FALSE(ball->coll->enabled());
+        StepSeconds(0.3f);
+        EXPECT_EQ(ball->transform().parent(), &target->transform());
+        const glm::vec3 local = ball->transform().localPosition();
+        EXPECT_NEAR(local.x, c.local.x, 1e-4f);
+        EXPECT_NEAR(local.y, c.local.y, 1e-4f);
+        EXPECT_NEAR(local.z, c.local.z, 1e-4f);
+        player->Explode();
+        Step();
+    }
+}
+
 }  // namespace
