@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/trace/Trace.h"
 #include "engine/tween/TweenEngine.h"
+#include "snake/BallOutline.h"
 #include "snake/Breakable.h"
 #include "snake/Layers.h"
 #include "snake/LooseBall.h"
@@ -70,9 +71,10 @@ void Sphere::Reset(Snake* onSnake) {
         if (explodeParticles) explodeParticles->SetMaterial(material);
     }
     if (mesh) {
-        mesh->SetEnabled(true);
+        ShowMesh(true);
         mesh->transform().SetLocalPosition(glm::vec3(0.0f));
     }
+    if (outline) outline->SetColor(BallOutlineColor(GameStats::color));
     if (trail) {
         trail->Clear();
         trail->SetEmitting(true);
@@ -161,7 +163,7 @@ void Sphere::ScheduleDespawn(float delay) {
 void Sphere::Explode() {
     if (!BeginEnding()) return;
     if (coll) coll->SetEnabled(false);
-    if (mesh) mesh->SetEnabled(false);
+    ShowMesh(false);
     if (!TESTING::trackingPoint && explodeParticles) {
         if (mesh && mesh->material()) explodeParticles->SetStartColor(mesh->material()->color());
         explodeParticles->Play();
@@ -208,6 +210,11 @@ void Sphere::Stick(engine::Transform& toStick) {
     scene().tweens().LocalMove(transform(), toStick.up() * 2.0f + toStick.forward() * 2.5f, 0.2f);
 }
 
+void Sphere::ShowMesh(bool shown) {
+    if (mesh) mesh->SetEnabled(shown);
+    if (outline) outline->SetEnabled(shown);
+}
+
 void Sphere::Despawn() {
     scene().pool().Return(&gameObject());
 }
@@ -216,7 +223,7 @@ void Sphere::TESTING_update() {
     if (!TESTING::present()) return;
     TESTING_change();
     if (!isFirst && TESTING::trackingPoint) {
-        if (mesh) mesh->SetEnabled(false);
+        ShowMesh(false);
         if (TESTING_trackingPoint) TESTING_trackingPoint->SetEnabled(false);
     }
 }
@@ -225,7 +232,7 @@ void Sphere::TESTING_change() {
     if (trail) trail->SetEnabled(!TESTING::removeTrail);
     if (mesh) {
         mesh->SetCastShadows(!TESTING::removeShadow);
-        mesh->SetEnabled(!TESTING::trackingPoint);
+        ShowMesh(!TESTING::trackingPoint);
     }
     if (TESTING_trackingPoint) TESTING_trackingPoint->SetEnabled(TESTING::trackingPoint);
 }

@@ -41,6 +41,7 @@ class Sphere : public engine::Component {
     engine::ParticleSystem* explodeParticles = nullptr;  // also its renderer: it takes the ball material
     engine::ParticleSystem* feverParticles = nullptr;
     engine::SpriteRenderer* TESTING_trackingPoint = nullptr;
+    engine::SpriteRenderer* outline = nullptr;  // shown and hidden with the mesh
 
     // Run-time state.
     // The snake and player of this life, null once their objects are gone (a snake whose chain
@@ -85,6 +86,7 @@ class Sphere : public engine::Component {
 
   private:
     void Unfold();
+    void ShowMesh(bool shown);
     // The steps every ending shares; false when the ball had already ended.
     bool BeginEnding();
     void ScheduleDespawn(float delay);
