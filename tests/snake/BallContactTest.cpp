@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "SnakeWorld.h"
+#include "engine/render/TextLabel.h"
 
 namespace {
 
@@ -177,6 +181,42 @@ TEST_F(BallContacts, StickPlacesTheBallByTheTargetsWorldDirections) {
         EXPECT_NEAR(local.y, c.local.y, 1e-4f);
         EXPECT_NEAR(local.z, c.local.z, 1e-4f);
         player->Explode();
+        Step();
+    }
+}
+
+// Pick-ups in a row count up in one "+n" over the chain: above its count, riding with it, and
+// kept in from the platform's edge, where a label beside the ball was cut by the view.
+TEST_F(BallContacts, PickUpsInARowCountUpInOneLabelOverTheChain) {
+    for (float x : {0.0f, hoop::GamePlay::kLimitOneSnake, -hoop::GamePlay::kLimitOneSnake}) {
+        SCOPED_TRACE(x);
+        GameStats::ResetToStart();
+        GameStats::state = hoop::State::Playing;
+        const float z = 100.0f * (x + 2.0f);  // each pass on its own stretch of track
+        Floor(z - 5, z + 30);
+        for (int i = 0; i < 3; ++i) Pickup(x, z + 3.0f + 0.8f * static_cast<float>(i));
+        hoop::Player* player = MakePlayer(1);
+        player->transform().SetPosition({x, 0.0f, z + 0.5f});
+        hoop::Snake* snake = player->snake1;
+        StepSeconds(0.55f);
+        ASSERT_EQ(GameStats::spheresToCollectCount, 3);
+
+        std::vector<engine::GameObject*> labels;
+        for (engine::Transform* child : snake->transform().children())
+            if (child->gameObject().name() == "PlusSphere" && !child->gameObject().destroyPending())
+                labels.push_back(&child->gameObject());
+        ASSERT_EQ(labels.size(), 1u) << "one label, not one a pick-up";
+        const auto* text = labels[0]->GetComponentInChildren<engine::TextLabel>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(), "+3");
+        const glm::vec3 at = labels[0]->transform().position();
+        EXPECT_LE(std::abs(at.x), hoop::Snake::kPlusMaxX + 1e-4f);
+        EXPECT_GT(at.y, snake->countLabel->transform().position().y + 0.4f) << "clear of the count";
+        EXPECT_NEAR(at.z, snake->spheres[0]->transform().position().z, 1.0f) << "rides with the chain";
+
+        StepSeconds(1.1f);
+        EXPECT_EQ(snake->transform().Find("PlusSphere"), nullptr) << "gone a second after the last pick-up";
+        scene.Destroy(&player->gameObject());
         Step();
     }
 }
