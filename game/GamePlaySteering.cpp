@@ -53,9 +53,14 @@ void GamePlay::FollowWithCamera() {
         return;
     }
     engine::Transform& camera = mainCamera->transform();
-    const glm::vec3 target(0.0f, 2.5f, pl->transform().position().z - 6.0f);
     const glm::vec3 from = camera.position();
-    const float step = followSpeed * scene().time().smoothDeltaTime();
+    const float dt = scene().time().smoothDeltaTime();
+    // Part of the way to the side, smoothly: at the side limit the balls nearer the camera, which
+    // trail along the lead's path, would otherwise leave the view.
+    const float side = kCameraSideFollow * pl->transform().position().x;
+    const float x = from.x + (side - from.x) * std::clamp(dt * kCameraSideSmoothing, 0.0f, 1.0f);
+    const glm::vec3 target(x, 2.5f, pl->transform().position().z - 6.0f);
+    const float step = followSpeed * dt;
     const float distance = glm::distance(from, target);
     camera.SetPosition(distance <= step || distance <= 0.0f ? target
                                                             : from + (target - from) / distance * step);
@@ -82,7 +87,9 @@ void GamePlay::Steer() {
     Player* pl = player.get();
     if (!pl || !mainCamera) return;
     const glm::vec3 w = mainCamera->ScreenToWorldPoint({touchPosition.x, touchPosition.y, kSteeringDepth});
-    const float a = kSteeringGain * w.x;
+    // From the camera's own x: the camera follows the snake sideways, and a held finger must
+    // not steer on by itself.
+    const float a = kSteeringGain * (w.x - mainCamera->transform().position().x);
     if (!isTouchDown) {
         touchPositionOrigin = {a, w.y, w.z};
         isTouchDown = true;
