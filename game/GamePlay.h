@@ -41,7 +41,7 @@ class GamePlay : public RunControl {
     static constexpr float kRingTilt = -45.0f;  // degrees about x
     static inline const glm::vec3 kCameraStart{0.0f, 2.5f, -5.5f};
     // The share of the snake's sideways place the camera follows, and how fast (per second).
-    static constexpr float kCameraSideFollow = 0.6f;
+    static constexpr float kCameraSideFollow = 0.65f;
     static constexpr float kCameraSideSmoothing = 6.0f;
     // Where the camera watches the flight from, from the ring's root: high and back, so the
     // ring and the balls' arc sit in the middle of the screen with the ramp's top at the bottom.
