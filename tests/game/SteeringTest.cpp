@@ -130,6 +130,12 @@ INSTANTIATE_TEST_SUITE_P(Windows, SideLimit,
                          testing::Values(SideLimitCase{{540.0f, 960.0f}, -1.0f},
                                          SideLimitCase{{540.0f, 960.0f}, 1.0f},
                                          SideLimitCase{{720.0f, 1560.0f}, -1.0f},
-                                         SideLimitCase{{720.0f, 1560.0f}, 1.0f}));
+                                         SideLimitCase{{720.0f, 1560.0f}, 1.0f}),
+                         [](const testing::TestParamInfo<SideLimitCase>& param) {
+                             const SideLimitCase& c = param.param;
+                             return std::to_string(static_cast<int>(c.screen.x)) + "x" +
+                                    std::to_string(static_cast<int>(c.screen.y)) +
+                                    (c.side < 0.0f ? "Left" : "Right");
+                         });
 
 }  // namespace
