@@ -9,8 +9,9 @@
 #include "engine/scene/Ref.h"
 
 namespace engine {
+class Scene;
 class TextLabel;
-}
+}  // namespace engine
 
 namespace hoop {
 
@@ -62,7 +63,7 @@ class Snake : public engine::Component {
     void HitBooster(const glm::vec3& atPosition);
     void HitSphereToCollect(const glm::vec3& atPosition);
     // Needs nothing of the snake: its launched ball may outlive it.
-    static void HitSpike();
+    static void HitSpike(engine::Scene& scene);
     void HitObstacle();
     void Explode();
 

@@ -22,13 +22,13 @@ class Steering : public GameWorld {
         StepSeconds(0.5f);
     }
 
-    float PlayerX() { return game().player.get()->transform().position().x; }
+    float PlayerX() { return run().player.get()->transform().position().x; }
     // Screen x whose world point at the steering depth lies `dx` to the right of the centre.
     float ScreenXAt(float dx) {
-        const engine::Transform& view = game().mainCamera->transform();
-        glm::vec3 p = view.position() + view.forward() * hoop::GamePlay::kSteeringDepth;
+        const engine::Transform& view = run().mainCamera->transform();
+        glm::vec3 p = view.position() + view.forward() * hoop::Steering::kSteeringDepth;
         p.x += dx;
-        return game().mainCamera->WorldToScreenPoint(p).x;
+        return run().mainCamera->WorldToScreenPoint(p).x;
     }
     void Finger(bool down, float screenX) { scene.input().SetFinger(down, {screenX, 200.0f}); }
 };
@@ -37,7 +37,7 @@ TEST_F(Steering, AFingerThatSwipesOnTheMenuStartsTheRunAndGoesOnSteering) {
     Finger(true, ScreenXAt(0.0f));
     Step();
     EXPECT_EQ(GameStats::state, State::Initial);
-    EXPECT_TRUE(game().isTouchDown) << "a finger behind the menu takes its anchor points";
+    EXPECT_TRUE(game().steering.isTouchDown) << "a finger behind the menu takes its anchor points";
     Finger(true, ScreenXAt(0.3f));
     Step(2);
     ASSERT_EQ(GameStats::state, State::Playing) << "the swipe started the run and the held finger took it on";
@@ -106,13 +106,13 @@ TEST_P(SideLimit, AChainHeldThereStaysWholeInTheView) {
     Finger(true, ScreenXAt(0.0f));
     Step();
     ASSERT_EQ(GameStats::state, State::Playing);
-    hoop::Snake* snake = game().player.get()->snake1;
+    hoop::Snake* snake = run().player.get()->snake1;
     snake->CreateSpheres(14, false);
     Finger(true, ScreenXAt(c.side * 2.0f));
     StepSeconds(1.5f);
-    ASSERT_NEAR(PlayerX(), c.side * hoop::GamePlay::kLimitOneSnake, 1e-3f);
+    ASSERT_NEAR(PlayerX(), c.side * hoop::Steering::kLimitOneSnake, 1e-3f);
 
-    const engine::Camera& camera = *game().mainCamera;
+    const engine::Camera& camera = *run().mainCamera;
     const glm::vec3 right = camera.transform().right() * hoop::Sphere::kRadius;
     int seen = 0;
     for (const hoop::Sphere* ball : snake->spheres) {

@@ -5,6 +5,7 @@
 
 #include "SnakeWorld.h"
 #include "engine/render/TextLabel.h"
+#include "game/Steering.h"
 
 namespace {
 
@@ -56,9 +57,11 @@ TEST_F(BallContacts, AGapSwallowsTheBall) {
     RunUntilFewer(player->snake1, 2);
     ASSERT_TRUE(lead->exploded);
     EXPECT_EQ(lead->gameObject().layer(), hoop::layers::kFalling);
-    EXPECT_NE(lead->mesh->material(), game->sphereColorMaterial) << "its own material copy";
+    EXPECT_NE(lead->mesh->material(), hoop::RunContext::Of(scene).sphereColorMaterial)
+        << "its own material copy";
     EXPECT_EQ(lead->mesh->material()->renderQueue(), hoop::Sphere::kFallingQueue);
-    EXPECT_EQ(game->sphereColorMaterial->renderQueue(), engine::Material::kQueueGeometry);
+    EXPECT_EQ(hoop::RunContext::Of(scene).sphereColorMaterial->renderQueue(),
+              engine::Material::kQueueGeometry);
     (void)gap;
     StepSeconds(2.0f);
     EXPECT_FALSE(scene.pool().InPool(&lead->gameObject()));
@@ -188,7 +191,7 @@ TEST_F(BallContacts, StickPlacesTheBallByTheTargetsWorldDirections) {
 // Pick-ups in a row count up in one "+n" over the chain: above its count, riding with it, and
 // kept in from the platform's edge, where a label beside the ball was cut by the view.
 TEST_F(BallContacts, PickUpsInARowCountUpInOneLabelOverTheChain) {
-    for (float x : {0.0f, hoop::GamePlay::kLimitOneSnake, -hoop::GamePlay::kLimitOneSnake}) {
+    for (float x : {0.0f, hoop::Steering::kLimitOneSnake, -hoop::Steering::kLimitOneSnake}) {
         SCOPED_TRACE(x);
         GameStats::ResetToStart();
         GameStats::state = hoop::State::Playing;
