@@ -180,15 +180,13 @@ void Rings::MoveOnNext() {
 }
 
 void Rings::LeaveBehind() {
-    // The camera swoops on to the next platform, which starts just past this ring: the ring sinks
-    // and shrinks away before the camera reaches it, instead of flying back over the camera and
-    // filling the view on the way.
-    auto& tweens = scene().tweens();
-    tweens.MoveBy(transform(), {0.0f, -kLeaveSink, 0.0f}, kLeaveSeconds).SetEase(engine::Ease::InSine);
-    tweens.Scale(transform(), 0.0f, kLeaveShrinkSeconds)
-        .SetDelay(kLeaveSeconds - kLeaveShrinkSeconds)
-        .SetEase(engine::Ease::InBack);
-    scene().Destroy(&gameObject(), kLeaveSeconds + 0.1f);
+    // The camera swoops on to the next platform, which starts just past this ring: the ring drops
+    // out of sight where it stands, instead of flying back over the camera and filling the view.
+    scene()
+        .tweens()
+        .MoveBy(transform(), {0.0f, -kLeaveSink, 0.0f}, kLeaveSeconds)
+        .SetEase(engine::Ease::InQuad);
+    scene().Destroy(&gameObject(), kLeaveDestroyDelay);
 }
 
 void Rings::MoveDown(bool isOnRing) {

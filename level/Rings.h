@@ -25,10 +25,10 @@ class GravityAttractor;
 // `ring` (the disc's own spin or sway; its world position is the centre of the hit test).
 class Rings : public engine::Component {
   public:
-    // Moving on, the ring sinks this far and shrinks to nothing in its last moments, then goes.
-    static constexpr float kLeaveSeconds = 1.4f;
-    static constexpr float kLeaveShrinkSeconds = 0.4f;  // after the rotator's one-second shift
-    static constexpr float kLeaveSink = 3.0f;
+    // Moving on, the ring drops this far in this time, out of the camera's sight, and goes later.
+    static constexpr float kLeaveSink = 10.0f;
+    static constexpr float kLeaveSeconds = 0.7f;
+    static constexpr float kLeaveDestroyDelay = 2.0f;
 
     static constexpr float kHitRadius = 2.5f;  // a ball nearer the disc's centre than this is in
     static constexpr int kGemCount = 3;

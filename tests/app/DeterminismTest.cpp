@@ -52,8 +52,7 @@ std::string Hex(std::uint64_t value) {
 // reads the finger from the camera's x, so the bot's finger lies elsewhere on screen for the same
 // steering; wins, scores and balls into the boss ring over 20 seeds of levels 1, 5, 10 and 30
 // stayed the same for both bots.
-// Re-pinned when the camera's side follow went to 0.65 and a ring left behind sinks and shrinks
-// away instead of flying back over the camera.
+// Re-pinned when the camera's side follow went from 0.6 to 0.65 of the snake's sideways place.
 constexpr const char* kPinnedTrace = "51d140ae5ee2ddcf";
 
 TEST(Determinism, TheSeededFirstLevelLeavesThePinnedTrace) {

@@ -225,7 +225,7 @@ TEST_F(RingBossFunnel, FunnelAndBossKeepTheirTemplateColourOnTheFirstFrame) {
     }
 }
 
-TEST_F(RingBossFunnel, TheFunnelSinksAndShrinksAwayWithoutTheCentreOffset) {
+TEST_F(RingBossFunnel, TheFunnelDropsOutOfSightWithoutTheCentreOffset) {
     hoop::Main::SetLevel(12);
     auto* funnel = SpawnRing<hoop::RingsFunnel>("RingFunnel");
     StepSeconds(1.2f);
@@ -236,15 +236,14 @@ TEST_F(RingBossFunnel, TheFunnelSinksAndShrinksAwayWithoutTheCentreOffset) {
     EXPECT_FALSE(funnel->attractor->gameObject().activeSelf());
     EXPECT_FALSE(funnel->checker->enabled());
     StepSeconds(1.0f);
-    EXPECT_FLOAT_EQ(funnel->transform().position().z, start.z) << "no nearer the camera";
+    EXPECT_LT(
+        glm::distance(funnel->transform().position(), start - glm::vec3(0.0f, hoop::Rings::kLeaveSink, 0.0f)),
+        0.02f)
+        << "straight down, no nearer the camera";
     const glm::vec3 shift = -funnel->holeCenter->localPosition() + glm::vec3(0.0f, 0.0f, 0.5f);
     EXPECT_LT(glm::distance(funnel->rotator->position() - funnel->transform().position(), shift), 0.02f);
     EXPECT_LT(std::abs(AxisAngle(funnel->ring->localRotation(), 1)), 0.1f);
-    StepSeconds(hoop::Rings::kLeaveSeconds - 1.0f);
-    EXPECT_LT(funnel->transform().localScale().x, 1e-3f)
-        << "shrunk to nothing, so the camera never flies through it";
-    EXPECT_NEAR(funnel->transform().position().y, start.y - hoop::Rings::kLeaveSink, 0.02f);
-    StepSeconds(0.15f);
+    StepSeconds(1.05f);
     EXPECT_FALSE(scene.IsAlive(id));
 }
 
@@ -263,10 +262,10 @@ TEST_F(RingBossFunnel, TheBossMovingOnOpensItsLidsAndBurstsItsEffect) {
     StepSeconds(0.5f);
     EXPECT_LT(opener.lid1->localScale().x, 1e-3f);
     EXPECT_LT(opener.lid2->localScale().x, 1e-3f);
-    StepSeconds(hoop::Rings::kLeaveSeconds - 0.5f);
-    EXPECT_NEAR(boss->transform().position().y, start.y - hoop::Rings::kLeaveSink, 0.02f);
-    EXPECT_FLOAT_EQ(boss->transform().position().z, start.z);
-    EXPECT_LT(boss->transform().localScale().x, 1e-3f);
+    StepSeconds(1.05f);
+    EXPECT_LT(
+        glm::distance(boss->transform().position(), start - glm::vec3(0.0f, hoop::Rings::kLeaveSink, 0.0f)),
+        0.02f);
 }
 
 TEST_F(RingBossFunnel, BossAndFunnelExplodeByAQuarterTurnAndASink) {
