@@ -60,7 +60,7 @@ void Snake::AddSpheres(int count) {
         MakeWaiting(kMadePerFrame);
         if (!spheres.empty()) spheres.front()->SetFirst();
     }
-    if (!TESTING::removePlus) ShowPlus(TailPosition(), "+" + std::to_string(count));
+    if (!TESTING::removePlus) ShowPlus(TailPosition(), count);
 }
 
 void Snake::CreateSphere() {
