@@ -89,10 +89,11 @@ Session::Session(const Options& options, std::uint64_t seed, std::unique_ptr<Pla
     // Headless runs are played by the bot; in a window only when asked for. A person at the
     // window still gets the challenge and the number of attempts asked for. A played back run
     // keeps the bot's counting of attempts, without its hands.
+    // The idle bot presses the screens' buttons and never puts a finger on the run.
     const bool bot = options.headless || !options.autopilot.empty();
-    if (bot) {
+    if (bot && !playback_ && options.autopilot != "idle") {
         const auto mode = options.autopilot == "random" ? Autopilot::Mode::Random : Autopilot::Mode::Smart;
-        if (!playback_) autopilot_ = std::make_unique<Autopilot>(mode, seed);
+        autopilot_ = std::make_unique<Autopilot>(mode, seed);
     }
     if (bot || options.challenge || options.levels)
         driver_ = std::make_unique<RunDriver>(

@@ -108,6 +108,9 @@ class GamePlay : public RunControl {
 
   private:
     void Steer();
+    // Launches the chain's balls that a long frame carried past the launch trigger without the
+    // physics step seeing them in it; on the climb they would ride on for ever.
+    void LaunchCarriedPastEdge();
     void FollowWithCamera();
     // Once the snake is on the ramp: lift the camera to watch the flight. The move to the next
     // platform takes the lift back during its swoop.

@@ -16,9 +16,12 @@
 #include "engine/tween/TweenEngine.h"
 #include "game/GamePlay.h"
 #include "level/Platform.h"
+#include "level/PlatformTemplates.h"
 #include "level/Rings.h"
 #include "level/RingsFunnel.h"
 #include "snake/Player.h"
+#include "snake/Snake.h"
+#include "snake/Sphere.h"
 #include "ui/BossBar.h"
 #include "ui/ProgressBar.h"
 #include "ui/Tutorial.h"
@@ -30,6 +33,7 @@ void GamePlay::Update() {
     Player* pl = player.get();
     if (!pl) return;
     if (GameStats::state == State::Ended || GameStats::state == State::Won) return;
+    LaunchCarriedPastEdge();
     FollowWithCamera();
     const engine::Input& input = scene().input();
     // A finger on a screen's button is the button's, not the steering's.
@@ -43,6 +47,29 @@ void GamePlay::Update() {
     }
     if (isPaused) return;
     Steer();
+}
+
+void GamePlay::LaunchCarriedPastEdge() {
+    Player* pl = player.get();
+    Platform* p = platform.get();
+    if (!pl || !p) return;
+    using namespace platform_shape;
+    // The physics step has seen where the last frame left each ball: one still in the chain
+    // beyond the trigger's far side stepped over it. It flies from where it would have touched.
+    const float edge = p->transform().position().z + kRampEnd;
+    const float beyond = edge + kLaunchDepth + Sphere::kRadius;
+    const float touch = edge - Sphere::kRadius;
+    for (Snake* s : {pl->snake1.get(), pl->snake2.get()}) {
+        if (!s) continue;
+        const std::vector<Sphere*> chain = s->spheres;
+        for (Sphere* ball : chain) {
+            const glm::vec3 at = ball->transform().position();
+            if (at.z <= beyond) continue;
+            // Back down its climb (the ramp rises one for one), or onto the ramp's top.
+            const float y = ball->isOnJump ? at.y - (at.z - touch) : kRampHeight + Sphere::kRadius;
+            ball->LaunchFrom({at.x, y, touch});
+        }
+    }
 }
 
 void GamePlay::FollowWithCamera() {

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Soak test: many headless level attempts in parallel over seeds, cohorts, challenges, skins, start
-levels and both bots, each checked for crashes, sanitizer reports and the trace's invariants.
+levels, the bots (smart, random, and idle: one that presses Play and never touches the run) and
+frame times (the fixed step, or as uneven as a busy window's), each checked for crashes, sanitizer
+reports and the trace's invariants.
 
     tools/soak.py [--attempts 10000] [--jobs N] [--binary build-asan/app/hooprun] [--seed 1]
 
@@ -8,6 +10,7 @@ Invariants of every run's trace:
 - times never go back;
 - no count or score is negative;
 - every game that starts is finished (a win, a loss or a challenge's end) before the next one;
+- every attempt ends within ATTEMPT_SECONDS game seconds of setting off (of its revive, after one);
 - the level rises only after a win, by one, and never falls;
 - the score never falls within an attempt;
 - the summary line agrees with the trace (attempts, wins, losses).
@@ -27,12 +30,17 @@ COHORTS = ["", "Skip boss level", "New obstacles", "Levels countdown"]
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
                    "UndefinedBehaviorSanitizer")
 LEVELS_PER_RUN = 4
+# A whole level, ten platforms with their swoops and the mid-level screen, takes the bots 90 game
+# seconds at the most; a run that stalls never ends.
+ATTEMPT_SECONDS = 180
+BOTS = ["smart"] * 11 + ["random"] * 5 + ["idle"] * 4
 
 
 def plan(rng, index):
     challenge = rng.randrange(16) if rng.random() < 0.2 else None
     args = ["--headless", "--seed", str(rng.randrange(1 << 31)),
-            "--autopilot=" + ("random" if rng.random() < 0.25 else "smart"),
+            "--autopilot=" + rng.choice(BOTS),
+            "--frame-times", rng.choice(["fixed", "varied"]),
             "--levels", str(LEVELS_PER_RUN), "--skin", str(rng.randrange(7)),
             "--start-level", str(rng.choice([1, 2, 3, 5, 9, 10, 12, 19, 20, 30, 33, 99, 100]))]
     cohort = rng.choice(COHORTS)
@@ -51,6 +59,7 @@ def check_trace(events, summary, challenge_run, cohort):
     broken = []
     last_t = None
     attempt_from = None  # line of the open attempt's start, if any
+    attempt_t = None  # its time
     score = None
     level = None
     last_won = False
@@ -76,10 +85,13 @@ def check_trace(events, summary, challenge_run, cohort):
         if ev == "state" and e.get("to") == "Starting":
             if attempt_from is not None:
                 broken.append(f"line {number}: an attempt started before the one of line {attempt_from} ended")
-            attempt_from, score = number, None
+            attempt_from, attempt_t, score = number, t, None
             if challenge_run:
                 close_challenge()
         elif ev == "state" and e.get("to") in ("Ended", "Won") and attempt_from is not None:
+            attempt_from = None
+        if attempt_from is not None and t - attempt_t > ATTEMPT_SECONDS:
+            broken.append(f"line {attempt_from}: the attempt did not end within {ATTEMPT_SECONDS} game seconds")
             attempt_from = None
         if challenge_run and ev == "challenge_won":
             challenge_outcome = "won"
