@@ -11,6 +11,15 @@
 #include <nlohmann/json.hpp>
 
 #include "HooprunProcess.h"
+#include "app/Recording.h"
+#include "app/RunDriver.h"
+#include "app/Session.h"
+#include "core/GameStats.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIButton.h"
+#include "services/PublisherServices.h"
+#include "support/RunWorld.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -272,6 +281,76 @@ TEST_F(Replay, ADamagedRecordingIsRefusedWithOneLineAndStatusTwo) {
     EXPECT_EQ(missing.status, 2);
     const ProcessRun mixed = Run("--headless --seed 3 --replay " + dir.File("run.jsonl"));
     EXPECT_EQ(mixed.status, 2) << "the seed comes from the recording";
+}
+
+// A person's run in a window with the desktop services, recorded as the window records it: the
+// back key closes an advert card over the settings, then pauses the run and resumes it, and the
+// window is closed while the snake still rolls. Before, each back key wrote its presses out of
+// frame order (the recording was refused as having a bad line), and the replay counted attempts
+// the person's run never counted, so it parted at the last frame.
+TEST_F(Replay, APersonsWindowedRunWithBackKeysAndClosedMidRunPlaysBackAsRecorded) {
+    testing_support::RunWorld::ResetRunGlobals();
+    hoop::PublisherServices::UseProvider("desktop");
+    const std::string path = dir.File("window.jsonl");
+    {
+        app::Options options;
+        options.services = "desktop";
+        options.recordPath = path;
+        app::Session session(options, 11);
+        auto frames = [&session](int n) {
+            for (int i = 0; i < n; ++i) session.Frame(1.0f / 60);
+        };
+        // A finger's tap on the button, down for a frame and up, as the window hands it over.
+        auto tap = [&session, &frames](const char* name) {
+            engine::UIButton* button = engine::Canvas::FindActiveButton(session.scene(), name);
+            ASSERT_NE(button, nullptr) << name;
+            const glm::vec2 at = button->rect()->ScreenRect().center();
+            session.scene().input().SetFinger(true, at);
+            frames(1);
+            session.scene().input().SetFinger(false, at);
+            frames(30);
+        };
+        frames(60);
+        if (engine::Canvas::FindActiveButton(session.scene(), "DailyClaim")) tap("DailyClaim");
+        tap("SettingsButton");
+        tap("NoAdsButton");  // the store's card
+        EXPECT_FALSE(session.OnWindow({false, false, true}));
+        frames(30);
+        tap("SettingsClose");
+        tap("PlayButton");
+        frames(120);
+        ASSERT_TRUE(hoop::GameStats::state == hoop::State::Starting ||
+                    hoop::GameStats::state == hoop::State::Playing);
+        EXPECT_FALSE(session.OnWindow({false, false, true}));  // pause
+        frames(40);
+        EXPECT_FALSE(session.OnWindow({false, false, true}));  // resume
+        frames(120);
+        ASSERT_EQ(session.Summary(0).attempts, 1) << "a person's attempts are counted too";
+    }
+    hoop::PublisherServices::UseProvider("offline");
+    testing_support::RunWorld::ResetRunGlobals();
+    const app::RecordingRead read = app::ReadRecording(path);
+    ASSERT_TRUE(read.recording) << read.error;
+    EXPECT_NE(ReadFile(path).find(R"("by":"key")"), std::string::npos)
+        << "the back key's presses are its own";
+    const ProcessRun replay = Run("--headless --replay " + path);
+    EXPECT_EQ(replay.status, 0) << replay.err;
+    EXPECT_EQ(Summary(replay)["attempts"], 1);
+}
+
+// The careless bot loses with the desktop services and revives with a life or a video: the replay
+// counts each attempt once, as the run did, and does not part.
+TEST_F(Replay, ARunWithRevivesPlaysBackWithTheSameCounts) {
+    const ProcessRun original =
+        Run("--headless --autopilot=random --services desktop --now 2027-03-01T10:00 --seed 1 --levels 3 "
+            "--record " +
+            dir.File("run.jsonl") + " --trace " + dir.File("trace.jsonl"));
+    ASSERT_EQ(original.status, 0) << original.err;
+    ASSERT_NE(ReadFile(dir.File("trace.jsonl")).find(R"("ev":"revive")"), std::string::npos);
+    EXPECT_EQ(Summary(original)["attempts"], 3);
+    const ProcessRun replay = Run("--headless --replay " + dir.File("run.jsonl"));
+    EXPECT_EQ(replay.status, 0) << replay.err;
+    EXPECT_EQ(Summary(replay), Summary(original));
 }
 
 }  // namespace
