@@ -26,6 +26,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "services/PublisherServices.h"
 #include "ui/BackNavigation.h"
+#include "ui/Notice.h"
 #include "ui/PauseUI.h"
 #include "ui/PicturesAhead.h"
 #include "ui/ReplayOffer.h"
@@ -55,11 +56,13 @@ class LastRunOffer : public hoop::ReplayOffer {
 struct LiveEnd {
     int status = 0;
     bool replayAsked = false;
-    bool played = false;  // an attempt was started: this run is the one to replay
+    bool played =
+        false;  // an attempt was started (a finger on the run or not): this run is the one to replay
 };
 
+// `notice`, if given, is said on the menu as the run starts (a replay asked for that could not be shown).
 LiveEnd PlayLive(engine::Window& window, engine::Renderer& renderer, engine::DevOverlay* overlay,
-                 const Options& options, std::uint64_t seed) {
+                 const Options& options, std::uint64_t seed, const char* notice = nullptr) {
     LiveEnd end;
     LastRunOffer offer;
     Session session(options, seed);
@@ -78,6 +81,7 @@ LiveEnd PlayLive(engine::Window& window, engine::Renderer& renderer, engine::Dev
     // A store that takes no writes is said on screen too, once: at start, or at the first failed save.
     auto& store = engine::PreferenceStore::Instance();
     if (store.isOpen() && !store.writable()) hoop::SaveNotice::Show(scene);
+    if (notice) hoop::Notice::Show(scene, "ReplayNotice", notice);
     store.SetWarningSink([&scene](const std::string& message) {
         SayOnStderr(message);
         hoop::SaveNotice::Show(scene);
@@ -95,7 +99,6 @@ LiveEnd PlayLive(engine::Window& window, engine::Renderer& renderer, engine::Dev
         const float elapsed = std::chrono::duration<float>(now - last).count();
         last = now;
         session.Frame(fixedStep ? engine::Time::kDefaultStep : elapsed);
-        end.played = end.played || hoop::GameStats::state == hoop::State::Playing;
         renderer.Render(scene, window.viewSize());
         renderer.Present(window.drawableSize(), window.viewport());
         window.SwapBuffers();
@@ -108,6 +111,7 @@ LiveEnd PlayLive(engine::Window& window, engine::Renderer& renderer, engine::Dev
         if (!fixedStep) pacer.Pace(window, idle);
     }
     end.replayAsked = offer.asked();
+    end.played = session.Summary(0).attempts > 0;
     if (!options.screenshotPath.empty() && !renderer.Screenshot(options.screenshotPath)) {
         std::fprintf(stderr, "hooprun: cannot write the screenshot '%s'\n", options.screenshotPath.c_str());
         end.status = 1;
@@ -115,10 +119,11 @@ LiveEnd PlayLive(engine::Window& window, engine::Renderer& renderer, engine::Dev
     return end;
 }
 
-// A run asked for from the menu: its recording played in the window, then back to the player's
-// own store and services, with the run's globals as a fresh start leaves them.
-void ReplayFromMenu(engine::Window& window, engine::Renderer& renderer, engine::DevOverlay* overlay,
-                    const Options& options, const std::string& path) {
+// A run asked for from the menu: its last attempt played in the window, then back to the
+// player's own store and services, with the run's globals as a fresh start leaves them. Gives what
+// to tell the player when the recording could not be played (the reason goes to stderr).
+const char* ReplayFromMenu(engine::Window& window, engine::Renderer& renderer, engine::DevOverlay* overlay,
+                           const Options& options, const std::string& path) {
     engine::PreferenceStore* stores[] = {&engine::PreferenceStore::Instance(), &engine::ServiceStore()};
     std::string paths[2];
     for (int i = 0; i < 2; ++i) {
@@ -133,11 +138,14 @@ void ReplayFromMenu(engine::Window& window, engine::Renderer& renderer, engine::
     watch.screenshotPath.clear();
     watch.frames.reset();
     PreparedReplay prepared = PrepareReplay(watch, path);
-    if (prepared.playback)
-        PlayInWindow(window, renderer, overlay, prepared.options, prepared.seed,
-                     std::move(prepared.playback));
-    else
+    const char* refused = nullptr;
+    if (prepared.playback) {
+        PlayInWindow(window, renderer, overlay, prepared.options, prepared.seed, std::move(prepared.playback),
+                     true);
+    } else {
         SayOnStderr(prepared.error);
+        refused = hoop::ReplayOffer::kCannotPlay;
+    }
     for (int i = 0; i < 2; ++i) {
         if (paths[i].empty())
             stores[i]->ResetInMemory();
@@ -148,6 +156,7 @@ void ReplayFromMenu(engine::Window& window, engine::Renderer& renderer, engine::
     hoop::PublisherServices::SetCohort(options.cohort);
     hoop::GameStats::ResetToStart();
     hoop::TESTING::ResetSwitches();
+    return refused;
 }
 
 }  // namespace
@@ -190,6 +199,7 @@ int RunWindowed(const Options& options, std::uint64_t seed, std::unique_ptr<Play
 
     // A person's runs keep their recordings, the last few, beside the store.
     const ReplayFolder replays(options.dataDir.empty() ? engine::DefaultDataFolder() : options.dataDir);
+    const char* notice = nullptr;
     for (bool first = true;; first = false) {
         Options run = options;
         if (run.recordPath.empty() || !first) run.recordPath = replays.StartRun();
@@ -198,10 +208,11 @@ int RunWindowed(const Options& options, std::uint64_t seed, std::unique_ptr<Play
             first ? seed
                   : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
         engine::Random::Shared().Seed(runSeed);
-        const LiveEnd end = PlayLive(*window, *renderer, overlay.get(), run, runSeed);
+        const LiveEnd end = PlayLive(*window, *renderer, overlay.get(), run, runSeed, notice);
         if (end.status != 0 || !end.replayAsked) return end.status;
         const std::optional<std::string> last = end.played ? run.recordPath : replays.Newest(run.recordPath);
-        if (last) ReplayFromMenu(*window, *renderer, overlay.get(), run, *last);
+        notice = last ? ReplayFromMenu(*window, *renderer, overlay.get(), run, *last)
+                      : hoop::ReplayOffer::kNothingYet;
     }
 }
 

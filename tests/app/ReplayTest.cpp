@@ -13,7 +13,9 @@
 #include "HooprunProcess.h"
 #include "app/Recording.h"
 #include "app/RunDriver.h"
+#include "app/Runs.h"
 #include "app/Session.h"
+#include "app/WindowedReplay.h"
 #include "core/GameStats.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
@@ -21,6 +23,7 @@
 #include "services/PublisherServices.h"
 #include "support/RunWorld.h"
 #include "support/TempDir.h"
+#include "ui/UI.h"
 
 namespace {
 
@@ -351,6 +354,49 @@ TEST_F(Replay, ARunWithRevivesPlaysBackWithTheSameCounts) {
     const ProcessRun replay = Run("--headless --replay " + dir.File("run.jsonl"));
     EXPECT_EQ(replay.status, 0) << replay.err;
     EXPECT_EQ(Summary(replay), Summary(original));
+}
+
+// The menu's "Replay last run" shows the run's last attempt, from its start to its outcome (and the
+// menu after it), not the whole session: what came before (the menu, the reward, the settings, an earlier
+// attempt) plays through unseen.
+TEST_F(Replay, TheLastAttemptOfARecordingIsFoundFromItsStart) {
+    const std::string path = dir.File("run.jsonl");
+    ASSERT_EQ(Run("--headless --autopilot=random --seed 3 --levels 2 --record " + path).status, 0);
+    testing_support::RunWorld::ResetRunGlobals();
+    app::Options watch;
+    watch.headless = true;
+    app::PreparedReplay prepared = app::PrepareReplay(watch, path);
+    ASSERT_TRUE(prepared.playback) << prepared.error;
+    const app::RecordingEnd recorded = prepared.playback->recording().end;
+    ASSERT_EQ(recorded.attempts, 2);
+    app::Session session(prepared.options, prepared.seed, std::move(prepared.playback));
+    std::int64_t skipped = 0;
+    for (; app::BeforeLastAttempt(session); ++skipped) {
+        EXPECT_FALSE(app::LastAttemptOver(session));
+        session.Frame(0.0f);
+    }
+    EXPECT_GT(skipped, 600) << "the menu and the first attempt are passed over";
+    EXPECT_EQ(session.Summary(0).attempts, 2);
+    EXPECT_TRUE(hoop::GameStats::state == hoop::State::Starting ||
+                hoop::GameStats::state == hoop::State::Playing);
+    EXPECT_EQ(hoop::GameStats::spawnCounter, 1) << "the last attempt has just set off";
+    EXPECT_FALSE(app::LastAttemptOver(session));
+    // This bot's recording ends with the attempt's outcome; a person's goes on to the menu, where
+    // "Replay last run" is pressed, and the replay stops there.
+    std::int64_t shown = 0;
+    for (; !session.done() && !app::LastAttemptOver(session); ++shown) session.Frame(0.0f);
+    EXPECT_GT(shown, 60);
+    const app::RunSummary summary = session.Summary(0);
+    EXPECT_EQ(summary.wins + summary.losses, recorded.wins + recorded.losses) << "shown to its outcome";
+
+    // A recording made by hand counts no attempts: there is nothing to pass over.
+    WriteFile(dir.File("hand.jsonl"), HandMadeRecording(600, 0.0f));
+    testing_support::RunWorld::ResetRunGlobals();
+    app::PreparedReplay hand = app::PrepareReplay(watch, dir.File("hand.jsonl"));
+    ASSERT_TRUE(hand.playback) << hand.error;
+    app::Session handSession(hand.options, hand.seed, std::move(hand.playback));
+    EXPECT_FALSE(app::BeforeLastAttempt(handSession));
+    EXPECT_FALSE(app::LastAttemptOver(handSession));
 }
 
 }  // namespace
