@@ -29,13 +29,13 @@ class BallLife : public GameWorld {
     // obstacles.
     hoop::Snake& SnakeAt(float z, int balls) {
         hoop::UI::Instance->Play();
-        hoop::Player* player = game().player.get();
+        hoop::Player* player = run().player.get();
         hoop::Snake* snake = player->snake1.get();
         snake->CreateSpheres(balls - 1, true);
         player->transform().SetPosition({0.0f, 0.0f, platformZ() + z});
         return *snake;
     }
-    float platformZ() { return game().platform.get()->transform().position().z; }
+    float platformZ() { return game().level.platform.get()->transform().position().z; }
     bool PlatformEnded() const { return GameStats::spawnCounter > 1 || GameStats::state == State::Ended; }
 };
 
