@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <tuple>
+#include <vector>
 
 #include "app/DesktopIdentity.h"
 #include "app/FramePacer.h"
@@ -119,11 +120,12 @@ LiveEnd PlayLive(engine::Window& window, engine::Renderer& renderer, engine::Dev
     return end;
 }
 
-// A run asked for from the menu: its last attempt played in the window, then back to the
-// player's own store and services, with the run's globals as a fresh start leaves them. Gives what
-// to tell the player when the recording could not be played (the reason goes to stderr).
+// A run asked for from the menu: the last attempt of the newest of `recordings` that holds one,
+// played in the window, then back to the player's own store and services, with the run's globals
+// as a fresh start leaves them. Gives what to tell the player when there was nothing to show: a
+// recording that cannot be played (the reason goes to stderr), or none with an attempt in it.
 const char* ReplayFromMenu(engine::Window& window, engine::Renderer& renderer, engine::DevOverlay* overlay,
-                           const Options& options, const std::string& path) {
+                           const Options& options, const std::vector<std::string>& recordings) {
     engine::PreferenceStore* stores[] = {&engine::PreferenceStore::Instance(), &engine::ServiceStore()};
     std::string paths[2];
     for (int i = 0; i < 2; ++i) {
@@ -137,14 +139,20 @@ const char* ReplayFromMenu(engine::Window& window, engine::Renderer& renderer, e
     watch.recordPath.clear();
     watch.screenshotPath.clear();
     watch.frames.reset();
-    PreparedReplay prepared = PrepareReplay(watch, path);
-    const char* refused = nullptr;
-    if (prepared.playback) {
+    const char* refused = hoop::ReplayOffer::kNothingYet;
+    for (const std::string& path : recordings) {
+        PreparedReplay prepared = PrepareReplay(watch, path);
+        if (!prepared.playback) {
+            SayOnStderr(prepared.error);
+            refused = hoop::ReplayOffer::kCannotPlay;
+            break;
+        }
+        // A run of the game that only looked at the menu has no attempt to show: an older one may.
+        if (prepared.playback->recording().end.attempts == 0) continue;
         PlayInWindow(window, renderer, overlay, prepared.options, prepared.seed, std::move(prepared.playback),
                      true);
-    } else {
-        SayOnStderr(prepared.error);
-        refused = hoop::ReplayOffer::kCannotPlay;
+        refused = nullptr;
+        break;
     }
     for (int i = 0; i < 2; ++i) {
         if (paths[i].empty())
@@ -210,9 +218,9 @@ int RunWindowed(const Options& options, std::uint64_t seed, std::unique_ptr<Play
         engine::Random::Shared().Seed(runSeed);
         const LiveEnd end = PlayLive(*window, *renderer, overlay.get(), run, runSeed, notice);
         if (end.status != 0 || !end.replayAsked) return end.status;
-        const std::optional<std::string> last = end.played ? run.recordPath : replays.Newest(run.recordPath);
-        notice = last ? ReplayFromMenu(*window, *renderer, overlay.get(), run, *last)
-                      : hoop::ReplayOffer::kNothingYet;
+        const std::vector<std::string> recordings =
+            end.played ? std::vector<std::string>{run.recordPath} : replays.NewestFirst(run.recordPath);
+        notice = ReplayFromMenu(*window, *renderer, overlay.get(), run, recordings);
     }
 }
 
