@@ -25,6 +25,7 @@
 #include "engine/services/ServiceStore.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/trace/Quote.h"
 #include "services/PublisherServices.h"
 #include "ui/BackNavigation.h"
 #include "ui/Notice.h"
@@ -113,8 +114,10 @@ LiveEnd PlayLive(engine::Window& window, engine::Renderer& renderer, engine::Dev
     }
     end.replayAsked = offer.asked();
     end.played = session.Summary(0).attempts > 0;
+    session.Finish();
+    if (session.outputFailed()) end.status = 1;
     if (!options.screenshotPath.empty() && !renderer.Screenshot(options.screenshotPath)) {
-        std::fprintf(stderr, "hooprun: cannot write the screenshot '%s'\n", options.screenshotPath.c_str());
+        SayOnStderr("cannot write the screenshot " + engine::Quote(options.screenshotPath));
         end.status = 1;
     }
     return end;
