@@ -130,11 +130,30 @@ void Sphere::ReleaseFromJump() {
     isOnJump = false;
     BecomeSimulated();
     if (rigid) rigid->SetVelocity({0.0f, kLaunchUp, kLaunchForward});
+    Invoke(
+        kJudgedWithin, [this] { JudgeOverdue(); }, "JudgeOverdue");
     if (Snake* owner = snake.get()) {
         owner->spheresInAir.push_back(this);
         Snake::Remove(owner->spheres, this);
         if (isFirst) owner->ChangePivot();
     }
+}
+
+void Sphere::LaunchFrom(const glm::vec3& at) {
+    if (exploded || isReleased) return;
+    HitJump();
+    transform().SetPosition(at);
+    if (rigid) rigid->SetPosition(at);
+    ReleaseFromJump();
+}
+
+void Sphere::JudgeOverdue() {
+    if (exploded) return;
+    Explode();
+    // The controller's player judges, as the ring does; a bare scene's ball tells its own.
+    const RunContext& run = RunContext::Of(scene());
+    Player* judge = run.control() ? run.player.get() : player.get();
+    if (judge) judge->MissRingIn();
 }
 
 void Sphere::HitRingSurface() {
