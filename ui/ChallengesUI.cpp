@@ -24,7 +24,7 @@ namespace hoop {
 
 namespace {
 // About what the pop-up's goal line holds at its size before it wraps.
-constexpr std::size_t kGoalLineLength = 18;
+constexpr std::size_t kGoalLineLength = 21;
 }  // namespace
 
 namespace {
