@@ -45,13 +45,14 @@ engine::UIButton* LivesPill(engine::Transform& menu, MenuUI& screen) {
 
 const glm::vec4 kSkinsTile{0.60f, 0.40f, 0.98f, 1.0f};
 const glm::vec4 kChallengesTile{1.00f, 0.55f, 0.22f, 1.0f};
-constexpr glm::vec2 kTile{330.0f, 230.0f};
+constexpr glm::vec2 kTile{330.0f, 210.0f};
 constexpr float kTileY = 130.0f;  // from the bottom, over the replay button
 constexpr float kTileX = 200.0f;  // either side of the middle
 constexpr float kTileRadius = 64.0f;
-constexpr glm::vec2 kPlay{540.0f, 170.0f};
-constexpr float kPlayY = -400.0f;  // from the middle
-constexpr float kBestY = -560.0f;
+constexpr glm::vec2 kPlay{540.0f, 156.0f};
+// From the middle: low enough for the chain that a tall window shows lower down.
+constexpr float kPlayY = -440.0f;
+constexpr float kBestY = -576.0f;
 
 // A big tile under the play button: a picture over its caption.
 engine::UIButton* Tile(engine::Transform& menu, const char* name, float x, const glm::vec4& color,
@@ -61,7 +62,7 @@ engine::UIButton* Tile(engine::Transform& menu, const char* name, float x, const
     kit::Box(t, "Lip", kit::kCenter, {0.0f, -10.0f}, kTile, glm::vec4(glm::vec3(color) * 0.72f, 1.0f),
              kTileRadius);
     kit::Box(t, "Face", kit::kCenter, glm::vec2(0.0f), kTile, color, kTileRadius);
-    engine::UIText* caption = kit::Phrase(t, "Label", kit::kBottom, {0.0f, 22.0f}, {kTile.x - 20.0f, 60.0f},
+    engine::UIText* caption = kit::Phrase(t, "Label", kit::kBottom, {0.0f, 14.0f}, {kTile.x - 20.0f, 60.0f},
                                           phrase, 46.0f, Colors::white, false);
     caption->SetShadow({0.0f, -4.0f}, glm::vec4(0.0f, 0.0f, 0.0f, 0.22f));
     return tile;
@@ -71,7 +72,7 @@ engine::UIButton* Tile(engine::Transform& menu, const char* name, float x, const
 engine::UIButton* SkinsTile(engine::Transform& menu, MenuUI& screen) {
     engine::UIButton* tile = Tile(menu, "SkinsButton", -kTileX, kSkinsTile, "Skins");
     engine::RectTransform* ball =
-        kit::Element(tile->transform(), "Ball", kit::kTop, {0.0f, -24.0f}, glm::vec2(140.0f));
+        kit::Element(tile->transform(), "Ball", kit::kTop, {0.0f, -18.0f}, glm::vec2(122.0f));
     screen.skinsIcon = ball->gameObject().AddComponent<engine::UIBall>();
     screen.skinsIcon->SetYaw(35.0f);
     return tile;
@@ -79,7 +80,7 @@ engine::UIButton* SkinsTile(engine::Transform& menu, MenuUI& screen) {
 
 engine::UIButton* ChallengesTile(engine::Transform& menu) {
     engine::UIButton* tile = Tile(menu, "ChallengesButton", kTileX, kChallengesTile, "Challenges");
-    kit::Box(tile->transform(), "Trophy", kit::kTop, {0.0f, -22.0f}, glm::vec2(144.0f), Colors::gold)
+    kit::Box(tile->transform(), "Trophy", kit::kTop, {0.0f, -16.0f}, glm::vec2(126.0f), Colors::gold)
         ->SetSprite(ChoiceSprites::Trophy());
     return tile;
 }
@@ -118,7 +119,7 @@ MenuUI* BuildMenu(engine::Transform& canvas) {
         kit::Phrase(m, "Best", kit::kCenter, {-196.0f, kBestY}, {360.0f, 70.0f}, "Best", 50.0f, Colors::gold);
     best->SetAlignment(engine::HorizontalAlign::Right);
     menu->scoreBestLabel =
-        kit::Label(m, "Best Score", kit::kCenter, {206.0f, kBestY}, {380.0f, 80.0f}, "0", 64.0f);
+        kit::Label(m, "Best Score", kit::kCenter, {206.0f, kBestY}, {380.0f, 70.0f}, "0", 62.0f);
     menu->scoreBestLabel->SetAlignment(engine::HorizontalAlign::Left);
 
     menu->levelCompleteText = kit::Phrase(m, "Level Complete", kit::kCenter, glm::vec2(0.0f),
