@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <tuple>
 
 #include "app/DesktopIdentity.h"
 #include "app/FramePacer.h"
@@ -161,6 +162,7 @@ int RunWindowed(const Options& options, std::uint64_t seed, std::unique_ptr<Play
     engine::WindowConfig shape;
     shape.appId = kAppId;
     shape.iconPath = FindWindowIcon();
+    if (options.windowSize) std::tie(shape.width, shape.height) = *options.windowSize;
     engine::Window::Failure failure = engine::Window::Failure::None;
     auto window = engine::Window::Create(shape, &error, &failure);
     if (!window) {
