@@ -20,9 +20,14 @@ version=$(sed -n 's/^project(HoopRun VERSION \([0-9.]*\).*/\1/p' "$src/CMakeList
 [ -n "$version" ] || fail "no version in CMakeLists.txt"
 tree=$work/hooprun-$version
 mkdir -p "$tree"
-# The sources as they stand, tracked or new, without what the ignore list keeps out (builds).
-git -C "$src" ls-files -z --cached --others --exclude-standard |
-  tar -C "$src" --null --no-recursion --ignore-failed-read -cf - --files-from=- | tar -xf - -C "$tree"
+# The sources as they stand, tracked or new, without what the ignore list keeps out (builds);
+# outside a git checkout, everything but the build folders.
+if git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git -C "$src" ls-files -z --cached --others --exclude-standard |
+    tar -C "$src" --null --no-recursion --ignore-failed-read -cf - --files-from=- | tar -xf - -C "$tree"
+else
+  tar -C "$src" --exclude='./build*' --exclude=./.git -cf - . | tar -xf - -C "$tree"
+fi
 
 mkdir -p "$tree/debian/source"
 echo "3.0 (native)" >"$tree/debian/source/format"
