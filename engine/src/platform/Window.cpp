@@ -12,6 +12,25 @@
 #include "platform/WindowIcon.h"
 #include "platform/WindowInternals.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define HOOPRUN_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HOOPRUN_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef HOOPRUN_LEAK_CHECKED
+// SDL opens a D-Bus connection as its video starts; when no display can be opened it returns
+// without closing it, and the leak checker reports libdbus's read buffer at exit. Not ours to mend.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+// Said quietly: a run's standard error stays its own.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+
 namespace engine {
 
 struct Window::Impl {
