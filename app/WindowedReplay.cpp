@@ -1,9 +1,11 @@
 #include "app/WindowedReplay.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
 
+#include "app/IdleFrames.h"
 #include "app/Runs.h"
 #include "app/Session.h"
 #include "engine/canvas/Canvas.h"
@@ -12,6 +14,7 @@
 #include "engine/platform/DevOverlay.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/GameObject.h"
+#include "engine/trace/Quote.h"
 #include "ui/ScreenKit.h"
 
 namespace app {
@@ -25,8 +28,8 @@ constexpr int kMostFramesPerDraw = 8;
 engine::GameObject* AddMark(engine::Scene& scene) {
     engine::Canvas* canvas = engine::Canvas::Create(scene, "ReplayMark");
     canvas->SetSortOrder(1000);
-    hoop::kit::Label(canvas->transform(), "ReplayMarkText", {0.0f, 0.0f}, {24.0f, 24.0f}, {240.0f, 60.0f},
-                     "replay", 40.0f, hoop::kit::Colors::gold);
+    hoop::kit::Phrase(canvas->transform(), "ReplayMarkText", {0.0f, 0.0f}, {24.0f, 24.0f}, {240.0f, 60.0f},
+                      "replay", 40.0f, hoop::kit::Colors::gold);
     return &canvas->gameObject();
 }
 
@@ -47,12 +50,6 @@ struct Controls {
     }
 };
 
-void Draw(engine::Window& window, engine::Renderer& renderer, engine::Scene& scene) {
-    renderer.Render(scene, window.viewSize());
-    renderer.Present(window.drawableSize(), window.viewport());
-    window.SwapBuffers();
-}
-
 }  // namespace
 
 int PlayInWindow(engine::Window& window, engine::Renderer& renderer, engine::DevOverlay* overlay,
@@ -71,6 +68,7 @@ int PlayInWindow(engine::Window& window, engine::Renderer& renderer, engine::Dev
     double owed = 0.0;  // recorded seconds due to be played
     auto last = std::chrono::steady_clock::now();
     std::int64_t played = 0;
+    IdleFrames idleFrames;
     while (!session.done() && !controls.quit && (!options.frames || played < *options.frames)) {
         controls.Read(window.PumpEvents(ignored));
         const auto now = std::chrono::steady_clock::now();
@@ -101,8 +99,13 @@ int PlayInWindow(engine::Window& window, engine::Renderer& renderer, engine::Dev
             if (ran == kMostFramesPerDraw) owed = 0.0;
         }
         controls.step = false;
-        // A paused replay is drawn still, at a calm pace; a running one as soon as a frame is due.
-        if (ran > 0 || controls.paused) Draw(window, renderer, scene);
+        // A paused replay shows its still frame at a calm pace, drawn again only when something
+        // on it changed; a running one is drawn as soon as a frame is due.
+        const bool still = controls.paused && ran == 0 && !(overlay && options.dev);
+        if (ran > 0 || controls.paused) {
+            const std::uint64_t look = still ? SceneLook(scene, window.viewSize()) : 0;
+            ShowFrame(idleFrames.Next(still, window.visible(), look), window, renderer, scene);
+        }
         if (ran == 0) std::this_thread::sleep_for(std::chrono::milliseconds(controls.paused ? 16 : 1));
     }
     session.Finish();
@@ -111,12 +114,12 @@ int PlayInWindow(engine::Window& window, engine::Renderer& renderer, engine::Dev
         mark->SetActive(false);
         renderer.Render(scene, window.viewSize());
         if (!renderer.Screenshot(options.screenshotPath)) {
-            std::fprintf(stderr, "hooprun: cannot write the screenshot '%s'\n",
-                         options.screenshotPath.c_str());
+            SayOnStderr("cannot write the screenshot " + engine::Quote(options.screenshotPath));
             return 1;
         }
     }
-    return ReplayStatus(session);
+    const int status = ReplayStatus(session);
+    return session.outputFailed() ? std::max(status, 1) : status;
 }
 
 }  // namespace app

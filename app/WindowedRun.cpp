@@ -6,6 +6,7 @@
 
 #include "app/DesktopIdentity.h"
 #include "app/FramePacer.h"
+#include "app/IdleFrames.h"
 #include "app/QuitSignals.h"
 #include "app/ReplayFolder.h"
 #include "app/Runs.h"
@@ -89,6 +90,7 @@ LiveEnd PlayLive(engine::Window& window, engine::Renderer& renderer, engine::Dev
     const bool fixedStep = options.frames.has_value();
     auto last = std::chrono::steady_clock::now();
     FramePacer pacer;
+    IdleFrames idleFrames;
     for (std::int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
         const engine::WindowEvents events = window.PumpEvents(scene.input());
         if (events.quit || QuitRequested()) break;
@@ -98,20 +100,23 @@ LiveEnd PlayLive(engine::Window& window, engine::Renderer& renderer, engine::Dev
         last = now;
         session.Frame(fixedStep ? engine::Time::kDefaultStep : elapsed);
         end.played = end.played || hoop::GameStats::state == hoop::State::Playing;
-        renderer.Render(scene, window.viewSize());
-        renderer.Present(window.drawableSize(), window.viewport());
-        window.SwapBuffers();
-        if (session.done() || offer.asked()) break;
         // Only the pause screen and an unseen window idle: an advert's countdown still moves.
         const hoop::BackNavigation* back = hoop::BackNavigation::Instance;
-        const bool idle =
-            (back && back->pause && back->pause->showing()) || !window.focused() || window.minimized();
+        const bool paused = back && back->pause && back->pause->showing();
+        const bool idle = paused || !window.focused() || !window.visible();
+        // The developers' panel answers the mouse at once: with it the frame is always drawn.
+        const bool still = idle && !overlay;
+        const std::uint64_t look = still ? SceneLook(scene, window.viewSize()) : 0;
+        ShowFrame(idleFrames.Next(still, window.visible(), look), window, renderer, scene);
+        if (session.done() || offer.asked()) break;
         // Runs of a set number of frames (screenshots, tests) go as fast as they can.
         if (!fixedStep) pacer.Pace(window, idle);
     }
     end.replayAsked = offer.asked();
+    session.Finish();
+    if (session.outputFailed()) end.status = 1;
     if (!options.screenshotPath.empty() && !renderer.Screenshot(options.screenshotPath)) {
-        std::fprintf(stderr, "hooprun: cannot write the screenshot '%s'\n", options.screenshotPath.c_str());
+        SayOnStderr("cannot write the screenshot " + engine::Quote(options.screenshotPath));
         end.status = 1;
     }
     return end;
