@@ -215,8 +215,6 @@ int Run(int argc, char** argv) {
     // Tests and bots get the offline services unless they ask; a person playing gets the
     // desktop stand-ins.
     Options run = options;
-    // Whatever the run keeps (recordings, baked glyphs) goes where its store went.
-    if (scratch) run.dataDir = folder;
     if (run.services.empty()) run.services = options.headless ? "offline" : "desktop";
     // A window's runs keep their recordings beside the store they play on: a bot's in its own
     // folder, not among the player's. A data folder left alone (no lock) gets none of them; they

@@ -181,10 +181,11 @@ int RunWindowed(const Options& options, std::uint64_t seed, std::unique_ptr<Play
     if (storesReady) storesReady();
     engine::RendererConfig look;
     // Baked glyphs are kept so that the next start draws text at once: in the player's cache
-    // folder, or in the folder a run was given (a bot's temporary one among them), which the run
-    // then keeps everything in.
-    look.glyphFolder = options.dataDir.empty() ? engine::DefaultCacheFolder()
-                                               : (std::filesystem::path(options.dataDir) / "glyphs").string();
+    // folder when the run plays on the player's data folder, else in the folder it keeps its
+    // files in (a bot's temporary one, or --data-dir's), which then holds everything of the run.
+    const bool playersFolder = options.dataDir.empty() || options.dataDir == engine::DefaultDataFolder();
+    look.glyphFolder = playersFolder ? engine::DefaultCacheFolder()
+                                     : (std::filesystem::path(options.dataDir) / "glyphs").string();
     auto renderer = engine::Renderer::Create(look, &error);
     if (!renderer) {
         std::fprintf(stderr, "hooprun: cannot start the renderer: %s\n", error.c_str());
