@@ -135,9 +135,17 @@ const std::map<std::string, OptionSpec>& Specs() {
          {Value::Optional,
           [](Options& o, const std::string& v) {
               const std::string mode = v.empty() ? "smart" : v;
-              if (mode != "smart" && mode != "random")
-                  return "--autopilot takes smart or random, got " + engine::Quote(v);
+              if (mode != "smart" && mode != "random" && mode != "idle")
+                  return "--autopilot takes smart, random or idle, got " + engine::Quote(v);
               o.autopilot = mode;
+              return std::string();
+          }}},
+        {"--frame-times",
+         {Value::Required,
+          [](Options& o, const std::string& v) {
+              if (v != "fixed" && v != "varied")
+                  return "--frame-times takes fixed or varied, got " + engine::Quote(v);
+              o.variedFrames = v == "varied";
               return std::string();
           }}},
         {"--levels",
@@ -271,7 +279,7 @@ std::string Refused(const LongOptions& options, const std::string& arg, int opti
 // likely meant as its value, given the way other options take theirs.
 std::string UnexpectedArgument(const std::string& arg, bool afterBareAutopilot) {
     const std::string error = "unexpected argument " + engine::Quote(arg);
-    if (afterBareAutopilot && (arg == "smart" || arg == "random"))
+    if (afterBareAutopilot && (arg == "smart" || arg == "random" || arg == "idle"))
         return error + ": --autopilot takes its value only as --autopilot=" + arg;
     return error + " (try --help)";
 }
@@ -282,6 +290,8 @@ std::string CheckCombination(const Options& o) {
         return "--screenshot needs the renderer; leave out --headless (SDL's offscreen driver works "
                "without a display)";
     if (o.headless && o.windowSize) return "--window is for a window; leave out --headless";
+    if (!o.headless && o.variedFrames)
+        return "--frame-times varied is for headless runs (a window's frames are as long as they take)";
     // In a window a person may open a challenge's pop-up with --show challenges; otherwise these
     // two steer only the bot.
     if (!o.headless && o.autopilot.empty() && o.levels)
@@ -383,9 +393,12 @@ std::string UsageText() {
          "no window, no GL, no audio device; without --frames or --levels the run stops after 600 "
          "frames (10 game seconds)"},
         {"--seed N", "seed of the shared generator (default: the clock)"},
-        {"--autopilot[=smart|random]",
-         "a bot finger plays and presses the screens' buttons; its mode comes only after '=' "
-         "(default: smart)"},
+        {"--autopilot[=smart|random|idle]",
+         "a bot finger plays and presses the screens' buttons; idle only presses them and never "
+         "touches the run; its mode comes only after '=' (default: smart)"},
+        {"--frame-times fixed|varied",
+         "a headless run's frames: 1/60 s each (default), or as uneven as a busy window's, from "
+         "the seed"},
         {"--levels N", "stop after N level attempts, won or lost (the bot's runs)"},
         {"--start-level L", "store L as the level to play next"},
         {"--challenge I",

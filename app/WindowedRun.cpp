@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <tuple>
+#include <vector>
 
 #include "app/DesktopIdentity.h"
 #include "app/FramePacer.h"
@@ -29,6 +30,7 @@
 #include "engine/trace/Quote.h"
 #include "services/PublisherServices.h"
 #include "ui/BackNavigation.h"
+#include "ui/Notice.h"
 #include "ui/PauseUI.h"
 #include "ui/PicturesAhead.h"
 #include "ui/ReplayOffer.h"
@@ -58,11 +60,13 @@ class LastRunOffer : public hoop::ReplayOffer {
 struct LiveEnd {
     int status = 0;
     bool replayAsked = false;
-    bool played = false;  // an attempt was started: this run is the one to replay
+    bool played =
+        false;  // an attempt was started (a finger on the run or not): this run is the one to replay
 };
 
+// `notice`, if given, is said on the menu as the run starts (a replay asked for that could not be shown).
 LiveEnd PlayLive(engine::Window& window, engine::Renderer& renderer, engine::DevOverlay* overlay,
-                 const Options& options, std::uint64_t seed) {
+                 const Options& options, std::uint64_t seed, const char* notice = nullptr) {
     LiveEnd end;
     LastRunOffer offer;
     Session session(options, seed);
@@ -81,6 +85,7 @@ LiveEnd PlayLive(engine::Window& window, engine::Renderer& renderer, engine::Dev
     // A store that takes no writes is said on screen too, once: at start, or at the first failed save.
     auto& store = engine::PreferenceStore::Instance();
     if (store.isOpen() && !store.writable()) hoop::SaveNotice::Show(scene);
+    if (notice) hoop::Notice::Show(scene, "ReplayNotice", notice);
     store.SetWarningSink([&scene](const std::string& message) {
         SayOnStderr(message);
         hoop::SaveNotice::Show(scene);
@@ -99,7 +104,6 @@ LiveEnd PlayLive(engine::Window& window, engine::Renderer& renderer, engine::Dev
         const float elapsed = std::chrono::duration<float>(now - last).count();
         last = now;
         session.Frame(fixedStep ? engine::Time::kDefaultStep : elapsed);
-        end.played = end.played || hoop::GameStats::state == hoop::State::Playing;
         // Only the pause screen and an unseen window idle: an advert's countdown still moves.
         const hoop::BackNavigation* back = hoop::BackNavigation::Instance;
         const bool paused = back && back->pause && back->pause->showing();
@@ -113,6 +117,7 @@ LiveEnd PlayLive(engine::Window& window, engine::Renderer& renderer, engine::Dev
         if (!fixedStep) pacer.Pace(window, idle);
     }
     end.replayAsked = offer.asked();
+    end.played = session.Summary(0).attempts > 0;
     session.Finish();
     if (session.outputFailed()) end.status = 1;
     if (!options.screenshotPath.empty() && !renderer.Screenshot(options.screenshotPath)) {
@@ -122,10 +127,12 @@ LiveEnd PlayLive(engine::Window& window, engine::Renderer& renderer, engine::Dev
     return end;
 }
 
-// A run asked for from the menu: its recording played in the window, then back to the player's
-// own store and services, with the run's globals as a fresh start leaves them.
-void ReplayFromMenu(engine::Window& window, engine::Renderer& renderer, engine::DevOverlay* overlay,
-                    const Options& options, const std::string& path) {
+// A run asked for from the menu: the last attempt of the newest of `recordings` that holds one,
+// played in the window, then back to the player's own store and services, with the run's globals
+// as a fresh start leaves them. Gives what to tell the player when there was nothing to show: a
+// recording that cannot be played (the reason goes to stderr), or none with an attempt in it.
+const char* ReplayFromMenu(engine::Window& window, engine::Renderer& renderer, engine::DevOverlay* overlay,
+                           const Options& options, const std::vector<std::string>& recordings) {
     engine::PreferenceStore* stores[] = {&engine::PreferenceStore::Instance(), &engine::ServiceStore()};
     std::string paths[2];
     for (int i = 0; i < 2; ++i) {
@@ -139,12 +146,21 @@ void ReplayFromMenu(engine::Window& window, engine::Renderer& renderer, engine::
     watch.recordPath.clear();
     watch.screenshotPath.clear();
     watch.frames.reset();
-    PreparedReplay prepared = PrepareReplay(watch, path);
-    if (prepared.playback)
-        PlayInWindow(window, renderer, overlay, prepared.options, prepared.seed,
-                     std::move(prepared.playback));
-    else
-        SayOnStderr(prepared.error);
+    const char* refused = hoop::ReplayOffer::kNothingYet;
+    for (const std::string& path : recordings) {
+        PreparedReplay prepared = PrepareReplay(watch, path);
+        if (!prepared.playback) {
+            SayOnStderr(prepared.error);
+            refused = hoop::ReplayOffer::kCannotPlay;
+            break;
+        }
+        // A run of the game that only looked at the menu has no attempt to show: an older one may.
+        if (prepared.playback->recording().end.attempts == 0) continue;
+        PlayInWindow(window, renderer, overlay, prepared.options, prepared.seed, std::move(prepared.playback),
+                     true);
+        refused = nullptr;
+        break;
+    }
     for (int i = 0; i < 2; ++i) {
         if (paths[i].empty())
             stores[i]->ResetInMemory();
@@ -155,6 +171,7 @@ void ReplayFromMenu(engine::Window& window, engine::Renderer& renderer, engine::
     hoop::PublisherServices::SetCohort(options.cohort);
     hoop::GameStats::ResetToStart();
     hoop::TESTING::ResetSwitches();
+    return refused;
 }
 
 }  // namespace
@@ -206,6 +223,7 @@ int RunWindowed(const Options& options, std::uint64_t seed, std::unique_ptr<Play
     // A person's runs keep their recordings, the last few, beside the store (a bot's temporary
     // one, for its runs).
     const ReplayFolder replays(options.dataDir.empty() ? engine::DefaultDataFolder() : options.dataDir);
+    const char* notice = nullptr;
     for (bool first = true;; first = false) {
         Options run = options;
         if (run.recordPath.empty() || !first) run.recordPath = replays.StartRun();
@@ -214,10 +232,11 @@ int RunWindowed(const Options& options, std::uint64_t seed, std::unique_ptr<Play
             first ? seed
                   : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
         engine::Random::Shared().Seed(runSeed);
-        const LiveEnd end = PlayLive(*window, *renderer, overlay.get(), run, runSeed);
+        const LiveEnd end = PlayLive(*window, *renderer, overlay.get(), run, runSeed, notice);
         if (end.status != 0 || !end.replayAsked) return end.status;
-        const std::optional<std::string> last = end.played ? run.recordPath : replays.Newest(run.recordPath);
-        if (last) ReplayFromMenu(*window, *renderer, overlay.get(), run, *last);
+        const std::vector<std::string> recordings =
+            end.played ? std::vector<std::string>{run.recordPath} : replays.NewestFirst(run.recordPath);
+        notice = ReplayFromMenu(*window, *renderer, overlay.get(), run, recordings);
     }
 }
 

@@ -74,7 +74,10 @@ TEST(CommandLine, BadOptionsAndValuesFailWithOneLineAndStatusTwo) {
                            "--window 99x960",
                            "--window 540x9000",
                            "--window 540x960x2",
-                           "--headless --window 540x960"};
+                           "--headless --window 540x960",
+                           "--headless --frame-times jittery",
+                           "--headless --frame-times",
+                           "--frame-times varied"};
     TempDir dir;
     for (const char* args : cases) {
         SCOPED_TRACE(args);
@@ -136,7 +139,8 @@ TEST(CommandLine, FollowsGnuHabits) {
         {{"--st=3"}, false, false, ""},
         {{"--headless=1"}, false, false, "--headless takes no value"},
         {{"--head=1"}, false, false, "--headless takes no value"},
-        {{"--fram"}, false, false, "--frames needs a value"},
+        {{"--trac"}, false, false, "--trace needs a value"},
+        {{"--fram", "3"}, false, false, "option '--fram' is ambiguous: --frame-times, --frames"},
         {{"--headlessly"}, false, false, "unknown option '--headlessly'"},
         {{"--auto", "smart"}, false, false, "--autopilot takes its value only as --autopilot=smart"},
         {{"--autopilot", "--headless", "smart"}, false, false, "unexpected argument 'smart' (try --help)"},
@@ -158,8 +162,8 @@ TEST(CommandLine, FollowsGnuHabits) {
 }
 
 TEST(CommandLine, TakesUniqueAbbreviationsAndEachValueForm) {
-    const auto parsed = app::ParseCommandLine({"--head", "--see", "9", "--fr=40", "--auto=random", "--data",
-                                               "d", "--start", "3", "--sk=1", "--sho", "lives"});
+    const auto parsed = app::ParseCommandLine({"--head", "--see", "9", "--frames=40", "--auto=random",
+                                               "--data", "d", "--start", "3", "--sk=1", "--sho", "lives"});
     ASSERT_EQ(parsed.error, "");
     EXPECT_TRUE(parsed.options.headless);
     EXPECT_EQ(parsed.options.seed, 9u);
@@ -241,7 +245,7 @@ TEST(CommandLine, HelpAndVersionSucceed) {
         EXPECT_EQ(help.status, 0);
         EXPECT_TRUE(help.err.empty()) << help.err;
         EXPECT_EQ(help.out.rfind("Usage: hooprun", 0), 0u) << help.out;
-        EXPECT_NE(help.out.find("--autopilot[=smart|random]"), std::string::npos);
+        EXPECT_NE(help.out.find("--autopilot[=smart|random|idle]"), std::string::npos);
         EXPECT_NE(help.out.find("only after '='"), std::string::npos);
         EXPECT_NE(help.out.find("-h, --help"), std::string::npos);
         EXPECT_NE(help.out.find("-V, --version"), std::string::npos);
