@@ -50,20 +50,25 @@ long DifferentPixels(const std::string& a, const std::string& b) {
 // off, or a ball off by a little, shows in many pixels.
 constexpr const char* kRun = "--autopilot --seed 3 --frames 420";
 
+// Each test makes the windowed run it compares against, so that ctest can run them side by side.
 class ReplayScreenshot : public testing::Test {
   protected:
     void SetUp() override { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
     ProcessRun Run(const std::string& args, const std::string& data) {
         return RunHooprun(args + " --data-dir " + dir.File(data), dir);
     }
+    // The windowed run, recorded to window.jsonl, its last frame shot to original.png.
+    void RunOriginal() {
+        const ProcessRun original = Run(std::string(kRun) + " --record " + dir.File("window.jsonl") +
+                                            " --screenshot " + dir.File("original.png"),
+                                        "a");
+        ASSERT_EQ(original.status, 0) << original.err;
+    }
     TempDir dir;
 };
 
 TEST_F(ReplayScreenshot, AWindowedReplayOfAHeadlessRecordingEndsOnTheOriginalWindowedRunsFrame) {
-    const ProcessRun original = Run(std::string(kRun) + " --record " + dir.File("window.jsonl") +
-                                        " --screenshot " + dir.File("original.png"),
-                                    "a");
-    ASSERT_EQ(original.status, 0) << original.err;
+    ASSERT_NO_FATAL_FAILURE(RunOriginal());
     const ProcessRun headless =
         Run(std::string("--headless ") + kRun + " --record " + dir.File("headless.jsonl"), "b");
     ASSERT_EQ(headless.status, 0) << headless.err;
@@ -72,12 +77,19 @@ TEST_F(ReplayScreenshot, AWindowedReplayOfAHeadlessRecordingEndsOnTheOriginalWin
         Run("--replay " + dir.File("headless.jsonl") + " --screenshot " + dir.File("replay.png"), "c");
     ASSERT_EQ(replay.status, 0) << replay.err;
     EXPECT_EQ(DifferentPixels(dir.File("original.png"), dir.File("replay.png")), 0);
+}
 
-    // The window's own recording too, and it differs from a frame earlier: the comparison sees a frame.
+TEST_F(ReplayScreenshot, TheWindowsOwnRecordingReplaysToItsLastFrame) {
+    ASSERT_NO_FATAL_FAILURE(RunOriginal());
     const ProcessRun own =
         Run("--replay " + dir.File("window.jsonl") + " --screenshot " + dir.File("own.png"), "d");
     ASSERT_EQ(own.status, 0) << own.err;
     EXPECT_EQ(DifferentPixels(dir.File("original.png"), dir.File("own.png")), 0);
+}
+
+// The comparison sees a frame: the same replay stopped one frame short differs widely.
+TEST_F(ReplayScreenshot, AReplayStoppedAFrameEarlyDiffersFromTheOriginal) {
+    ASSERT_NO_FATAL_FAILURE(RunOriginal());
     const ProcessRun early = Run(
         "--replay " + dir.File("window.jsonl") + " --frames 419 --screenshot " + dir.File("early.png"), "e");
     ASSERT_EQ(early.status, 0) << early.err;
