@@ -31,7 +31,7 @@ std::string LevelText() {
 
 void GamePlay::EndGame() {
     SoundBase::StopBackgroundMusic();
-    PublisherServices::OnGameFinished(false, static_cast<float>(GameStats::score), LevelText(), nullptr);
+    PublisherServices::OnGameFinished(false, static_cast<float>(GameStats::score), LevelText());
     engine::Trace::Instance().Emit(
         "game_finished", {{"complete", false}, {"score", GameStats::score}, {"level", Main::level()}});
     if (mainCamera) scene().tweens().ShakePosition(mainCamera->transform(), 0.25f, 0.25f, 25, 90.0f, true);
@@ -100,8 +100,7 @@ void GamePlay::WinGame() {
     if (GameStats::state == State::Won) return;
     SoundBase::StopBackgroundMusic();
     const int wonLevel = Main::level();
-    PublisherServices::OnGameFinished(true, static_cast<float>(GameStats::score), std::to_string(wonLevel),
-                                      nullptr);
+    PublisherServices::OnGameFinished(true, static_cast<float>(GameStats::score), std::to_string(wonLevel));
     engine::Trace::Instance().Emit("game_finished",
                                    {{"complete", true}, {"score", GameStats::score}, {"level", wonLevel}});
     Main::SetLevel(wonLevel + 1);

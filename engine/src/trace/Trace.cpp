@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/trace/EventJson.h"
+
 namespace engine {
 
 Trace& Trace::Instance() {
@@ -20,15 +22,16 @@ void Trace::Close() {
     if (out_.is_open()) out_.close();
 }
 
-void Trace::Emit(const std::string& event, const nlohmann::json& fields) {
+void Trace::Emit(const std::string& event, const EventFields& fields) {
     if (!enabled()) return;
     // Game time rounded to the microsecond keeps the text stable across platforms.
     const double t = clock_ ? std::round(clock_() * 1e6) / 1e6 : 0.0;
     nlohmann::ordered_json line;
     line["t"] = t;
     line["ev"] = event;
-    if (fields.is_object())
-        for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
+    // Through a plain object first: the fields come out in the order of their names.
+    const nlohmann::json object = ToJson(fields);
+    for (auto it = object.begin(); it != object.end(); ++it) line[it.key()] = it.value();
     // Each line reaches the system whole, at once: a run killed at any moment leaves a trace that
     // parses to its last line.
     const std::string text = line.dump();

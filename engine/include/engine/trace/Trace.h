@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/trace/EventFields.h"
 
 namespace engine {
 
@@ -25,7 +25,7 @@ class Trace {
         listener_ = std::move(listener);
     }
 
-    void Emit(const std::string& event, const nlohmann::json& fields = nlohmann::json::object());
+    void Emit(const std::string& event, const EventFields& fields = {});
     std::size_t eventCount() const { return count_; }
 
   private:
