@@ -14,7 +14,6 @@ Trace& Trace::Instance() {
 bool Trace::Open(const std::string& path) {
     Close();
     out_.open(path, std::ios::out | std::ios::trunc);
-    count_ = 0;
     return out_.is_open();
 }
 
@@ -39,7 +38,6 @@ void Trace::Emit(const std::string& event, const EventFields& fields) {
         const std::string whole = text + '\n';
         out_.write(whole.data(), static_cast<std::streamsize>(whole.size()));
         out_.flush();
-        ++count_;
     }
     if (listener_) listener_(event, text);
 }

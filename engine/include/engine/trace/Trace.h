@@ -26,13 +26,11 @@ class Trace {
     }
 
     void Emit(const std::string& event, const EventFields& fields = {});
-    std::size_t eventCount() const { return count_; }
 
   private:
     std::ofstream out_;
     std::function<double()> clock_;
     std::function<void(const std::string&, const std::string&)> listener_;
-    std::size_t count_ = 0;
 };
 
 }  // namespace engine
