@@ -97,8 +97,8 @@ void GamePlay::UpdateBackground() {
         engine::RenderSettings& settings = engine::RenderWorld::Of(scene()).settings();
         settings.fog = true;
         settings.fogColor = look->fog;
-        settings.fogStartDistance = 28.0f;
-        settings.fogEndDistance = 95.0f;
+        settings.fogStartDistance = kFogStartDistance;
+        settings.fogEndDistance = kFogEndDistance;
         settings.backdropTop = look->top;
         settings.backdropBottom = look->bottom;
     }

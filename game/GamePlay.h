@@ -78,7 +78,7 @@ class GamePlay : public RunControl {
 
     // Set-up and level assembly.
     void Reset() override;
-    void ResetWin();
+    void ResetWin();  // for a screen control: the game's own flow never calls it
     void DestroyAll();
     void CreateBulk();
     void UpdateSkin() override;

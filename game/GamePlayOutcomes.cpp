@@ -125,7 +125,8 @@ void GamePlay::Revive() {
     GameStats::spawnCounterTotal -= 1;
     if (mainCamera)
         mainCamera->transform().SetPosition(
-            {0.0f, 2.5f, kPlatformSpacing * static_cast<float>(GameStats::spawnCounterTotal) - 5.5f});
+            kCameraStart +
+            glm::vec3(0.0f, 0.0f, kPlatformSpacing * static_cast<float>(GameStats::spawnCounterTotal)));
     GameStats::ResetRevive();
     if (ProgressBar::Instance) {
         ProgressBar::Instance->Reset();
