@@ -21,25 +21,21 @@ class EventValue {
     using Array = std::vector<EventValue>;
     using Object = std::vector<EventField>;
 
-    EventValue() = default;
-    EventValue(std::nullptr_t) {}
-    EventValue(bool on) : value_(on) {}
+    // Defined below, once EventField is complete: the variant's own members need it whole.
+    EventValue();
+    EventValue(std::nullptr_t);
+    EventValue(bool on);
     template <class Whole>
-    requires(std::is_integral_v<Whole> && !std::is_same_v<Whole, bool>) EventValue(Whole n) {
-        if constexpr (std::is_signed_v<Whole>)
-            value_ = static_cast<std::int64_t>(n);
-        else
-            value_ = static_cast<std::uint64_t>(n);
-    }
-    EventValue(double x) : value_(x) {}
-    EventValue(float x) : value_(static_cast<double>(x)) {}
-    EventValue(const char* text) : value_(std::string(text)) {}
-    EventValue(std::string text) : value_(std::move(text)) {}
-    EventValue(std::string_view text) : value_(std::string(text)) {}
+    requires(std::is_integral_v<Whole> && !std::is_same_v<Whole, bool>) EventValue(Whole n);
+    EventValue(double x);
+    EventValue(float x);
+    EventValue(const char* text);
+    EventValue(std::string text);
+    EventValue(std::string_view text);
     // {a, b, c}: a list.
-    EventValue(std::initializer_list<EventValue> items) : value_(Array(items)) {}
-    EventValue(Array items) : value_(std::move(items)) {}
-    EventValue(Object fields) : value_(std::move(fields)) {}
+    EventValue(std::initializer_list<EventValue> items);
+    EventValue(Array items);
+    EventValue(Object fields);
 
     using Variant =
         std::variant<std::nullptr_t, bool, std::int64_t, std::uint64_t, double, std::string, Array, Object>;
@@ -53,6 +49,25 @@ struct EventField {
     std::string name;
     EventValue value;
 };
+
+inline EventValue::EventValue() = default;
+inline EventValue::EventValue(std::nullptr_t) {}
+inline EventValue::EventValue(bool on) : value_(on) {}
+template <class Whole>
+requires(std::is_integral_v<Whole> && !std::is_same_v<Whole, bool>) EventValue::EventValue(Whole n) {
+    if constexpr (std::is_signed_v<Whole>)
+        value_ = static_cast<std::int64_t>(n);
+    else
+        value_ = static_cast<std::uint64_t>(n);
+}
+inline EventValue::EventValue(double x) : value_(x) {}
+inline EventValue::EventValue(float x) : value_(static_cast<double>(x)) {}
+inline EventValue::EventValue(const char* text) : value_(std::string(text)) {}
+inline EventValue::EventValue(std::string text) : value_(std::move(text)) {}
+inline EventValue::EventValue(std::string_view text) : value_(std::string(text)) {}
+inline EventValue::EventValue(std::initializer_list<EventValue> items) : value_(Array(items)) {}
+inline EventValue::EventValue(Array items) : value_(std::move(items)) {}
+inline EventValue::EventValue(Object fields) : value_(std::move(fields)) {}
 
 // An event's named values, in the order given: {{"level", 3}, {"complete", true}}. A name given
 // twice keeps its first value. Written out, the names come in alphabetical order.
