@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <tuple>
 
 #include "app/DesktopIdentity.h"
 #include "app/FramePacer.h"
@@ -159,6 +160,7 @@ int RunWindowed(const Options& options, std::uint64_t seed, std::unique_ptr<Play
     engine::WindowConfig shape;
     shape.appId = kAppId;
     shape.iconPath = FindWindowIcon();
+    if (options.windowSize) std::tie(shape.width, shape.height) = *options.windowSize;
     auto window = engine::Window::Create(shape, &error);
     if (!window) {
         std::fprintf(stderr, "hooprun: cannot open a window: %s (try --headless)\n", error.c_str());

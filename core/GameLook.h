@@ -44,8 +44,5 @@ std::vector<std::shared_ptr<engine::Texture>> MakeBackdropSprites();
 
 inline const glm::vec4 kFeverColor{1.0f, 0.42f, 0.12f, 1.0f};     // hot orange
 inline const glm::vec4 kObstacleColor{0.97f, 0.97f, 1.0f, 1.0f};  // clean white blocks
-// Where every backdrop's fog starts and where it hides the track whole, in metres from the camera.
-constexpr float kFogStartDistance = 28.0f;
-constexpr float kFogEndDistance = 95.0f;
 
 }  // namespace hoop

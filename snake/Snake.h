@@ -8,8 +8,9 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class Scene;
 class TextLabel;
-}
+}  // namespace engine
 
 namespace hoop {
 
@@ -55,7 +56,7 @@ class Snake : public engine::Component {
     void HitBooster(const glm::vec3& atPosition);
     void HitSphereToCollect(const glm::vec3& atPosition);
     // Needs nothing of the snake: its launched ball may outlive it.
-    static void HitSpike();
+    static void HitSpike(engine::Scene& scene);
     void HitObstacle();
     void Explode();
 

@@ -10,6 +10,8 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 jobs=$(nproc 2>/dev/null || echo 2)
 ./tools/build.sh release
 ctest --test-dir build --output-on-failure -j "$jobs"
+# Every screen drawn at three shapes in two languages: only that each one draws is checked here.
+python3 tools/screens.py --bin build/app/hooprun --out build/screens --jobs "$jobs" >/dev/null
 ./tools/build.sh clang
 ctest --test-dir build-clang --output-on-failure -j "$jobs"
 ./tools/build.sh sanitize

@@ -89,7 +89,7 @@ TEST(ScreenFlow, TheMidGameOfferOpensOnPlatformSevenOnlyWithAnAdvertReady) {
         EXPECT_EQ(Overlays(world.ui()), ready ? "midGame" : "");
         EXPECT_FALSE(world.ui().inputEnabled()) << "the run's input stays with the steering";
         EXPECT_EQ(world.Tappable("ContinueButton"), ready) << "the offer takes taps through its own receiver";
-        EXPECT_EQ(world.game().player.get()->isMoving, !ready) << "the run is halted behind the offer";
+        EXPECT_EQ(world.run().player.get()->isMoving, !ready) << "the run is halted behind the offer";
     }
 }
 
@@ -119,7 +119,7 @@ TEST(ScreenFlow, ContinueAndWatchOnTheMidGameOfferBothResumeTheRun) {
         EXPECT_EQ(Overlays(world.ui()), "") << "the offer hides itself at once";
         EXPECT_EQ(world.publisher->interstitials - before, c.adverts);
         world.StepSeconds(0.6f);
-        EXPECT_TRUE(world.game().player.get()->isMoving) << "the snake sets off half a second later";
+        EXPECT_TRUE(world.run().player.get()->isMoving) << "the snake sets off half a second later";
         EXPECT_EQ(GameStats::spheresCount, c.balls);
     }
 }

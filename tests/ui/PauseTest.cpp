@@ -40,7 +40,7 @@ Outcome Back() {
 }
 
 float RunZ(ScreenWorld& world) {
-    return world.game().player.get()->transform().position().z;
+    return world.run().player.get()->transform().position().z;
 }
 
 void StartRun(ScreenWorld& world) {
