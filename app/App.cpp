@@ -11,15 +11,18 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/OutputPaths.h"
 #include "app/QuitSignals.h"
 #include "app/Runs.h"
 #include "app/TemporaryFolder.h"
 #include "app/VideoDriver.h"
+#include "core/DateTime.h"
 #include "engine/random/Random.h"
 #include "engine/services/ServiceStore.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Quote.h"
+#include "engine/trace/Trace.h"
 #include "engine/trace/TraceFile.h"
 #include "services/PublisherServices.h"
 
@@ -61,6 +64,9 @@ FolderState LockFolder(const std::string& folder, engine::DataFolderLock& lock) 
         case engine::DataFolderLock::Result::InUse:
             SayOnStderr(error);
             return FolderState::InUse;
+        case engine::DataFolderLock::Result::Refused:
+            SayOnStderr(error);
+            return FolderState::MemoryOnly;
         // A folder that cannot even hold the lock file cannot take the stores' writes either: the
         // stores say so themselves.
         case engine::DataFolderLock::Result::Failed:
@@ -82,6 +88,43 @@ void OpenStores(const std::string& folder) {
     services.Open((std::filesystem::path(folder) / engine::serviceStoreFile).string());
     if (!services.problem().empty() && game.problem().empty()) SayOnStderr(services.problem());
     engine::MoveServiceKeys(engine::PreferenceStore::Instance(), engine::ServiceStore());
+}
+
+// Frames a run for --screenshot alone plays before its picture: the menu is in place by then.
+constexpr std::int64_t kScreenshotFrames = 120;
+
+// YYYY-MM-DDTHH:MM, as --now takes it.
+std::string LocalText(const hoop::DateTime& moment) {
+    using namespace std::chrono;
+    const auto seconds = (moment.ticks - hoop::DateTime::kUnixEpochTicks) / hoop::DateTime::kTicksPerSecond;
+    const sys_seconds at{std::chrono::seconds{seconds}};
+    const auto day = floor<days>(at);
+    const year_month_day date{day};
+    const hh_mm_ss time{at - day};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()));
+    return text;
+}
+
+// A local time that a clock change skips is taken as the time it becomes, and said: the game
+// would otherwise play at a moment the device can never show.
+hoop::DateTime TakeLocalMoment(const hoop::DateTime& asked) {
+    const hoop::DateTime taken = asked.ToUtc().ToLocal();
+    if (taken.ticks != asked.ticks)
+        SayOnStderr("--now " + LocalText(asked) + " does not exist here (the clock skips it); playing from " +
+                    LocalText(taken));
+    return taken;
+}
+
+// The exit status once the trace is closed: a trace that did not reach its file whole is said, and
+// the run does not pass for a success.
+int WithTraceWritten(int status, const Options& options) {
+    const std::string& error = engine::Trace::Instance().writeError();
+    if (options.tracePath.empty() || error.empty()) return status;
+    SayOnStderr("writing the trace file " + engine::Quote(options.tracePath) + " failed (" + error + ")");
+    return status == 0 ? 1 : status;
 }
 
 }  // namespace
@@ -112,6 +155,16 @@ int RunApp(int argc, char** argv) {
         std::fputs("hooprun: no display: run it in a desktop session, or use --headless\n", stderr);
         return 1;
     }
+    std::vector<std::string> dataFolders = {engine::DefaultDataFolder()};
+    if (!options.dataDir.empty()) dataFolders.push_back(options.dataDir);
+    if (const std::string clash = CheckOutputPaths(options, dataFolders); !clash.empty()) {
+        SayOnStderr(clash);
+        return 2;
+    }
+    if (options.now) options.now = TakeLocalMoment(*options.now);
+    // A picture alone is taken once the menu is up, and the run ends with it.
+    if (!options.screenshotPath.empty() && options.replayPath.empty() && !options.frames)
+        options.frames = kScreenshotFrames;
     InstallQuitSignals();
     const engine::TraceFile trace(options.tracePath);
     if (!options.tracePath.empty() && !trace.opened()) {
@@ -124,7 +177,7 @@ int RunApp(int argc, char** argv) {
                      engine::Quote(options.recordPath).c_str());
         return 2;
     }
-    if (!options.replayPath.empty()) return RunReplay(options);
+    if (!options.replayPath.empty()) return WithTraceWritten(RunReplay(options), options);
     // A bot's progress is not the player's: without --data-dir it plays on a store of its own.
     std::unique_ptr<TemporaryFolder> scratch;
     std::string folder = options.dataDir;
@@ -149,6 +202,13 @@ int RunApp(int argc, char** argv) {
     // desktop stand-ins.
     Options run = options;
     if (run.services.empty()) run.services = options.headless ? "offline" : "desktop";
+    // A window's runs keep their recordings beside the store they play on: a bot's in its own
+    // folder, not among the player's. A data folder left alone (no lock) gets none of them; they
+    // go to a temporary folder, which still offers the last run again.
+    std::unique_ptr<TemporaryFolder> replays;
+    if (!options.headless && folderState == FolderState::MemoryOnly)
+        replays = TemporaryFolder::Create(nullptr);
+    if (!options.headless) run.dataDir = replays ? replays->path() : storeFolder;
     auto startServices = [&run, &options] {
         hoop::PublisherServices::UseProvider(run.services);
         hoop::PublisherServices::SetCohort(options.cohort);
@@ -173,7 +233,7 @@ int RunApp(int argc, char** argv) {
     // The temporary folder goes with its store files, so they are closed first.
     engine::PreferenceStore::Instance().Close();
     engine::ServiceStore().Close();
-    return status;
+    return WithTraceWritten(status, options);
 }
 
 }  // namespace app

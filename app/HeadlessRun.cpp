@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -45,6 +46,7 @@ int RunHeadless(const Options& options, std::uint64_t seed, bool temporaryStore,
         summary = session.Summary(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
         status = ReplayStatus(session);
+        if (session.outputFailed()) status = std::max(status, 1);
     }
     const auto& store = engine::PreferenceStore::Instance();
     summary.store = temporaryStore ? "temporary" : store.isOpen() ? store.path() : "memory";

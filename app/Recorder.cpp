@@ -1,6 +1,8 @@
 #include "app/Recorder.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/canvas/UIButton.h"
 #include "engine/input/Input.h"
@@ -149,7 +151,11 @@ FrameCheck Recorder::Finish(const RecordingEnd& end) {
                                                      {"score", end.score},
                                                      {"state", end.state}});
     finished_ = true;
-    out_.close();
+    if (out_.is_open()) {
+        out_.close();
+        // Closing writes what was kept back: a full disk says so here, if not before.
+        if (out_.fail()) writeError_ = errno ? std::strerror(errno) : "the write failed";
+    }
     return check;
 }
 

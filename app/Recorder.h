@@ -30,6 +30,9 @@ class Recorder {
     Recorder& operator=(const Recorder&) = delete;
 
     bool finished() const { return finished_; }
+    // Once finished: why the file did not take the whole recording (a full disk), or "".
+    const std::string& writeError() const { return writeError_; }
+    const std::string& path() const { return path_; }
 
     struct Header {
         nlohmann::json options;
@@ -63,6 +66,7 @@ class Recorder {
     glm::vec2 screen_{0.0f};
     float dt_;
     bool finished_ = false;
+    std::string writeError_;
 };
 
 }  // namespace app

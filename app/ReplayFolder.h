@@ -15,13 +15,14 @@ class ReplayFolder {
     explicit ReplayFolder(std::filesystem::path dataFolder) : folder_(std::move(dataFolder) / "replays") {}
 
     // A file for a run that starts now, the oldest dropped so that kKept remain with it; empty
-    // when the folder cannot be made.
+    // when the folder cannot be made, or is a symbolic link (said once).
     std::string StartRun() const;
     // The newest recording other than `except`.
     std::optional<std::string> Newest(const std::string& except = {}) const;
 
   private:
     std::filesystem::path folder_;
+    mutable bool linkSaid_ = false;
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/Session.h"
 
 #include "app/PanelTunings.h"
+#include "app/Runs.h"
 #include "app/ShownScreens.h"
 #include "audio/SoundBase.h"
 #include "core/DateTime.h"
@@ -12,6 +13,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/services/ServiceStore.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/trace/Quote.h"
 #include "engine/trace/Trace.h"
 #include "game/GameScene.h"
 #include "ui/BackNavigation.h"
@@ -160,6 +162,11 @@ void Session::Finish() {
     if (!recorder_ || recorder_->finished()) return;
     const RecordingEnd end = End();
     const FrameCheck check = recorder_->Finish(end);
+    if (!recorder_->writeError().empty()) {
+        SayOnStderr("writing the recording " + engine::Quote(recorder_->path()) + " failed (" +
+                    recorder_->writeError() + ")");
+        outputFailed_ = true;
+    }
     if (playback_) {
         playback_->Compare(frames_ - 1, check);
         // A run stopped early (--frames) is compared as far as it went.

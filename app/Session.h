@@ -38,6 +38,8 @@ class Session {
     RunSummary Summary(double wallSeconds) const;
     // A command-line fault found once the scene was built (one line), or "".
     const std::string& problem() const { return problem_; }
+    // The recording's file did not take it all (said on stderr when the run finished).
+    bool outputFailed() const { return outputFailed_; }
 
   private:
     RecordingEnd End() const;
@@ -51,6 +53,7 @@ class Session {
     Options options_;  // --show opens its screen once the first frame has shown the menu
     std::vector<std::pair<std::string, std::string>> tunings_;  // set after the first frame
     std::string problem_;
+    bool outputFailed_ = false;
 };
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/WindowedReplay.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "engine/platform/DevOverlay.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/GameObject.h"
+#include "engine/trace/Quote.h"
 #include "ui/ScreenKit.h"
 
 namespace app {
@@ -111,12 +113,12 @@ int PlayInWindow(engine::Window& window, engine::Renderer& renderer, engine::Dev
         mark->SetActive(false);
         renderer.Render(scene, window.viewSize());
         if (!renderer.Screenshot(options.screenshotPath)) {
-            std::fprintf(stderr, "hooprun: cannot write the screenshot '%s'\n",
-                         options.screenshotPath.c_str());
+            SayOnStderr("cannot write the screenshot " + engine::Quote(options.screenshotPath));
             return 1;
         }
     }
-    return ReplayStatus(session);
+    const int status = ReplayStatus(session);
+    return session.outputFailed() ? std::max(status, 1) : status;
 }
 
 }  // namespace app

@@ -24,6 +24,7 @@
 #include "engine/services/ServiceStore.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/trace/Quote.h"
 #include "services/PublisherServices.h"
 #include "ui/BackNavigation.h"
 #include "ui/PauseUI.h"
@@ -108,8 +109,10 @@ LiveEnd PlayLive(engine::Window& window, engine::Renderer& renderer, engine::Dev
         if (!fixedStep) pacer.Pace(window, idle);
     }
     end.replayAsked = offer.asked();
+    session.Finish();
+    if (session.outputFailed()) end.status = 1;
     if (!options.screenshotPath.empty() && !renderer.Screenshot(options.screenshotPath)) {
-        std::fprintf(stderr, "hooprun: cannot write the screenshot '%s'\n", options.screenshotPath.c_str());
+        SayOnStderr("cannot write the screenshot " + engine::Quote(options.screenshotPath));
         end.status = 1;
     }
     return end;

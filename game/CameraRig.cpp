@@ -43,8 +43,12 @@ void CameraRig::DropRingView() {
 }
 
 void CameraRig::PlaceAt(float platformStart) {
-    if (engine::Camera* cam = camera())
-        cam->transform().SetPosition(kCameraStart + glm::vec3(0.0f, 0.0f, platformStart));
+    engine::Camera* cam = camera();
+    if (!cam) return;
+    // A swoop or a shake still under way ends at once, its tilt back where it started: it must
+    // not go on moving the camera away from the platform it now stands at.
+    owner_.scene().tweens().Kill(&cam->transform(), true);
+    cam->transform().SetPosition(kCameraStart + glm::vec3(0.0f, 0.0f, platformStart));
 }
 
 void CameraRig::Swoop() {

@@ -39,7 +39,8 @@ class CameraRig {
     void Follow(Player& player, Rings* ring);
     // Forgets the lift, so that the next flight is watched again.
     void DropRingView();
-    // Stands `platformStart` units along the track, at the platform's start.
+    // Stands `platformStart` units along the track, at the platform's start, every move of the
+    // camera under way ended.
     void PlaceAt(float platformStart);
     // To the next platform: tilt down and back, rise and fall, forward; down from the lift.
     void Swoop();

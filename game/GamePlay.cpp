@@ -75,7 +75,17 @@ void GamePlay::CreateBulk() {
     level.Build();
 }
 
+void GamePlay::InvokeForThisLevel(float delay, std::function<void()> action, std::string name) {
+    Invoke(
+        delay,
+        [this, serial = levelSerial_, action = std::move(action)] {
+            if (serial == levelSerial_) action();
+        },
+        std::move(name));
+}
+
 void GamePlay::Reset() {
+    ++levelSerial_;
     DestroyAll();
     colours.ResetColours();
     cameraRig.PlaceAt(0.0f);
@@ -128,7 +138,7 @@ void GamePlay::ProgressOnHud(bool animated) {
 void GamePlay::CheckEnd() {
     if (GameStats::spheresCount != 0) return;
     if (GameStats::spheresIn == 0) {
-        Invoke(
+        InvokeForThisLevel(
             0.25f, [this] { EndGame(); }, "EndGame");
         return;
     }
@@ -136,7 +146,7 @@ void GamePlay::CheckEnd() {
         if (GameStats::isFinish && BossBar::Instance && BossBar::Instance->isDone())
             WinGame();
         else
-            Invoke(
+            InvokeForThisLevel(
                 0.25f, [this] { EndGame(); }, "EndGame");
         return;
     }
@@ -149,7 +159,7 @@ void GamePlay::CheckEnd() {
         MoveToNextPlatform();
         return;
     }
-    Invoke(
+    InvokeForThisLevel(
         0.25f,
         [this] {
             if (GameStats::score >= GameStats::challengeToScore)
@@ -186,11 +196,11 @@ void GamePlay::MoveToNextPlatform() {
             if (const auto at = cameraRig.FeverLabelPoint())
                 ShowFloatingLabel(scene(), plusFeverTemplate, *at,
                                   engine::Localization::Instance().Get("FEVER!"));
-        scene().tweens().DelayedCall(0.5f, [this, self = engine::Ref<GamePlay>(this)] {
-            if (self) SetFever();
+        scene().tweens().DelayedCall(0.5f, [this, self = engine::Ref<GamePlay>(this), serial = levelSerial_] {
+            if (self && serial == levelSerial_) SetFever();
         });
     }
-    Invoke(
+    InvokeForThisLevel(
         1.5f, [this] { ShowFSAd(); }, "ShowFSAd");
 }
 
@@ -232,7 +242,7 @@ void GamePlay::EndGame() {
 }
 
 void GamePlay::BackToChallengesSoon() {
-    Invoke(
+    InvokeForThisLevel(
         2.0f,
         [] {
             if (UI::Instance) UI::Instance->BackToChallenge();
@@ -300,7 +310,7 @@ void GamePlay::ShowFSAd() {
 }
 
 void GamePlay::ContinuePlaying() {
-    Invoke(
+    InvokeForThisLevel(
         0.5f, [this] { midGameOffer.Release(); }, "ContinuePlaying");
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "core/RunControl.h"
@@ -72,9 +73,13 @@ class GamePlay : public RunControl {
     void ContinuePlayingAdd5Balls() override;
 
   private:
+    // A timed call for the level being played: a level thrown away by Reset takes its calls
+    // with it, so that none sets off or ends the one built in its place behind the menu.
+    void InvokeForThisLevel(float delay, std::function<void()> action, std::string name);
     void BackToChallengesSoon();
     void ProgressOnHud(bool animated);
     bool feverTraced_ = false;  // the trace has fever on
+    int levelSerial_ = 0;       // counts the levels Reset has built
 };
 
 class GamePlayChallenge final : public GamePlay {};

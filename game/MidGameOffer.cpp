@@ -1,15 +1,11 @@
 #include "game/MidGameOffer.h"
 
-#include <vector>
-
 #include "core/GameStats.h"
 #include "core/RunContext.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "services/PublisherServices.h"
 #include "snake/Player.h"
-#include "snake/Snake.h"
-#include "snake/Sphere.h"
 #include "ui/UI.h"
 
 namespace hoop {
@@ -31,16 +27,8 @@ void MidGameOffer::StopSpeedLines() {
 }
 
 void MidGameOffer::AddRewardBalls() {
-    Player* player = RunContext::Of(owner_.scene()).player.get();
-    if (!player) return;
-    // The snake the player had until now bursts, so that no ball is left frozen on the track.
-    for (Snake* old : {player->snake1.get(), player->snake2.get()}) {
-        if (!old) continue;
-        const std::vector<Sphere*> chain = old->spheres;
-        for (Sphere* ball : chain) ball->Explode();
-        owner_.scene().Destroy(&old->gameObject());
-    }
-    player->CreateSpheres(kRewardBalls, false);
+    // Added to the chain the player has: a reward never takes balls away.
+    if (Player* player = RunContext::Of(owner_.scene()).player.get()) player->AddSpheres(kRewardBalls);
 }
 
 }  // namespace hoop

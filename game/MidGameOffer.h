@@ -23,7 +23,7 @@ class MidGameOffer {
     // The player of this moment sets off, with the speed lines.
     void Release();
     void StopSpeedLines();
-    // The reward of a watched video: balls for the player.
+    // The reward of a watched video: more balls for the player's chain.
     void AddRewardBalls();
 
   private:

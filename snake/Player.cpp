@@ -37,6 +37,19 @@ void Player::CreateSpheres(int count, bool isInitial) {
     }
 }
 
+void Player::AddSpheres(int count) {
+    Snake* first = snake1.get();
+    Snake* second = snake2.get();
+    if (first && second) {
+        first->AddSpheres(count / 2 + count % 2);
+        second->AddSpheres(count / 2);
+    } else if (Snake* only = first ? first : second) {
+        only->AddSpheres(count);
+    } else {
+        CreateSpheres(count, false);
+    }
+}
+
 void Player::StartMovingImmidiately() {
     followCam = true;
     isMoving = true;

@@ -52,6 +52,17 @@ void Snake::CreateSpheres(int count, bool isInitial) {
     if (!spheres.empty()) spheres.front()->SetFirst();
 }
 
+void Snake::AddSpheres(int count) {
+    if (count <= 0) return;
+    const bool wasEmpty = Count() == 0;
+    for (int k = 0; k < count; ++k) AddWaiting(true, kFlyInStagger * static_cast<float>(k), kDropInOffset);
+    if (wasEmpty) {
+        MakeWaiting(kMadePerFrame);
+        if (!spheres.empty()) spheres.front()->SetFirst();
+    }
+    if (!TESTING::removePlus) ShowPlus(TailPosition(), "+" + std::to_string(count));
+}
+
 void Snake::CreateSphere() {
     AddWaiting(false, 0.0f);
     // One ball at a time is made at once, unless others wait before it.
@@ -63,7 +74,7 @@ glm::vec3 Snake::TailPosition() const {
     return spheres.empty() ? transform().position() : spheres.back()->transform().position();
 }
 
-void Snake::AddWaiting(bool flyIn, float flyInDelay) {
+void Snake::AddWaiting(bool flyIn, float flyInDelay, const glm::vec3& flyInFrom) {
     WaitingBall ball;
     const bool first = spheres.empty() && waiting_.empty();
     const glm::vec3 before = TailPosition();
@@ -73,6 +84,7 @@ void Snake::AddWaiting(bool flyIn, float flyInDelay) {
     if (first || !beforeOnJump) ball.place.y = Sphere::kRadius;
     ball.folded = !first && ball.place == before;
     ball.flyIn = flyIn;
+    ball.flyInFrom = flyInFrom;
     ball.flyInDelay = flyInDelay;
     ball.addedAt = scene().tweens().clock();
     waiting_.push_back(ball);
@@ -101,7 +113,7 @@ Sphere* Snake::MakeNext() {
     if (GameStats::isFever && !TESTING::trackingPoint && ball->feverParticles) ball->feverParticles->Play();
     if (next.flyIn && ball->mesh) {
         engine::Transform& meshNode = ball->mesh->transform();
-        meshNode.SetLocalPosition(kFlyInOffset);
+        meshNode.SetLocalPosition(next.flyInFrom);
         const auto late = static_cast<float>(scene().tweens().clock() - next.addedAt);
         scene()
             .tweens()

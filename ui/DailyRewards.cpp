@@ -3,6 +3,7 @@
 #include "core/HapticFeedback.h"
 #include "core/LocalClock.h"
 #include "core/Main.h"
+#include "core/SaturatingAdd.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
@@ -71,7 +72,7 @@ void DailyRewards::Claim() {
     LightImpact();
     const std::int32_t day = Main::dailyRewardsDay();
     const std::int32_t reward = Reward(day);
-    Main::SetDiamonds(Main::diamonds() + reward);
+    Main::SetDiamonds(SaturatingAdd(Main::diamonds(), reward));
     Main::SetDailyRewardsTimestamp(LocalClock::Now());
     Main::SetDailyRewardsDay(day + 1);
     if (panel) panel->SetActive(false);

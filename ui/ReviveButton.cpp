@@ -51,7 +51,8 @@ void ReviveButton::ReviveWatch() {
 }
 
 void ReviveButton::ReviveBuy() {
-    if (Main::lives() != 0) {
+    // A stored count below zero holds no life to spend.
+    if (Main::lives() > 0) {
         Main::SetLives(Main::lives() - 1);
         if (parent) parent->ReviveSucceed();
     } else {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -244,6 +246,14 @@ TEST_F(Replay, ADamagedRecordingIsRefusedWithOneLineAndStatusTwo) {
     std::swap(late[lines.size() / 2], late[lines.size() / 2 + 20]);  // frames out of order
     std::string wrongFormat = good;
     wrongFormat.replace(wrongFormat.find("\"format\":1"), 10, "\"format\":9");
+    // A clock past the calendar's end, and an end hours of idle frames past the last record.
+    std::string farClock = good;
+    farClock.replace(farClock.find("\"clock\":null"), 12, "\"clock\":9223372036854775807");
+    std::vector<std::string> farEnd = lines;
+    auto end = nlohmann::ordered_json::parse(farEnd.back());
+    ASSERT_EQ(end["ev"], "recording_end");
+    end["f"] = 1'000'000'000'000;
+    farEnd.back() = end.dump();
     const struct {
         const char* name;
         std::string text;
@@ -256,6 +266,8 @@ TEST_F(Replay, ADamagedRecordingIsRefusedWithOneLineAndStatusTwo) {
         {"frames out of order", join(late), "bad line"},
         {"another format", wrongFormat, "format 9"},
         {"empty", "", "empty"},
+        {"a clock no calendar holds", farClock, "bad line"},
+        {"an end far past its last record", join(farEnd), "far past its last record"},
         {"a trace without a recording", "{\"t\":0.0,\"ev\":\"platform_built\"}\n", "not a recording"},
     };
     for (const auto& c : cases) {
@@ -272,6 +284,29 @@ TEST_F(Replay, ADamagedRecordingIsRefusedWithOneLineAndStatusTwo) {
     EXPECT_EQ(missing.status, 2);
     const ProcessRun mixed = Run("--headless --seed 3 --replay " + dir.File("run.jsonl"));
     EXPECT_EQ(mixed.status, 2) << "the seed comes from the recording";
+}
+
+// A recording is read whole: what is not a regular file (which would abort the read, never end
+// it or wait for a writer) is refused by its type before a byte is read.
+TEST_F(Replay, WhatIsNotARegularFileIsRefusedByItsType) {
+    std::filesystem::create_directory(dir.File("folder.jsonl"));
+    ASSERT_EQ(mkfifo(dir.File("fifo.jsonl").c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        const char* says;
+    } cases[] = {
+        {dir.File("folder.jsonl"), "is a folder"},
+        {dir.File("fifo.jsonl"), "is a FIFO"},
+        {"/dev/zero", "is a device"},
+        {"/dev/full", "is a device"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const ProcessRun run = Run("--headless --replay " + c.path);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "exactly one line: " << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    }
 }
 
 }  // namespace

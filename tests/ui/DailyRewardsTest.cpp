@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -165,6 +167,22 @@ TEST_F(Calendar, ClosingLeavesTheDayToClaimWhenTheMenuOpensAgain) {
     EXPECT_TRUE(Offered());
     ClaimNow();
     EXPECT_EQ(Main::diamonds(), 50);
+}
+
+// The store's count can be anything a file held: a claim on the largest one keeps it there rather
+// than wrapping round to a debt.
+TEST_F(Calendar, AClaimOnTheLargestDiamondCountKeepsIt) {
+    for (const std::int32_t held :
+         {std::numeric_limits<std::int32_t>::max() - 10, std::numeric_limits<std::int32_t>::max()}) {
+        SCOPED_TRACE(held);
+        Main::SetDailyRewardsDay(1);
+        Main::SetDailyRewardsTimestamp(DateTime::MinValue());
+        Main::SetDiamonds(held);
+        ReturnAt(At(2027, 3, 1, 10, 0));
+        ASSERT_TRUE(Offered());
+        ClaimNow();
+        EXPECT_EQ(Main::diamonds(), std::numeric_limits<std::int32_t>::max());
+    }
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ void Analytics::Start() {
 void Analytics::LogEvent(const std::string& name, const EventFields& fields) {
     if (!started_) return;
     trace_.Emit(name, fields);
-    store_.AppendEvent(name, ToJson(fields).dump(), clock_ ? clock_() : 0.0);
+    store_.AppendEvent(name, ToJson(fields).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                       clock_ ? clock_() : 0.0);
 }
 
 }  // namespace engine

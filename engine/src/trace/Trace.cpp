@@ -1,6 +1,8 @@
 #include "engine/trace/Trace.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #include "engine/trace/EventJson.h"
 
@@ -14,11 +16,18 @@ Trace& Trace::Instance() {
 bool Trace::Open(const std::string& path) {
     Close();
     out_.open(path, std::ios::out | std::ios::trunc);
+    writeError_.clear();
     return out_.is_open();
 }
 
 void Trace::Close() {
-    if (out_.is_open()) out_.close();
+    if (!out_.is_open()) return;
+    out_.close();
+    NoteWriteError();
+}
+
+void Trace::NoteWriteError() {
+    if (out_.fail() && writeError_.empty()) writeError_ = errno ? std::strerror(errno) : "the write failed";
 }
 
 void Trace::Emit(const std::string& event, const EventFields& fields) {
@@ -33,11 +42,14 @@ void Trace::Emit(const std::string& event, const EventFields& fields) {
     for (auto it = object.begin(); it != object.end(); ++it) line[it.key()] = it.value();
     // Each line reaches the system whole, at once: a run killed at any moment leaves a trace that
     // parses to its last line.
-    const std::string text = line.dump();
+    // Text that is not UTF-8 (a stored name, an argument) is written with replacement characters:
+    // the line stays JSON and the run goes on.
+    const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     if (out_.is_open()) {
         const std::string whole = text + '\n';
         out_.write(whole.data(), static_cast<std::streamsize>(whole.size()));
         out_.flush();
+        NoteWriteError();
     }
     if (listener_) listener_(event, text);
 }

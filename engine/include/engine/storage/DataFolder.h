@@ -20,8 +20,10 @@ class DataFolderLock {
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
-    enum class Result { Held, InUse, Failed };
-    // `error` says why for InUse and Failed.
+    // Refused: the lock's place holds a symbolic link or something that is not a file, so no lock
+    // can keep a second game out and the folder must not be used.
+    enum class Result { Held, InUse, Failed, Refused };
+    // `error` says why for all but Held.
     Result Acquire(const std::string& folder, std::string& error);
 
   private:

@@ -26,11 +26,16 @@ class Trace {
     }
 
     void Emit(const std::string& event, const EventFields& fields = {});
+    // Why writing the file failed (a full disk), or "" while every line reached it.
+    const std::string& writeError() const { return writeError_; }
 
   private:
+    void NoteWriteError();
+
     std::ofstream out_;
     std::function<double()> clock_;
     std::function<void(const std::string&, const std::string&)> listener_;
+    std::string writeError_;
 };
 
 }  // namespace engine
