@@ -133,9 +133,17 @@ const std::map<std::string, OptionSpec>& Specs() {
          {Value::Optional,
           [](Options& o, const std::string& v) {
               const std::string mode = v.empty() ? "smart" : v;
-              if (mode != "smart" && mode != "random")
-                  return "--autopilot takes smart or random, got " + engine::Quote(v);
+              if (mode != "smart" && mode != "random" && mode != "idle")
+                  return "--autopilot takes smart, random or idle, got " + engine::Quote(v);
               o.autopilot = mode;
+              return std::string();
+          }}},
+        {"--frame-times",
+         {Value::Required,
+          [](Options& o, const std::string& v) {
+              if (v != "fixed" && v != "varied")
+                  return "--frame-times takes fixed or varied, got " + engine::Quote(v);
+              o.variedFrames = v == "varied";
               return std::string();
           }}},
         {"--levels",
@@ -235,7 +243,8 @@ std::string LongName(const std::string& arg) {
 // likely meant as its value, given the way other options take theirs.
 std::string UnexpectedArgument(const std::vector<std::string>& args, std::size_t i) {
     const std::string error = "unexpected argument " + engine::Quote(args[i]);
-    if (i > 0 && args[i - 1] == "--autopilot" && (args[i] == "smart" || args[i] == "random"))
+    if (i > 0 && args[i - 1] == "--autopilot" &&
+        (args[i] == "smart" || args[i] == "random" || args[i] == "idle"))
         return error + ": --autopilot takes its value only as --autopilot=" + args[i];
     return error + " (try --help)";
 }
@@ -246,6 +255,8 @@ std::string CheckCombination(const Options& o) {
         return "--screenshot needs the renderer; leave out --headless (SDL's offscreen driver works "
                "without a display)";
     if (o.headless && o.windowSize) return "--window is for a window; leave out --headless";
+    if (!o.headless && o.variedFrames)
+        return "--frame-times varied is for headless runs (a window's frames are as long as they take)";
     // In a window a person may open a challenge's pop-up with --show challenges; otherwise these
     // two steer only the bot.
     if (!o.headless && o.autopilot.empty() && o.levels)
@@ -320,8 +331,11 @@ std::string UsageText() {
                "  (no options)            play in a window\n"
                "  --headless              no window, no GL, no audio device\n"
                "  --seed N                seed of the shared generator (default: the clock)\n"
-               "  --autopilot[=smart|random]  a bot finger plays and presses the screens' buttons;\n"
+               "  --autopilot[=smart|random|idle]  a bot finger plays and presses the screens'\n"
+               "                          buttons; idle only presses them and never touches the run;\n"
                "                          its mode comes only after '=' (default: smart)\n"
+               "  --frame-times fixed|varied  a headless run's frames: 1/60 s each (default), or as\n"
+               "                          uneven as a busy window's, from the seed\n"
                "  --levels N              stop after N level attempts, won or lost (the bot's runs)\n"
                "  --start-level L         store L as the level to play next\n"
                "  --challenge I           the bot plays challenge I (0 to 15) instead of the levels;\n"

@@ -18,7 +18,10 @@ struct Options {
     std::string dataDir;  // empty: the default data folder
     std::string cohort;
     std::string tracePath;
-    std::string autopilot;  // "smart" or "random"; empty: no bot (a person plays, or nothing does)
+    // "smart", "random" or "idle" (taps the screens' buttons, never touches the run); empty: no
+    // bot (a person plays, or nothing does)
+    std::string autopilot;
+    bool variedFrames = false;  // --frame-times varied: a headless run's frames as uneven as a window's
     std::optional<int> levels;
     std::optional<int> startLevel;
     std::optional<int> challenge;  // 0..15

@@ -47,8 +47,11 @@ Recorder::Recorder(const std::string& path)
     engine::Trace::Instance().SetListener(
         [this](const std::string& event, const std::string& line) { Hear(event, line); });
     engine::UIButton::SetClickListener([this](const engine::UIButton& button, bool byCode) {
-        engine::Trace::Instance().Emit(
-            "tap", {{"f", frame_}, {"name", button.gameObject().name()}, {"by", byCode ? "code" : "finger"}});
+        engine::Trace::Instance().Emit("tap", {{"f", frame_},
+                                               {"name", button.gameObject().name()},
+                                               {"by", byKey_   ? "key"
+                                                      : byCode ? "code"
+                                                               : "finger"}});
     });
 }
 
@@ -112,6 +115,7 @@ FrameCheck Recorder::StartFrame(std::int64_t frame) {
 
 void Recorder::NoteWindow(std::int64_t frame, const WindowFlags& flags) {
     if (!flags.any()) return;
+    byKey_ = true;
     engine::Trace::Instance().Emit("window", {{"f", frame},
                                               {"focus_lost", flags.focusLost},
                                               {"focus_gained", flags.focusGained},

@@ -118,9 +118,11 @@ bool ReadInput(const std::string& event, const json& line, std::int64_t f, Recor
             return false;
     } else if (event == "tap") {
         std::string name, by;
-        if (!Text(line, "name", name) || !Text(line, "by", by) || (by != "code" && by != "finger"))
+        if (!Text(line, "name", name) || !Text(line, "by", by) ||
+            (by != "code" && by != "finger" && by != "key"))
             return false;
-        // A finger's tap comes back with the finger; only the code's taps are played again.
+        // A finger's tap comes back with the finger, the back key's with the window's events;
+        // only the code's taps are played again.
         if (by == "code") in.taps.push_back(name);
     } else if (event == "check") {
         std::int64_t lines = 0;

@@ -82,4 +82,12 @@ std::optional<std::string> ReplayFolder::Newest(const std::string& except) const
     return std::nullopt;
 }
 
+std::vector<std::string> ReplayFolder::NewestFirst(const std::string& except) const {
+    std::vector<std::string> newest;
+    const std::vector<fs::path> runs = Runs(folder_);
+    for (auto it = runs.rbegin(); it != runs.rend(); ++it)
+        if (it->string() != except) newest.push_back(it->string());
+    return newest;
+}
+
 }  // namespace app

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -19,6 +20,8 @@ class ReplayFolder {
     std::string StartRun() const;
     // The newest recording other than `except`.
     std::optional<std::string> Newest(const std::string& except = {}) const;
+    // Every recording other than `except`, the newest first.
+    std::vector<std::string> NewestFirst(const std::string& except = {}) const;
 
   private:
     std::filesystem::path folder_;

@@ -42,6 +42,9 @@ class Session {
     bool outputFailed() const { return outputFailed_; }
 
   private:
+    // Sums up the frame before and starts this one's accounting, once a frame: from the window's
+    // events, or else from the frame itself.
+    void BeginFrame();
     RecordingEnd End() const;
 
     engine::Scene scene_;
@@ -50,6 +53,7 @@ class Session {
     std::unique_ptr<Autopilot> autopilot_;
     std::unique_ptr<RunDriver> driver_;
     std::int64_t frames_ = 0;
+    bool frameBegun_ = false;
     Options options_;  // --show opens its screen once the first frame has shown the menu
     std::vector<std::pair<std::string, std::string>> tunings_;  // set after the first frame
     std::string problem_;

@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <tuple>
+#include <vector>
 
 #include "app/DesktopIdentity.h"
 #include "app/FramePacer.h"
+#include "app/IdleFrames.h"
 #include "app/QuitSignals.h"
 #include "app/ReplayFolder.h"
 #include "app/Runs.h"
@@ -27,6 +29,7 @@
 #include "engine/trace/Quote.h"
 #include "services/PublisherServices.h"
 #include "ui/BackNavigation.h"
+#include "ui/Notice.h"
 #include "ui/PauseUI.h"
 #include "ui/PicturesAhead.h"
 #include "ui/ReplayOffer.h"
@@ -56,11 +59,13 @@ class LastRunOffer : public hoop::ReplayOffer {
 struct LiveEnd {
     int status = 0;
     bool replayAsked = false;
-    bool played = false;  // an attempt was started: this run is the one to replay
+    bool played =
+        false;  // an attempt was started (a finger on the run or not): this run is the one to replay
 };
 
+// `notice`, if given, is said on the menu as the run starts (a replay asked for that could not be shown).
 LiveEnd PlayLive(engine::Window& window, engine::Renderer& renderer, engine::DevOverlay* overlay,
-                 const Options& options, std::uint64_t seed) {
+                 const Options& options, std::uint64_t seed, const char* notice = nullptr) {
     LiveEnd end;
     LastRunOffer offer;
     Session session(options, seed);
@@ -79,6 +84,7 @@ LiveEnd PlayLive(engine::Window& window, engine::Renderer& renderer, engine::Dev
     // A store that takes no writes is said on screen too, once: at start, or at the first failed save.
     auto& store = engine::PreferenceStore::Instance();
     if (store.isOpen() && !store.writable()) hoop::SaveNotice::Show(scene);
+    if (notice) hoop::Notice::Show(scene, "ReplayNotice", notice);
     store.SetWarningSink([&scene](const std::string& message) {
         SayOnStderr(message);
         hoop::SaveNotice::Show(scene);
@@ -88,6 +94,7 @@ LiveEnd PlayLive(engine::Window& window, engine::Renderer& renderer, engine::Dev
     const bool fixedStep = options.frames.has_value();
     auto last = std::chrono::steady_clock::now();
     FramePacer pacer;
+    IdleFrames idleFrames;
     for (std::int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
         const engine::WindowEvents events = window.PumpEvents(scene.input());
         if (events.quit || QuitRequested()) break;
@@ -96,19 +103,20 @@ LiveEnd PlayLive(engine::Window& window, engine::Renderer& renderer, engine::Dev
         const float elapsed = std::chrono::duration<float>(now - last).count();
         last = now;
         session.Frame(fixedStep ? engine::Time::kDefaultStep : elapsed);
-        end.played = end.played || hoop::GameStats::state == hoop::State::Playing;
-        renderer.Render(scene, window.viewSize());
-        renderer.Present(window.drawableSize(), window.viewport());
-        window.SwapBuffers();
-        if (session.done() || offer.asked()) break;
         // Only the pause screen and an unseen window idle: an advert's countdown still moves.
         const hoop::BackNavigation* back = hoop::BackNavigation::Instance;
-        const bool idle =
-            (back && back->pause && back->pause->showing()) || !window.focused() || window.minimized();
+        const bool paused = back && back->pause && back->pause->showing();
+        const bool idle = paused || !window.focused() || !window.visible();
+        // The developers' panel answers the mouse at once: with it the frame is always drawn.
+        const bool still = idle && !overlay;
+        const std::uint64_t look = still ? SceneLook(scene, window.viewSize()) : 0;
+        ShowFrame(idleFrames.Next(still, window.visible(), look), window, renderer, scene);
+        if (session.done() || offer.asked()) break;
         // Runs of a set number of frames (screenshots, tests) go as fast as they can.
         if (!fixedStep) pacer.Pace(window, idle);
     }
     end.replayAsked = offer.asked();
+    end.played = session.Summary(0).attempts > 0;
     session.Finish();
     if (session.outputFailed()) end.status = 1;
     if (!options.screenshotPath.empty() && !renderer.Screenshot(options.screenshotPath)) {
@@ -118,10 +126,12 @@ LiveEnd PlayLive(engine::Window& window, engine::Renderer& renderer, engine::Dev
     return end;
 }
 
-// A run asked for from the menu: its recording played in the window, then back to the player's
-// own store and services, with the run's globals as a fresh start leaves them.
-void ReplayFromMenu(engine::Window& window, engine::Renderer& renderer, engine::DevOverlay* overlay,
-                    const Options& options, const std::string& path) {
+// A run asked for from the menu: the last attempt of the newest of `recordings` that holds one,
+// played in the window, then back to the player's own store and services, with the run's globals
+// as a fresh start leaves them. Gives what to tell the player when there was nothing to show: a
+// recording that cannot be played (the reason goes to stderr), or none with an attempt in it.
+const char* ReplayFromMenu(engine::Window& window, engine::Renderer& renderer, engine::DevOverlay* overlay,
+                           const Options& options, const std::vector<std::string>& recordings) {
     engine::PreferenceStore* stores[] = {&engine::PreferenceStore::Instance(), &engine::ServiceStore()};
     std::string paths[2];
     for (int i = 0; i < 2; ++i) {
@@ -135,12 +145,21 @@ void ReplayFromMenu(engine::Window& window, engine::Renderer& renderer, engine::
     watch.recordPath.clear();
     watch.screenshotPath.clear();
     watch.frames.reset();
-    PreparedReplay prepared = PrepareReplay(watch, path);
-    if (prepared.playback)
-        PlayInWindow(window, renderer, overlay, prepared.options, prepared.seed,
-                     std::move(prepared.playback));
-    else
-        SayOnStderr(prepared.error);
+    const char* refused = hoop::ReplayOffer::kNothingYet;
+    for (const std::string& path : recordings) {
+        PreparedReplay prepared = PrepareReplay(watch, path);
+        if (!prepared.playback) {
+            SayOnStderr(prepared.error);
+            refused = hoop::ReplayOffer::kCannotPlay;
+            break;
+        }
+        // A run of the game that only looked at the menu has no attempt to show: an older one may.
+        if (prepared.playback->recording().end.attempts == 0) continue;
+        PlayInWindow(window, renderer, overlay, prepared.options, prepared.seed, std::move(prepared.playback),
+                     true);
+        refused = nullptr;
+        break;
+    }
     for (int i = 0; i < 2; ++i) {
         if (paths[i].empty())
             stores[i]->ResetInMemory();
@@ -151,6 +170,7 @@ void ReplayFromMenu(engine::Window& window, engine::Renderer& renderer, engine::
     hoop::PublisherServices::SetCohort(options.cohort);
     hoop::GameStats::ResetToStart();
     hoop::TESTING::ResetSwitches();
+    return refused;
 }
 
 }  // namespace
@@ -193,6 +213,7 @@ int RunWindowed(const Options& options, std::uint64_t seed, std::unique_ptr<Play
 
     // A person's runs keep their recordings, the last few, beside the store.
     const ReplayFolder replays(options.dataDir.empty() ? engine::DefaultDataFolder() : options.dataDir);
+    const char* notice = nullptr;
     for (bool first = true;; first = false) {
         Options run = options;
         if (run.recordPath.empty() || !first) run.recordPath = replays.StartRun();
@@ -201,10 +222,11 @@ int RunWindowed(const Options& options, std::uint64_t seed, std::unique_ptr<Play
             first ? seed
                   : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
         engine::Random::Shared().Seed(runSeed);
-        const LiveEnd end = PlayLive(*window, *renderer, overlay.get(), run, runSeed);
+        const LiveEnd end = PlayLive(*window, *renderer, overlay.get(), run, runSeed, notice);
         if (end.status != 0 || !end.replayAsked) return end.status;
-        const std::optional<std::string> last = end.played ? run.recordPath : replays.Newest(run.recordPath);
-        if (last) ReplayFromMenu(*window, *renderer, overlay.get(), run, *last);
+        const std::vector<std::string> recordings =
+            end.played ? std::vector<std::string>{run.recordPath} : replays.NewestFirst(run.recordPath);
+        notice = ReplayFromMenu(*window, *renderer, overlay.get(), run, recordings);
     }
 }
 

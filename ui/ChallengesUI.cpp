@@ -10,6 +10,7 @@
 #include "engine/canvas/UITween.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Localization.h"
 #include "engine/trace/Trace.h"
 #include "engine/tween/TweenEngine.h"
 #include "ui/ChallengeTable.h"
@@ -49,11 +50,13 @@ void ChallengesUI::OnEnable() {
 void ChallengesUI::Set(ChallengesButton* button) {
     if (!button) return;
     GameStats::challengeIndex = button->index;
-    if (title) title->SetText("challenge " + std::to_string(button->index + 1));
+    const engine::Localization& texts = engine::Localization::Instance();
+    if (title) title->SetText(texts.Format("challenge {0}", std::to_string(button->index + 1)));
     if (const auto challenge = ChallengeAt(button->index)) {
         GameStats::challengeToScore = challenge->target;
         GameStats::type = challenge->type;
-        if (description) description->SetText(challenge->description);
+        if (description)
+            description->SetText(texts.Format(challenge->goal, std::to_string(challenge->target)));
         for (std::size_t k = 0; k < kindPictures.size(); ++k)
             Activate(kindPictures[k], static_cast<int>(k) == static_cast<int>(challenge->type));
     }

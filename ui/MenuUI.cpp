@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Leaderboards.h"
+#include "engine/text/Localization.h"
 #include "engine/tween/TweenEngine.h"
 #include "services/PublisherServices.h"
 #include "services/PublisherSettings.h"
@@ -51,8 +52,7 @@ void MenuUI::OnEnable() {
     } else {
         Main::SetLevel(Main::level() + 1);
         if (levelCompletePhrase) levelCompletePhrase->SetEnabled(false);
-        // This banner reads in English in every language.
-        if (levelCompleteText) levelCompleteText->SetText("YOU WON!");
+        if (levelCompleteText) levelCompleteText->SetText(engine::Localization::Instance().Get("YOU WON!"));
         ShowBanner();
     }
 

@@ -61,6 +61,8 @@ engine::UIButton* Button(engine::Transform& parent, std::string name, glm::vec2 
 engine::UIButton* ButtonBase(engine::Transform& parent, std::string name, glm::vec2 point, glm::vec2 position,
                              glm::vec2 size);
 void ButtonFace(engine::UIButton& button, const glm::vec4& color);
+// The caption fills the button; too long for it, it wraps where the button is tall enough for two
+// lines, and shrinks to fit otherwise.
 engine::UIText* ButtonCaption(engine::UIButton& button, const std::string& phrase, float fontSize);
 // A full-screen dark layer that takes every touch that lands on it.
 engine::UIImage* Shade(engine::Transform& parent, std::string name, const glm::vec4& color = Colors::shade);

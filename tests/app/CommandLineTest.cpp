@@ -73,7 +73,10 @@ TEST(CommandLine, BadOptionsAndValuesFailWithOneLineAndStatusTwo) {
                            "--window 99x960",
                            "--window 540x9000",
                            "--window 540x960x2",
-                           "--headless --window 540x960"};
+                           "--headless --window 540x960",
+                           "--headless --frame-times jittery",
+                           "--headless --frame-times",
+                           "--frame-times varied"};
     TempDir dir;
     for (const char* args : cases) {
         SCOPED_TRACE(args);
@@ -201,7 +204,7 @@ TEST(CommandLine, HelpAndVersionSucceed) {
         EXPECT_EQ(help.status, 0);
         EXPECT_TRUE(help.err.empty()) << help.err;
         EXPECT_EQ(help.out.rfind("Usage: hooprun", 0), 0u) << help.out;
-        EXPECT_NE(help.out.find("--autopilot[=smart|random]"), std::string::npos);
+        EXPECT_NE(help.out.find("--autopilot[=smart|random|idle]"), std::string::npos);
         EXPECT_NE(help.out.find("only after '='"), std::string::npos);
         EXPECT_NE(help.out.find("-h, --help"), std::string::npos);
         EXPECT_NE(help.out.find("-V, --version"), std::string::npos);

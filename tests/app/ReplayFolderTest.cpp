@@ -42,6 +42,9 @@ TEST(ReplayFolder, KeepsTheLastFewRunsAndDropsTheOldestFirst) {
     }
     EXPECT_EQ(folder.Newest(), made.back()) << "runs of one second still sort as they came";
     EXPECT_EQ(folder.Newest(made.back()), made[made.size() - 2]);
+    const std::vector<std::string> older = folder.NewestFirst(made.back());
+    const std::vector<std::string> expected(made.rbegin() + 1, made.rbegin() + app::ReplayFolder::kKept);
+    EXPECT_EQ(older, expected) << "the kept runs but the one left out, the newest first";
 }
 
 TEST(ReplayFolder, AFolderThatCannotBeMadeGivesNoFile) {

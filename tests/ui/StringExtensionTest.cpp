@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/text/Localization.h"
 #include "ui/StringExtension.h"
 
 namespace {
@@ -30,7 +31,28 @@ TEST(StringExtension, ToCurrencyShortensLargeValues) {
         {1000000000, "1.00b"},
         {2147483647, "2.15b"},
     };
-    for (const Case& c : cases) EXPECT_EQ(StringExtension::ToCurrency(c.value), c.text) << c.value;
+    for (const Case& c : cases) EXPECT_EQ(StringExtension::ToCurrency(c.value, "."), c.text) << c.value;
+}
+
+TEST(StringExtension, ToCurrencyWritesThePlayersDecimalMark) {
+    struct Case {
+        const char* language;
+        std::int32_t value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"en", 1500, "1.50k"},       {"de", 1500, "1,50k"},       {"fr", 1234, "1,23k"},
+        {"es", 2147483647, "2,15b"}, {"pt_BR", 1500000, "1,50m"}, {"ru", 999999, "1000,00k"},
+        {"de", 999, "999"},  // no decimals, no mark
+        {"de", -5000, "-5000"},
+    };
+    engine::Localization& shared = engine::Localization::Instance();
+    const std::string before = shared.language();
+    for (const Case& c : cases) {
+        shared.SetLanguage(c.language);
+        EXPECT_EQ(StringExtension::ToCurrency(c.value), c.text) << c.language << " " << c.value;
+    }
+    shared.SetLanguage(before);
 }
 
 TEST(StringExtension, SuffixTableHoldsNineteenCaseSensitiveLetters) {

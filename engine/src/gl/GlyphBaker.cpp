@@ -84,4 +84,12 @@ std::optional<BakedGlyph> GlyphBaker::Bake(std::uint32_t codepoint) const {
     return glyph;
 }
 
+std::optional<float> GlyphBaker::Advance(std::uint32_t codepoint) const {
+    const int index = stbtt_FindGlyphIndex(&impl_->font, static_cast<int>(codepoint));
+    if (index == 0 && codepoint != ' ') return std::nullopt;
+    int advance = 0, lsb = 0;
+    stbtt_GetGlyphHMetrics(&impl_->font, index, &advance, &lsb);
+    return static_cast<float>(advance) * impl_->scale;
+}
+
 }  // namespace engine::gl

@@ -241,6 +241,10 @@ bool Window::minimized() const {
     return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
+bool Window::visible() const {
+    return (SDL_GetWindowFlags(impl_->window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
 bool Window::vsync() const {
     return SDL_GL_GetSwapInterval() != 0;
 }

@@ -66,6 +66,8 @@ class Window {
     glm::ivec2 viewSize() const { return {viewport().z, viewport().w}; }
     bool focused() const;
     bool minimized() const;
+    // Something of the window can be seen: it is neither minimised nor hidden.
+    bool visible() const;
     // The swap waits for the display's refresh (some drivers, offscreen among them, cannot).
     bool vsync() const;
     bool hasIcon() const;
