@@ -41,6 +41,8 @@ class UIText : public Component {
     float alpha() const { return color_.a; }
     void SetAlpha(float alpha) { color_.a = alpha; }
 
+    HorizontalAlign horizontalAlign() const { return horizontal_; }
+    VerticalAlign verticalAlign() const { return vertical_; }
     void SetAlignment(HorizontalAlign horizontal, VerticalAlign vertical = VerticalAlign::Middle) {
         horizontal_ = horizontal, vertical_ = vertical;
     }
