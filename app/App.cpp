@@ -1,8 +1,11 @@
 #include "app/App.h"
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -133,7 +136,18 @@ void SayOnStderr(const std::string& message) {
     std::fprintf(stderr, "hooprun: %s\n", message.c_str());
 }
 
-int RunApp(int argc, char** argv) {
+bool StdoutWritten() {
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+    const int error = errno;
+    SayOnStderr(std::string("cannot write to standard output") +
+                (error ? std::string(": ") + std::strerror(error) : ""));
+    return false;
+}
+
+namespace {
+
+int Run(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const ParseResult parsed = ParseCommandLine(args);
     if (!parsed.error.empty()) {
@@ -145,13 +159,13 @@ int RunApp(int argc, char** argv) {
     if (kDebugBuild && !options.headless) options.dev = true;
     if (options.help) {
         std::fputs(UsageText().c_str(), stdout);
-        return 0;
+        return StdoutWritten() ? 0 : 1;
     }
     if (options.version) {
-        std::printf("hooprun %s\n", HOOPRUN_VERSION);
-        return 0;
+        std::fputs(VersionText(HOOPRUN_VERSION).c_str(), stdout);
+        return StdoutWritten() ? 0 : 1;
     }
-    if (!options.headless && !PrepareVideoDriver(options)) {
+    if (!options.headless && !PrepareVideoDriver()) {
         std::fputs("hooprun: no display: run it in a desktop session, or use --headless\n", stderr);
         return 1;
     }
@@ -234,6 +248,20 @@ int RunApp(int argc, char** argv) {
     engine::PreferenceStore::Instance().Close();
     engine::ServiceStore().Close();
     return WithTraceWritten(status, options);
+}
+
+}  // namespace
+
+int RunApp(int argc, char** argv) {
+    const int status = Run(argc, argv);
+    // A run ended by a signal has saved and cleaned up like any other; it then ends by that same
+    // signal, so that the shell sees it (130 for Ctrl+C) and a loop over runs stops.
+    if (const int signal = QuitSignal()) {
+        std::fflush(nullptr);
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
+    return status;
 }
 
 }  // namespace app

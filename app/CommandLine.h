@@ -44,7 +44,10 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+// --help: within 80 columns.
 std::string UsageText();
+// --version, the GNU way: name and version, copyright, licence and the absence of a warranty.
+std::string VersionText(const std::string& version);
 
 // Every long option the command line takes, for the documentation's checks.
 std::vector<std::string> OptionNames();

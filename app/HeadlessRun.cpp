@@ -54,6 +54,7 @@ int RunHeadless(const Options& options, std::uint64_t seed, bool temporaryStore,
     const auto& store = engine::PreferenceStore::Instance();
     summary.store = temporaryStore ? "temporary" : store.isOpen() ? store.path() : "memory";
     std::printf("%s\n", summary.ToJson().c_str());
+    if (!StdoutWritten()) return 1;
     return status;
 }
 

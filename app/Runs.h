@@ -35,5 +35,8 @@ int RunReplay(const Options& options);
 int ReplayStatus(const Session& session);
 // One line on standard error, "hooprun: " first: how the app says what went wrong.
 void SayOnStderr(const std::string& message);
+// Flushes standard output; false, once said on standard error, when what was written there was
+// lost (a full disk, a closed pipe's reader gone).
+bool StdoutWritten();
 
 }  // namespace app

@@ -12,6 +12,7 @@
 #include "app/ReplayFolder.h"
 #include "app/Runs.h"
 #include "app/Session.h"
+#include "app/VideoDriver.h"
 #include "app/WindowedReplay.h"
 #include "core/GameStats.h"
 #include "core/TESTING.h"
@@ -184,16 +185,24 @@ int RunWindowed(const Options& options, std::uint64_t seed, std::unique_ptr<Play
     shape.appId = kAppId;
     shape.iconPath = FindWindowIcon();
     if (options.windowSize) std::tie(shape.width, shape.height) = *options.windowSize;
-    auto window = engine::Window::Create(shape, &error);
+    engine::Window::Failure failure = engine::Window::Failure::None;
+    auto window = engine::Window::Create(shape, &error, &failure);
     if (!window) {
-        std::fprintf(stderr, "hooprun: cannot open a window: %s (try --headless)\n", error.c_str());
+        if (const std::string display = DisplayName();
+            failure == engine::Window::Failure::Video && !display.empty())
+            SayOnStderr("cannot open the display " + engine::Quote(display));
+        else
+            SayOnStderr("cannot open a window: " + error + " (try --headless)");
         return 1;
     }
     if (storesReady) storesReady();
     engine::RendererConfig look;
-    // Baked glyphs live beside the player's store, so the next start draws text at once.
-    if (const auto& store = engine::PreferenceStore::Instance(); store.isOpen())
-        look.glyphFolder = (std::filesystem::path(store.path()).parent_path() / "glyphs").string();
+    // Baked glyphs are kept so that the next start draws text at once: in the player's cache
+    // folder when the run plays on the player's data folder, else in the folder it keeps its
+    // files in (a bot's temporary one, or --data-dir's), which then holds everything of the run.
+    const bool playersFolder = options.dataDir.empty() || options.dataDir == engine::DefaultDataFolder();
+    look.glyphFolder = playersFolder ? engine::DefaultCacheFolder()
+                                     : (std::filesystem::path(options.dataDir) / "glyphs").string();
     auto renderer = engine::Renderer::Create(look, &error);
     if (!renderer) {
         std::fprintf(stderr, "hooprun: cannot start the renderer: %s\n", error.c_str());
@@ -211,7 +220,8 @@ int RunWindowed(const Options& options, std::uint64_t seed, std::unique_ptr<Play
         std::fprintf(stderr, "hooprun: no tuning panel: %s\n", error.c_str());
     if (playback) return PlayInWindow(*window, *renderer, overlay.get(), options, seed, std::move(playback));
 
-    // A person's runs keep their recordings, the last few, beside the store.
+    // A person's runs keep their recordings, the last few, beside the store (a bot's temporary
+    // one, for its runs).
     const ReplayFolder replays(options.dataDir.empty() ? engine::DefaultDataFolder() : options.dataDir);
     const char* notice = nullptr;
     for (bool first = true;; first = false) {

@@ -3,18 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-// The library is compiled here as private (static) functions; the ones we do not call are
-// reported at the end of the file, so that warning stays off for the whole file.
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#pragma GCC diagnostic ignored "-Wpedantic"
-#pragma GCC diagnostic ignored "-Wshadow"
-#define STB_TRUETYPE_IMPLEMENTATION
-#define STBTT_STATIC
 #include <stb_truetype.h>
-#pragma GCC diagnostic pop
 
 namespace engine::gl {
 

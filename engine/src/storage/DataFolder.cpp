@@ -18,17 +18,29 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-std::string DefaultDataFolder() {
-    // A relative XDG_DATA_HOME is invalid and to be ignored, or the store would follow the
-    // current folder around; so would a relative HOME.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
-        return std::string(xdg) + "/hooprun";
+namespace {
+
+// $variable/hooprun when the variable is an absolute path, else ~/fallback/hooprun. A relative
+// value is invalid and to be ignored, or the folder would follow the current folder around; so
+// would a relative HOME, which gives way to the account's home.
+std::string XdgFolder(const char* variable, const char* fallback) {
+    if (const char* xdg = std::getenv(variable); xdg && xdg[0] == '/') return std::string(xdg) + "/hooprun";
     const char* home = std::getenv("HOME");
     if (!home || home[0] != '/') {
         const passwd* user = getpwuid(getuid());
         home = user && user->pw_dir && user->pw_dir[0] == '/' ? user->pw_dir : "/tmp";
     }
-    return std::string(home) + "/.local/share/hooprun";
+    return std::string(home) + "/" + fallback + "/hooprun";
+}
+
+}  // namespace
+
+std::string DefaultDataFolder() {
+    return XdgFolder("XDG_DATA_HOME", ".local/share");
+}
+
+std::string DefaultCacheFolder() {
+    return XdgFolder("XDG_CACHE_HOME", ".cache");
 }
 
 bool MakeDataFolder(const std::string& folder, std::string& error) {

@@ -49,8 +49,13 @@ struct WindowEvents {
 // - Works under SDL's offscreen video driver (SDL_VIDEODRIVER=offscreen, EGL) for tests.
 class Window {
   public:
-    // Null and a message in `error` when SDL, the window or the GL context cannot be made.
-    static std::unique_ptr<Window> Create(const WindowConfig& config = {}, std::string* error = nullptr);
+    // What could not be made when Create fails: SDL's video (no display to open), the window or
+    // its GL context.
+    enum class Failure { None, Video, Window, Context };
+    // Null and a message in `error` (and what failed in `failure`) when SDL, the window or the GL
+    // context cannot be made.
+    static std::unique_ptr<Window> Create(const WindowConfig& config = {}, std::string* error = nullptr,
+                                          Failure* failure = nullptr);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
