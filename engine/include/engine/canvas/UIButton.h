@@ -33,6 +33,7 @@ class UIButton : public Component {
     Feedback feedback() const { return feedback_; }
     void SetFeedback(Feedback feedback) { feedback_ = feedback; }
     float pressedScale() const { return pressedScale_; }
+    void SetPressedScale(float scale) { pressedScale_ = scale; }
     float pressedTint() const { return pressedTint_; }
     bool sharesTouch() const { return sharesTouch_; }
     void SetSharesTouch(bool on) { sharesTouch_ = on; }
