@@ -6,7 +6,7 @@
 #include "app/IdleFrames.h"
 #include "ui/BackNavigation.h"
 #include "ui/PauseUI.h"
-#include "ui/ScreenWorld.h"
+#include "game/ui/ScreenWorld.h"
 
 namespace {
 

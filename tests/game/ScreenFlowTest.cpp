@@ -11,7 +11,7 @@
 #include "snake/Sphere.h"
 #include "ui/BossBar.h"
 #include "ui/ProgressBar.h"
-#include "ui/ScreenWorld.h"
+#include "game/ui/ScreenWorld.h"
 #include "ui/SponsorCard.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "ui/EndGameUI.h"
 #include "ui/ReviveButton.h"
 #include "ui/SafeArea.h"
-#include "ui/ScreenParts.h"
-#include "ui/ScreenWorld.h"
+#include "game/ui/ScreenParts.h"
+#include "game/ui/ScreenWorld.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "ui/ChallengesButton.h"
 #include "ui/ChallengesUI.h"
 #include "ui/ProgressBar.h"
-#include "ui/ScreenWorld.h"
+#include "game/ui/ScreenWorld.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "support/TempDir.h"
 #include "ui/BackgroundButton.h"
 #include "ui/BossBar.h"
-#include "ui/ScreenWorld.h"
+#include "game/ui/ScreenWorld.h"
 #include "ui/SkinsButton.h"
 #include "ui/SkinsUI.h"
 #include "ui/UnlockTable.h"

@@ -8,7 +8,7 @@
 #include "ui/InApp.h"
 #include "ui/LivesBar.h"
 #include "ui/ReviveButton.h"
-#include "ui/ScreenWorld.h"
+#include "game/ui/ScreenWorld.h"
 
 namespace {
 

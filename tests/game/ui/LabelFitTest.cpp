@@ -13,8 +13,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/text/Localization.h"
 #include "ui/LocalizedText.h"
-#include "ui/ScreenTour.h"
-#include "ui/ScreenWorld.h"
+#include "game/ui/ScreenTour.h"
+#include "game/ui/ScreenWorld.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ObstacleTestSupport.h"
+#include "level/ObstacleTestSupport.h"
 #include "core/Main.h"
 #include "core/RunContext.h"
 #include "engine/physics/Collider.h"

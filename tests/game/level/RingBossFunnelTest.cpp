@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "RingWorld.h"
+#include "level/RingWorld.h"
 #include "core/Main.h"
 #include "core/RunContext.h"
 #include "engine/render/Material.h"

@@ -14,7 +14,7 @@
 #include "engine/services/RecordingHaptics.h"
 #include "services/PublisherServices.h"
 #include "ui/InApp.h"
-#include "ui/ScreenWorld.h"
+#include "game/ui/ScreenWorld.h"
 #include "ui/SettingsBar.h"
 
 namespace {

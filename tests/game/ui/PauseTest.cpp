@@ -12,7 +12,7 @@
 #include "ui/PauseUI.h"
 #include "ui/ProgressBar.h"
 #include "ui/QuitQuestion.h"
-#include "ui/ScreenWorld.h"
+#include "game/ui/ScreenWorld.h"
 #include "ui/Tutorial.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/text/Localization.h"
 #include "ui/Notice.h"
 #include "ui/SaveNotice.h"
-#include "ui/ScreenWorld.h"
+#include "game/ui/ScreenWorld.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/canvas/UIText.h"
 #include "ui/BossBar.h"
 #include "ui/ProgressBar.h"
-#include "ui/ScreenWorld.h"
+#include "game/ui/ScreenWorld.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "ui/DailyRewards.h"
-#include "ui/ScreenWorld.h"
+#include "game/ui/ScreenWorld.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "SnakeWorld.h"
+#include "SnakeGameWorld.h"
 #include "engine/render/TextLabel.h"
 #include "game/Steering.h"
 
@@ -11,9 +11,9 @@ namespace {
 
 using hoop::GameStats;
 using hoop::GameType;
-using testing_support::SnakeWorld;
+using testing_support::SnakeGameWorld;
 
-class BallContacts : public SnakeWorld {
+class BallContacts : public SnakeGameWorld {
   protected:
     // Runs until the chain shrinks below `count` or time runs out.
     void RunUntilFewer(hoop::Snake* snake, std::size_t count, float seconds = 3.0f) {

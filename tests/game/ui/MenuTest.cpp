@@ -11,8 +11,8 @@
 #include "ui/LivesBar.h"
 #include "ui/MenuUI.h"
 #include "ui/ReplayOffer.h"
-#include "ui/ScreenParts.h"
-#include "ui/ScreenWorld.h"
+#include "game/ui/ScreenParts.h"
+#include "game/ui/ScreenWorld.h"
 #include "ui/Tutorial.h"
 
 namespace {
