@@ -12,9 +12,9 @@
 #include "engine/gl/FontMetrics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Localization.h"
-#include "ui/LocalizedText.h"
 #include "game/ui/ScreenTour.h"
 #include "game/ui/ScreenWorld.h"
+#include "ui/LocalizedText.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/ui/ScreenParts.h"
+#include "game/ui/ScreenWorld.h"
 #include "ui/BossBar.h"
 #include "ui/LivesBar.h"
 #include "ui/MenuUI.h"
 #include "ui/ReplayOffer.h"
-#include "game/ui/ScreenParts.h"
-#include "game/ui/ScreenWorld.h"
 #include "ui/Tutorial.h"
 
 namespace {
