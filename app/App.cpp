@@ -15,6 +15,7 @@
 #include "app/Runs.h"
 #include "app/TemporaryFolder.h"
 #include "app/VideoDriver.h"
+#include "engine/platform/HelperThreads.h"
 #include "engine/random/Random.h"
 #include "engine/services/ServiceStore.h"
 #include "engine/storage/DataFolder.h"
@@ -82,6 +83,12 @@ void OpenStores(const std::string& folder) {
     services.Open((std::filesystem::path(folder) / engine::serviceStoreFile).string());
     if (!services.problem().empty() && game.problem().empty()) SayOnStderr(services.problem());
     engine::MoveServiceKeys(engine::PreferenceStore::Instance(), engine::ServiceStore());
+}
+
+// The temporary folder goes with its store files, so they are closed first.
+void CloseStores() {
+    engine::PreferenceStore::Instance().Close();
+    engine::ServiceStore().Close();
 }
 
 }  // namespace
@@ -153,27 +160,27 @@ int RunApp(int argc, char** argv) {
         hoop::PublisherServices::UseProvider(run.services);
         hoop::PublisherServices::SetCohort(options.cohort);
     };
-    int status = 0;
     if (options.headless) {
         if (folderState == FolderState::Locked) OpenStores(storeFolder);
         startServices();
-        status = RunHeadless(run, seed, scratch != nullptr);
-    } else {
-        // Opening the stores waits on the disk, making a window on the display and the GL driver:
-        // the stores open on a thread of their own meanwhile, and the window waits for them
-        // before anything reads them.
-        std::future<void> opening = std::async(std::launch::async, [&] {
-            if (folderState == FolderState::Locked) OpenStores(storeFolder);
-        });
-        status = RunWindowed(run, seed, nullptr, [&] {
+        const int status = RunHeadless(run, seed, scratch != nullptr);
+        CloseStores();
+        return status;
+    }
+    // Opening the stores waits on the disk, making a window on the display and the GL driver:
+    // the stores open on a thread of their own meanwhile (where there are helper threads), and
+    // the window waits for them before anything reads them.
+    std::future<void> opening = std::async(engine::HelperLaunch(), [&] {
+        if (folderState == FolderState::Locked) OpenStores(storeFolder);
+    });
+    // The stores close as the game ends: in the browser this call does not return.
+    return RunWindowed(
+        run, seed, nullptr,
+        [&] {
             opening.get();
             startServices();
-        });
-    }
-    // The temporary folder goes with its store files, so they are closed first.
-    engine::PreferenceStore::Instance().Close();
-    engine::ServiceStore().Close();
-    return status;
+        },
+        CloseStores);
 }
 
 }  // namespace app

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include "app/Runs.h"
 #include "app/Session.h"
@@ -30,89 +29,90 @@ engine::GameObject* AddMark(engine::Scene& scene) {
     return &canvas->gameObject();
 }
 
-struct Controls {
-    bool paused = false;
-    bool step = false;
-    bool quit = false;
-    int speed = 1;
-
-    void Read(const engine::WindowEvents& events) {
-        quit = quit || events.quit || events.back;
-        for (const char key : events.keys) {
-            if (key == ' ') paused = !paused;
-            if (key == '.') step = true;
-            if (key == '1' || key == '2' || key == '4') speed = key - '0';
-            if (key == 'q') quit = true;
-        }
+void Read(WindowedReplay::Controls& controls, const engine::WindowEvents& events) {
+    controls.quit = controls.quit || events.quit || events.back;
+    for (const char key : events.keys) {
+        if (key == ' ') controls.paused = !controls.paused;
+        if (key == '.') controls.step = true;
+        if (key == '1' || key == '2' || key == '4') controls.speed = key - '0';
+        if (key == 'q') controls.quit = true;
     }
-};
-
-void Draw(engine::Window& window, engine::Renderer& renderer, engine::Scene& scene) {
-    renderer.Render(scene, window.viewSize());
-    renderer.Present(window.drawableSize(), window.viewport());
-    window.SwapBuffers();
 }
 
 }  // namespace
 
-int PlayInWindow(engine::Window& window, engine::Renderer& renderer, engine::DevOverlay* overlay,
-                 const Options& options, std::uint64_t seed, std::unique_ptr<Playback> playback) {
-    Session session(options, seed, std::move(playback));
-    engine::Scene& scene = session.scene();
-    if (overlay && options.dev) renderer.SetOverlay([&](glm::ivec2 size) { overlay->Draw(scene, size); });
-    struct OverlayReset {
-        engine::Renderer& renderer;
-        ~OverlayReset() { renderer.SetOverlay({}); }
-    } resetOverlay{renderer};
-    engine::GameObject* mark = AddMark(scene);
-    // The window's finger is not the game's now: the recording's is.
-    engine::Input ignored;
-    Controls controls;
-    double owed = 0.0;  // recorded seconds due to be played
-    auto last = std::chrono::steady_clock::now();
-    std::int64_t played = 0;
-    while (!session.done() && !controls.quit && (!options.frames || played < *options.frames)) {
-        controls.Read(window.PumpEvents(ignored));
-        const auto now = std::chrono::steady_clock::now();
-        const double elapsed = std::chrono::duration<double>(now - last).count();
-        last = now;
-        int ran = 0;
-        if (controls.paused) {
-            owed = 0.0;
-            if (controls.step) {
-                session.Frame(0.0f);
-                ++played;
-                ++ran;
-            }
-        } else if (options.frames) {
-            // A run with a fixed frame count is for comparing screenshots: it need not wait.
+WindowedReplay::WindowedReplay(engine::Window& window, engine::Renderer& renderer,
+                               engine::DevOverlay* overlay, const Options& options, std::uint64_t seed,
+                               std::unique_ptr<Playback> playback)
+    : window_(window),
+      renderer_(renderer),
+      options_(options),
+      session_(std::make_unique<Session>(options, seed, std::move(playback))) {
+    engine::Scene& scene = session_->scene();
+    if (overlay && options.dev)
+        renderer_.SetOverlay([overlay, &scene](glm::ivec2 size) { overlay->Draw(scene, size); });
+    mark_ = AddMark(scene);
+}
+
+// The overlay draws this session's scene: it goes when the session does.
+WindowedReplay::~WindowedReplay() {
+    renderer_.SetOverlay({});
+}
+
+void WindowedReplay::Draw() {
+    renderer_.Render(session_->scene(), window_.viewSize());
+    renderer_.Present(window_.drawableSize(), window_.viewport());
+    window_.SwapBuffers();
+}
+
+bool WindowedReplay::Frame() {
+    Session& session = *session_;
+    if (session.done() || controls_.quit || (options_.frames && played_ >= *options_.frames)) return false;
+    Read(controls_, window_.PumpEvents(ignored_));
+    const auto now = std::chrono::steady_clock::now();
+    const double elapsed = std::chrono::duration<double>(now - last_).count();
+    last_ = now;
+    int ran = 0;
+    if (controls_.paused) {
+        owed_ = 0.0;
+        if (controls_.step) {
             session.Frame(0.0f);
-            ++played;
+            ++played_;
             ++ran;
-        } else {
-            owed += elapsed * controls.speed;
-            while (ran < kMostFramesPerDraw && !session.done() &&
-                   owed >= session.playback()->NextFrameSeconds() * 0.999) {
-                owed -= session.playback()->NextFrameSeconds();
-                session.Frame(0.0f);
-                ++played;
-                ++ran;
-            }
-            if (ran == kMostFramesPerDraw) owed = 0.0;
         }
-        controls.step = false;
-        // A paused replay is drawn still, at a calm pace; a running one as soon as a frame is due.
-        if (ran > 0 || controls.paused) Draw(window, renderer, scene);
-        if (ran == 0) std::this_thread::sleep_for(std::chrono::milliseconds(controls.paused ? 16 : 1));
+    } else if (options_.frames) {
+        // A run with a fixed frame count is for comparing screenshots: it need not wait.
+        session.Frame(0.0f);
+        ++played_;
+        ++ran;
+    } else {
+        owed_ += elapsed * controls_.speed;
+        while (ran < kMostFramesPerDraw && !session.done() &&
+               owed_ >= session.playback()->NextFrameSeconds() * 0.999) {
+            owed_ -= session.playback()->NextFrameSeconds();
+            session.Frame(0.0f);
+            ++played_;
+            ++ran;
+        }
+        if (ran == kMostFramesPerDraw) owed_ = 0.0;
     }
+    controls_.step = false;
+    // A paused replay is drawn still, at a calm pace; a running one as soon as a frame is due.
+    if (ran > 0 || controls_.paused) Draw();
+    if (ran == 0) window_.WaitForEvent(std::chrono::milliseconds(controls_.paused ? 16 : 1));
+    return true;
+}
+
+int WindowedReplay::Finish() {
+    Session& session = *session_;
     session.Finish();
-    if (!options.screenshotPath.empty()) {
+    if (!options_.screenshotPath.empty()) {
         // Without the mark, the last frame compares with the recorded run's own screenshot.
-        mark->SetActive(false);
-        renderer.Render(scene, window.viewSize());
-        if (!renderer.Screenshot(options.screenshotPath)) {
+        mark_->SetActive(false);
+        renderer_.Render(session.scene(), window_.viewSize());
+        if (!renderer_.Screenshot(options_.screenshotPath)) {
             std::fprintf(stderr, "hooprun: cannot write the screenshot '%s'\n",
-                         options.screenshotPath.c_str());
+                         options_.screenshotPath.c_str());
             return 1;
         }
     }

@@ -2,6 +2,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "app/DesktopIdentity.h"
 #include "app/FramePacer.h"
@@ -16,6 +19,7 @@
 #include "engine/gl/Renderer.h"
 #include "engine/platform/DevOverlay.h"
 #include "engine/platform/DeviceHaptics.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/platform/Window.h"
 #include "engine/random/Random.h"
 #include "engine/sdlaudio/DeviceAudio.h"
@@ -33,11 +37,6 @@
 namespace app {
 
 namespace {
-
-// The warning sink points into the session's scene: it goes back to stderr alone when the scene ends.
-struct SinkReset {
-    ~SinkReset() { engine::PreferenceStore::Instance().SetWarningSink(SayOnStderr); }
-};
 
 // The menu's "Replay last run", while a person plays: the run ends after this frame.
 class LastRunOffer : public hoop::ReplayOffer {
@@ -57,150 +56,264 @@ struct LiveEnd {
     bool played = false;  // an attempt was started: this run is the one to replay
 };
 
-LiveEnd PlayLive(engine::Window& window, engine::Renderer& renderer, engine::DevOverlay* overlay,
-                 const Options& options, std::uint64_t seed) {
-    LiveEnd end;
-    LastRunOffer offer;
-    Session session(options, seed);
-    engine::Scene& scene = session.scene();
-    if (!session.problem().empty()) {
-        SayOnStderr(session.problem());
-        end.status = 2;
-        return end;
+// A person's run in the window, a frame at a time, until it ends or the menu asks for a replay.
+class LiveRun {
+  public:
+    LiveRun(engine::Window& window, engine::Renderer& renderer, engine::DevOverlay* overlay,
+            const Options& options, std::uint64_t seed)
+        : window_(window), renderer_(renderer), options_(options), session_(options, seed) {
+        engine::Scene& scene = session_.scene();
+        if (!session_.problem().empty()) {
+            SayOnStderr(session_.problem());
+            end_.status = 2;
+            over_ = true;
+            return;
+        }
+        if (overlay) renderer_.SetOverlay([overlay, &scene](glm::ivec2 size) { overlay->Draw(scene, size); });
+        // A store that takes no writes is said on screen too, once: at start, or at the first failed save.
+        auto& store = engine::PreferenceStore::Instance();
+        if (store.isOpen() && !store.writable()) hoop::SaveNotice::Show(scene);
+        store.SetWarningSink([&scene](const std::string& message) {
+            SayOnStderr(message);
+            hoop::SaveNotice::Show(scene);
+        });
     }
-    if (overlay) renderer.SetOverlay([&](glm::ivec2 size) { overlay->Draw(scene, size); });
-    // The overlay draws this session's scene: it goes when the session does.
-    struct OverlayReset {
-        engine::Renderer& renderer;
-        ~OverlayReset() { renderer.SetOverlay({}); }
-    } resetOverlay{renderer};
-    // A store that takes no writes is said on screen too, once: at start, or at the first failed save.
-    auto& store = engine::PreferenceStore::Instance();
-    if (store.isOpen() && !store.writable()) hoop::SaveNotice::Show(scene);
-    store.SetWarningSink([&scene](const std::string& message) {
-        SayOnStderr(message);
-        hoop::SaveNotice::Show(scene);
-    });
-    const SinkReset resetSink;
-    // Runs that must repeat (screenshots, frame counts) step at exactly 60 frames a second.
-    const bool fixedStep = options.frames.has_value();
-    auto last = std::chrono::steady_clock::now();
-    FramePacer pacer;
-    for (std::int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
-        const engine::WindowEvents events = window.PumpEvents(scene.input());
-        if (events.quit || QuitRequested()) break;
-        if (session.OnWindow({events.focusLost, events.focusGained, events.back})) break;
+    // The overlay and the warning sink point into this session's scene: they go when it does.
+    ~LiveRun() {
+        renderer_.SetOverlay({});
+        engine::PreferenceStore::Instance().SetWarningSink(SayOnStderr);
+    }
+    LiveRun(const LiveRun&) = delete;
+    LiveRun& operator=(const LiveRun&) = delete;
+
+    // False once the run is over (quit, the bot done, a frame count reached, a replay asked for).
+    bool Frame() {
+        if (over_ || (options_.frames && frame_ >= *options_.frames)) return false;
+        ++frame_;
+        engine::Scene& scene = session_.scene();
+        const engine::WindowEvents events = window_.PumpEvents(scene.input());
+        if (events.quit || QuitRequested()) return false;
+        if (session_.OnWindow({events.focusLost, events.focusGained, events.back})) return false;
         const auto now = std::chrono::steady_clock::now();
-        const float elapsed = std::chrono::duration<float>(now - last).count();
-        last = now;
-        session.Frame(fixedStep ? engine::Time::kDefaultStep : elapsed);
-        end.played = end.played || hoop::GameStats::state == hoop::State::Playing;
-        renderer.Render(scene, window.viewSize());
-        renderer.Present(window.drawableSize(), window.viewport());
-        window.SwapBuffers();
-        if (session.done() || offer.asked()) break;
+        const float elapsed = std::chrono::duration<float>(now - last_).count();
+        last_ = now;
+        session_.Frame(fixedStep() ? engine::Time::kDefaultStep : elapsed);
+        end_.played = end_.played || hoop::GameStats::state == hoop::State::Playing;
+        renderer_.Render(scene, window_.viewSize());
+        renderer_.Present(window_.drawableSize(), window_.viewport());
+        window_.SwapBuffers();
+        if (session_.done() || offer_.asked()) return false;
         // Only the pause screen and an unseen window idle: an advert's countdown still moves.
         const hoop::BackNavigation* back = hoop::BackNavigation::Instance;
         const bool idle =
-            (back && back->pause && back->pause->showing()) || !window.focused() || window.minimized();
+            (back && back->pause && back->pause->showing()) || !window_.focused() || window_.minimized();
         // Runs of a set number of frames (screenshots, tests) go as fast as they can.
-        if (!fixedStep) pacer.Pace(window, idle);
+        if (!fixedStep()) pacer_.Pace(window_, idle);
+        return true;
     }
-    end.replayAsked = offer.asked();
-    if (!options.screenshotPath.empty() && !renderer.Screenshot(options.screenshotPath)) {
-        std::fprintf(stderr, "hooprun: cannot write the screenshot '%s'\n", options.screenshotPath.c_str());
-        end.status = 1;
-    }
-    return end;
-}
 
-// A run asked for from the menu: its recording played in the window, then back to the player's
-// own store and services, with the run's globals as a fresh start leaves them.
-void ReplayFromMenu(engine::Window& window, engine::Renderer& renderer, engine::DevOverlay* overlay,
-                    const Options& options, const std::string& path) {
-    engine::PreferenceStore* stores[] = {&engine::PreferenceStore::Instance(), &engine::ServiceStore()};
-    std::string paths[2];
-    for (int i = 0; i < 2; ++i) {
-        paths[i] = stores[i]->path();
-        stores[i]->Save();
+    LiveEnd Finish() {
+        end_.replayAsked = offer_.asked();
+        if (end_.status == 0 && !options_.screenshotPath.empty() &&
+            !renderer_.Screenshot(options_.screenshotPath)) {
+            std::fprintf(stderr, "hooprun: cannot write the screenshot '%s'\n",
+                         options_.screenshotPath.c_str());
+            end_.status = 1;
+        }
+        return end_;
     }
-    hoop::GameStats::ResetToStart();
-    hoop::TESTING::ResetSwitches();
-    // The replay is watched, not kept: no recording, screenshot or frame limit of the run's own.
-    Options watch = options;
-    watch.recordPath.clear();
-    watch.screenshotPath.clear();
-    watch.frames.reset();
-    PreparedReplay prepared = PrepareReplay(watch, path);
-    if (prepared.playback)
-        PlayInWindow(window, renderer, overlay, prepared.options, prepared.seed,
-                     std::move(prepared.playback));
-    else
-        SayOnStderr(prepared.error);
-    for (int i = 0; i < 2; ++i) {
-        if (paths[i].empty())
-            stores[i]->ResetInMemory();
-        else if (!stores[i]->Open(paths[i]))
-            SayOnStderr(stores[i]->problem() + "; starting from defaults");
+
+  private:
+    // Runs that must repeat (screenshots, frame counts) step at exactly 60 frames a second.
+    bool fixedStep() const { return options_.frames.has_value(); }
+
+    engine::Window& window_;
+    engine::Renderer& renderer_;
+    Options options_;
+    LastRunOffer offer_;  // before the session, whose menu finds it
+    Session session_;
+    LiveEnd end_;
+    bool over_ = false;
+    std::int64_t frame_ = 0;
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+    FramePacer pacer_;
+};
+
+// The menu's "Replay last run": its recording played in the window on a copy of the recorded
+// store, then back to the player's own store and services, with the run's globals as a fresh
+// start leaves them.
+class ReplayFromMenu {
+  public:
+    ReplayFromMenu(engine::Window& window, engine::Renderer& renderer, engine::DevOverlay* overlay,
+                   const Options& options, const std::string& path)
+        : options_(options) {
+        for (int i = 0; i < 2; ++i) {
+            paths_[i] = stores_[i]->path();
+            stores_[i]->Save();
+        }
+        hoop::GameStats::ResetToStart();
+        hoop::TESTING::ResetSwitches();
+        // The replay is watched, not kept: no recording, screenshot or frame limit of the run's own.
+        Options watch = options;
+        watch.recordPath.clear();
+        watch.screenshotPath.clear();
+        watch.frames.reset();
+        PreparedReplay prepared = PrepareReplay(watch, path);
+        if (prepared.playback)
+            replay_ = std::make_unique<WindowedReplay>(window, renderer, overlay, prepared.options,
+                                                       prepared.seed, std::move(prepared.playback));
+        else
+            SayOnStderr(prepared.error);
     }
-    hoop::PublisherServices::UseProvider(options.services);
-    hoop::PublisherServices::SetCohort(options.cohort);
-    hoop::GameStats::ResetToStart();
-    hoop::TESTING::ResetSwitches();
-}
+    ~ReplayFromMenu() {
+        if (replay_) replay_->Finish();
+        replay_.reset();
+        for (int i = 0; i < 2; ++i) {
+            if (paths_[i].empty())
+                stores_[i]->ResetInMemory();
+            else if (!stores_[i]->Open(paths_[i]))
+                SayOnStderr(stores_[i]->problem() + "; starting from defaults");
+        }
+        hoop::PublisherServices::UseProvider(options_.services);
+        hoop::PublisherServices::SetCohort(options_.cohort);
+        hoop::GameStats::ResetToStart();
+        hoop::TESTING::ResetSwitches();
+    }
+    ReplayFromMenu(const ReplayFromMenu&) = delete;
+    ReplayFromMenu& operator=(const ReplayFromMenu&) = delete;
+
+    bool Frame() { return replay_ && replay_->Frame(); }
+
+  private:
+    Options options_;
+    engine::PreferenceStore* stores_[2] = {&engine::PreferenceStore::Instance(), &engine::ServiceStore()};
+    std::string paths_[2];
+    std::unique_ptr<WindowedReplay> replay_;
+};
+
+// Everything a window needs, and what plays in it: a person's runs one after another, with
+// the menu's replays between them, or one recording played back (--replay).
+class WindowedGame {
+  public:
+    WindowedGame(const Options& options, std::uint64_t seed, std::unique_ptr<Playback> playback,
+                 const std::function<void()>& storesReady)
+        : options_(options), seed_(seed) {
+        std::string error;
+        engine::WindowConfig shape;
+        shape.appId = kAppId;
+        shape.iconPath = FindWindowIcon();
+        window_ = engine::Window::Create(shape, &error);
+        if (!window_) {
+            std::fprintf(stderr, "hooprun: cannot open a window: %s (try --headless)\n", error.c_str());
+            return;
+        }
+        if (storesReady) storesReady();
+        engine::RendererConfig look;
+        // Baked glyphs live beside the player's store, so the next start draws text at once.
+        if (const auto& store = engine::PreferenceStore::Instance(); store.isOpen())
+            look.glyphFolder = (std::filesystem::path(store.path()).parent_path() / "glyphs").string();
+        renderer_ = engine::Renderer::Create(look, &error);
+        if (!renderer_) {
+            std::fprintf(stderr, "hooprun: cannot start the renderer: %s\n", error.c_str());
+            return;
+        }
+        if (!renderer_->fontProblem().empty())
+            std::fprintf(stderr, "hooprun: %s\n", renderer_->fontProblem().c_str());
+        // No sound device is not a reason to stop playing: the game stays silent.
+        audio_.emplace(engine::OpenDeviceAudio(1024, &error));
+        haptics_ = engine::OpenDeviceHaptics();
+        vibration_.emplace(haptics_.get());
+        // Developers get the tuning panel drawn over the game; without --dev nothing of it exists.
+        if (options.dev && !(overlay_ = engine::DevOverlay::Create(*window_, &error)))
+            std::fprintf(stderr, "hooprun: no tuning panel: %s\n", error.c_str());
+        status_ = 0;
+        if (playback) {
+            recorded_ = std::make_unique<WindowedReplay>(*window_, *renderer_, overlay_.get(), options, seed,
+                                                         std::move(playback));
+            return;
+        }
+        // A person's runs keep their recordings, the last few, beside the store.
+        replays_.emplace(options.dataDir.empty() ? engine::DefaultDataFolder() : options.dataDir);
+        StartLive();
+    }
+
+    // One frame of what is playing; false once the game is over.
+    bool Frame() {
+        if (status_ != 0) return false;
+        if (recorded_) return recorded_->Frame();
+        if (menuReplay_) {
+            if (menuReplay_->Frame()) return true;
+            menuReplay_.reset();
+            StartLive();
+            return true;
+        }
+        if (!live_ || live_->Frame()) return live_ != nullptr;
+        const LiveEnd end = live_->Finish();
+        live_.reset();
+        if (end.status != 0 || !end.replayAsked) {
+            status_ = end.status;
+            return false;
+        }
+        const std::optional<std::string> last = end.played ? runRecording_ : replays_->Newest(runRecording_);
+        if (last)
+            menuReplay_ =
+                std::make_unique<ReplayFromMenu>(*window_, *renderer_, overlay_.get(), runOptions_, *last);
+        else
+            StartLive();
+        return true;
+    }
+
+    int Finish() {
+        if (recorded_) status_ = recorded_->Finish();
+        return status_;
+    }
+
+  private:
+    void StartLive() {
+        runOptions_ = options_;
+        if (runOptions_.recordPath.empty() || !first_) runOptions_.recordPath = replays_->StartRun();
+        runRecording_ = runOptions_.recordPath;
+        // After a replay the next run is a new one, with a seed of its own.
+        const std::uint64_t runSeed =
+            first_ ? seed_
+                   : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        first_ = false;
+        engine::Random::Shared().Seed(runSeed);
+        live_ = std::make_unique<LiveRun>(*window_, *renderer_, overlay_.get(), runOptions_, runSeed);
+    }
+
+    Options options_;
+    std::uint64_t seed_;
+    int status_ = 1;  // until the window and the renderer are made
+    // The screens' pictures are painted while the window and its GL context are made.
+    const hoop::PicturesAhead pictures_;
+    std::unique_ptr<engine::Window> window_;
+    std::unique_ptr<engine::Renderer> renderer_;
+    std::optional<engine::AudioOutputInstallation> audio_;
+    std::unique_ptr<engine::Haptics> haptics_;
+    std::optional<engine::HapticsInstallation> vibration_;
+    std::unique_ptr<engine::DevOverlay> overlay_;
+    std::optional<ReplayFolder> replays_;
+    std::unique_ptr<WindowedReplay> recorded_;
+    Options runOptions_;
+    std::string runRecording_;
+    bool first_ = true;
+    std::unique_ptr<LiveRun> live_;
+    std::unique_ptr<ReplayFromMenu> menuReplay_;
+};
 
 }  // namespace
 
 int RunWindowed(const Options& options, std::uint64_t seed, std::unique_ptr<Playback> playback,
-                const std::function<void()>& storesReady) {
-    // The screens' pictures are painted while the window and its GL context are made.
-    const hoop::PicturesAhead pictures;
-    std::string error;
-    engine::WindowConfig shape;
-    shape.appId = kAppId;
-    shape.iconPath = FindWindowIcon();
-    auto window = engine::Window::Create(shape, &error);
-    if (!window) {
-        std::fprintf(stderr, "hooprun: cannot open a window: %s (try --headless)\n", error.c_str());
-        return 1;
-    }
-    if (storesReady) storesReady();
-    engine::RendererConfig look;
-    // Baked glyphs live beside the player's store, so the next start draws text at once.
-    if (const auto& store = engine::PreferenceStore::Instance(); store.isOpen())
-        look.glyphFolder = (std::filesystem::path(store.path()).parent_path() / "glyphs").string();
-    auto renderer = engine::Renderer::Create(look, &error);
-    if (!renderer) {
-        std::fprintf(stderr, "hooprun: cannot start the renderer: %s\n", error.c_str());
-        return 1;
-    }
-    if (!renderer->fontProblem().empty())
-        std::fprintf(stderr, "hooprun: %s\n", renderer->fontProblem().c_str());
-    // No sound device is not a reason to stop playing: the game stays silent.
-    const engine::AudioOutputInstallation audio(engine::OpenDeviceAudio(1024, &error));
-    const std::unique_ptr<engine::Haptics> haptics = engine::OpenDeviceHaptics();
-    const engine::HapticsInstallation vibration(haptics.get());
-    // Developers get the tuning panel drawn over the game; without --dev nothing of it exists.
-    std::unique_ptr<engine::DevOverlay> overlay;
-    if (options.dev && !(overlay = engine::DevOverlay::Create(*window, &error)))
-        std::fprintf(stderr, "hooprun: no tuning panel: %s\n", error.c_str());
-    if (playback) return PlayInWindow(*window, *renderer, overlay.get(), options, seed, std::move(playback));
-
-    // A person's runs keep their recordings, the last few, beside the store.
-    const ReplayFolder replays(options.dataDir.empty() ? engine::DefaultDataFolder() : options.dataDir);
-    for (bool first = true;; first = false) {
-        Options run = options;
-        if (run.recordPath.empty() || !first) run.recordPath = replays.StartRun();
-        // After a replay the next run is a new one, with a seed of its own.
-        const std::uint64_t runSeed =
-            first ? seed
-                  : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-        engine::Random::Shared().Seed(runSeed);
-        const LiveEnd end = PlayLive(*window, *renderer, overlay.get(), run, runSeed);
-        if (end.status != 0 || !end.replayAsked) return end.status;
-        const std::optional<std::string> last = end.played ? run.recordPath : replays.Newest(run.recordPath);
-        if (last) ReplayFromMenu(*window, *renderer, overlay.get(), run, *last);
-    }
+                const std::function<void()>& storesReady, const std::function<void()>& closing) {
+    // Kept alive by the loop's functions: in the browser this call never returns.
+    auto game = std::make_shared<WindowedGame>(options, seed, std::move(playback), storesReady);
+    return engine::RunFrames([game] { return game->Frame(); },
+                             [game, closing] {
+                                 const int status = game->Finish();
+                                 if (closing) closing();
+                                 return status;
+                             });
 }
 
 }  // namespace app

@@ -1,16 +1,16 @@
 #include "ui/StringExtension.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace hoop {
 
 namespace {
 
+// `value` is already rounded to hundredths and under 1000: its digits are whole numbers.
 std::string TwoDecimals(double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-    return std::string(buffer, result.ptr);
+    const long long cents = std::llround(value * 100);
+    const int fraction = static_cast<int>(cents % 100);
+    return std::to_string(cents / 100) + (fraction < 10 ? ".0" : ".") + std::to_string(fraction);
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ std::string StringExtension::ToCurrency(std::int32_t value) {
         x /= 1000;
         ++i;
     }
-    // Halves round away from zero. to_chars ignores the C locale, so the decimal separator is
+    // Halves round away from zero. Whole numbers know no locale, so the decimal separator is
     // always '.', the same on every device.
     return TwoDecimals(std::round(x * 100) / 100) + std::string(formatting[i]);
 }

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
+#include "engine/gl/GlApi.h"
 
 #include "engine/render/TextLabel.h"
 #include "gl/GlyphAtlas.h"
@@ -47,7 +47,7 @@ class FontAtlas {
     std::string loadedPath_;
     mutable GLuint texture_ = 0;
     mutable std::unique_ptr<MipChain> mips_;  // the texture's smaller levels, kept to follow new rows
-    mutable bool uploaded_ = false;  // the texture holds the image up to the rows changed since
+    mutable bool uploaded_ = false;           // the texture holds the image up to the rows changed since
 };
 
 }  // namespace engine::gl

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
+#include "engine/gl/GlApi.h"
 
 namespace engine::gl {
 

@@ -18,6 +18,12 @@ namespace engine {
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+constexpr const char* kGlslVersion = "#version 300 es";
+#else
+constexpr const char* kGlslVersion = "#version 330 core";
+#endif
+
 ImVec4 ToImGui(const glm::vec4& c) {
     return {c.r, c.g, c.b, c.a};
 }
@@ -205,7 +211,7 @@ std::unique_ptr<DevOverlay> DevOverlay::Create(Window& window, std::string* erro
     ImGui::StyleColorsDark();
     impl->sdlReady =
         ImGui_ImplSDL2_InitForOpenGL(WindowInternals::Handle(window), WindowInternals::Context(window));
-    impl->glReady = impl->sdlReady && ImGui_ImplOpenGL3_Init("#version 330 core");
+    impl->glReady = impl->sdlReady && ImGui_ImplOpenGL3_Init(kGlslVersion);
     if (!impl->glReady) {
         if (error) *error = "the developer panel's ImGui back ends did not start";
         return nullptr;
