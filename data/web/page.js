@@ -56,6 +56,7 @@
     },
     preRun: [() => {
       ENV.XDG_DATA_HOME = dataRoot;
+      ENV.SDL_VIDEODRIVER = 'emscripten';  // the page is the display
       ENV.LANGUAGE = languages;
       // One trace line an event on the console.
       FS.createDevice('/dev', 'trace', null, (byte) => {
