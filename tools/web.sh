@@ -3,6 +3,9 @@
 #   tools/web.sh                  install what it needs, build build-web/site/
 #   tools/web.sh --serve [PORT]   the same, then serve the site on http://localhost:PORT/ (8080)
 #   tools/web.sh --deps           only the libraries, into build-web/prefix/
+#   tools/web.sh --test           the site, then the browser build's tests: the unit tests under
+#                                 node, the headless game under node against the native build
+#                                 (build/app/hooprun), and the page in chromium
 # The libraries (SDL2, Bullet, SQLite, Dear ImGui) are compiled from Debian's own source packages
 # into build-web/prefix/, each again only when its Debian version changes.
 set -euo pipefail
@@ -13,13 +16,14 @@ prefix=$out/prefix
 sources=$out/sources
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc 2>/dev/null || echo 2)}
 
-serve=0 port=8080 deps_only=0
+serve=0 port=8080 deps_only=0 run_tests=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --serve) serve=1; if [[ ${2:-} =~ ^[0-9]+$ ]]; then port=$2; shift; fi ;;
     --deps) deps_only=1 ;;
-    -h|--help) sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
-    *) echo "web.sh: unknown option '$1' (--serve [PORT], --deps)" >&2; exit 2 ;;
+    --test) run_tests=1 ;;
+    -h|--help) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    *) echo "web.sh: unknown option '$1' (--serve [PORT], --deps, --test)" >&2; exit 2 ;;
   esac
   shift
 done
@@ -238,6 +242,26 @@ write_site() {
   echo "web.sh: the site is in $site ($(du -sh "$site" | cut -f1))"
 }
 write_site
+
+# The tests' own tools from npm (puppeteer-core drives Debian's chromium; pngjs reads screenshots).
+run_web_tests() {
+  local native=$root/build/app/hooprun
+  [ -x "$native" ] || { echo "web.sh: --test compares with the native build: run tools/build.sh first" >&2; exit 1; }
+  echo "web.sh: the unit tests under node"
+  cmake --build "$out/game" -j "$jobs"
+  ctest --test-dir "$out/game" --output-on-failure -j "$jobs"
+  echo "web.sh: the headless game under node against the native one"
+  python3 "$root/tests/web/headless_trace.py" "$native" "$out/game/app/hooprun-node.js"
+  echo "web.sh: the page in chromium"
+  mkdir -p "$out/npm"
+  if ! cmp -s "$root/tests/web/package.json" "$out/npm/package.json"; then
+    cp "$root/tests/web/package.json" "$out/npm/package.json"
+    (cd "$out/npm" && npm install --no-audit --no-fund --loglevel=error >/dev/null)
+  fi
+  HOOPRUN_SITE=$out/site HOOPRUN_BIN=$native HOOPRUN_NODE_MODULES=$out/npm/node_modules \
+    node --test "$root/tests/web/browser.test.js"
+}
+[ $run_tests = 1 ] && run_web_tests
 
 if [ $serve = 1 ]; then
   exec python3 "$root/tools/web_serve.py" "$out/site" "$port"

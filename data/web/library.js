@@ -6,8 +6,11 @@ mergeInto(LibraryManager.library, {
   hooprun_page_flush_stores: function() {
     if (Module.flushStores) Module.flushStores();
   },
+  // Browsers take vibrations only after the player's first touch.
   hooprun_page_vibrate: function(milliseconds) {
-    if (navigator.vibrate) navigator.vibrate(milliseconds);
+    if (navigator.vibrate && (!navigator.userActivation || navigator.userActivation.hasBeenActive)) {
+      navigator.vibrate(milliseconds);
+    }
   },
   hooprun_page_can_vibrate: function() {
     return typeof navigator.vibrate === 'function' ? 1 : 0;

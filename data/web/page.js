@@ -11,7 +11,7 @@
   // The address's options have the command line's meanings.
   const args = [];
   if (query.has('autopilot')) args.push(query.get('autopilot') ? '--autopilot=' + query.get('autopilot') : '--autopilot');
-  for (const name of ['seed', 'levels', 'challenge', 'now']) {
+  for (const name of ['seed', 'levels', 'challenge', 'now', 'frames']) {
     if (query.has(name)) args.push('--' + name, query.get(name));
   }
   if (query.has('dev')) args.push('--dev');
@@ -51,8 +51,9 @@
     onGameEnd: (status) => {
       window.hooprunEnded = status;
       flushStores();
-      notice(status === 0 ? 'Thanks for playing. Tap to play again.' : 'Hoop Run stopped. Tap to start again.');
-      document.getElementById('notice').addEventListener('click', () => location.reload());
+      // A run of a set number of frames is for screenshots: its last frame stays in view.
+      if (!query.has('frames')) notice(status === 0 ? 'Thanks for playing. Tap to play again.' : 'Hoop Run stopped. Tap to start again.');
+      document.getElementById('notice').addEventListener('click', () => location.reload(), { once: true });
     },
     preRun: [() => {
       ENV.XDG_DATA_HOME = dataRoot;

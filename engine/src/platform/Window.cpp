@@ -215,6 +215,7 @@ WindowEvents Window::PumpEvents(Input& input) {
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
+                if (m.hook && m.hook->wantsTouch()) break;
                 const bool first = !m.touchActive && e.type == SDL_FINGERDOWN;
                 if (!first && !(m.touchActive && e.tfinger.fingerId == m.finger)) break;
                 int ww = 1, wh = 1;
