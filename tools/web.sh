@@ -249,7 +249,13 @@ run_web_tests() {
   [ -x "$native" ] || { echo "web.sh: --test compares with the native build: run tools/build.sh first" >&2; exit 1; }
   echo "web.sh: the unit tests under node"
   cmake --build "$out/game" -j "$jobs"
-  ctest --test-dir "$out/game" --output-on-failure -j "$jobs"
+  # Left to the desktop: what the browser's C library and runtime do not have. Time zones come
+  # from JavaScript's Date (TZ is not read), umask, account homes and locks between processes
+  # mean nothing there, and C++ exceptions are off in the browser build.
+  local desktop_only='DateTimeTest.LocalTimesAreStoredAsUtcTicksAndComeBackLocal|DataFolder.IsCreatedPrivate'
+  desktop_only+='|DataFolder.WithoutAnAbsoluteHome|DamagedStore.ALockHeldPastTheWait'
+  desktop_only+='|TraceFile.ClosesTheTraceOnEveryWayOut|HapticsInstallation.AnswersWhileInstalledAndNeverAfterAnException'
+  ctest --test-dir "$out/game" --output-on-failure -j "$jobs" -E "$desktop_only"
   echo "web.sh: the headless game under node against the native one"
   python3 "$root/tests/web/headless_trace.py" "$native" "$out/game/app/hooprun-node.js"
   echo "web.sh: the page in chromium"

@@ -26,6 +26,17 @@
   const pixelRatio = Math.min(window.devicePixelRatio || 1, 2);
   Object.defineProperty(window, 'devicePixelRatio', { get: () => pixelRatio });
 
+  // ?bench: the script time of every animation frame, for bench/web_bench.js.
+  if (query.has('bench')) {
+    const frames = window.hooprunFrameTimes = [];
+    const request = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (callback) => request((t) => {
+      const start = performance.now();
+      callback(t);
+      frames.push(performance.now() - start);
+    });
+  }
+
   const dataRoot = '/data';  // XDG_DATA_HOME: the stores are in /data/hooprun, as on the desktop
   let syncing = false, again = false;
   // Writes the stores through to IndexedDB; a flush asked for meanwhile runs after this one.

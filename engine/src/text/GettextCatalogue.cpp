@@ -1,5 +1,6 @@
 #include "GettextCatalogue.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -26,6 +27,7 @@ bool HoldsCatalogues(const std::filesystem::path& dir) {
 }
 
 std::string FindDirectory() {
+    if (const char* given = std::getenv("HOOPRUN_LOCALEDIR"); given && HoldsCatalogues(given)) return given;
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {

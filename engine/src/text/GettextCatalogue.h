@@ -6,7 +6,8 @@ namespace engine::text {
 
 // The game's gettext domain, its compiled catalogues read by MoFile (no C library gettext, so
 // the browser translates as the desktop does). Rules:
-// - The catalogues are looked for beside the executable (<exe>/../share/locale, which holds in
+// - The catalogues are looked for in $HOOPRUN_LOCALEDIR when set (tests of builds whose
+//   executables are elsewhere), beside the executable (<exe>/../share/locale, which holds in
 //   the build tree and in a relocated install) and then in the configured install prefix.
 // - Lookups are in the language asked for, whatever the process locale says; numbers and
 //   other categories of the locale are left as they are ("C"), so traces stay the same.
