@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/GameStats.h"
+#include "core/RunContext.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -71,13 +72,14 @@ void Autopilot::Drive(engine::Scene& scene) {
 
 float Autopilot::ScreenXFor(engine::Scene& scene, float target) const {
     const hoop::GamePlay* game = hoop::GamePlay::Instance;
-    const engine::Camera* camera = game ? game->mainCamera : nullptr;
-    if (!camera || !game->isTouchDown) return finger_.x;
+    const engine::Camera* camera = game ? hoop::RunContext::Of(scene).mainCamera : nullptr;
+    if (!camera || !game->steering.isTouchDown) return finger_.x;
     // The steering aims at origin.x + (1.5 * fingerWorldX - anchor): solve for the finger.
-    const float fingerWorldX =
-        (target - game->playerPositionOrigin.x + game->touchPositionOrigin.x) / hoop::GamePlay::kSteeringGain;
+    const hoop::Steering& steering = game->steering;
+    const float fingerWorldX = (target - steering.playerPositionOrigin.x + steering.touchPositionOrigin.x) /
+                               hoop::Steering::kSteeringGain;
     const engine::Transform& view = camera->transform();
-    glm::vec3 point = view.position() + view.forward() * hoop::GamePlay::kSteeringDepth;
+    glm::vec3 point = view.position() + view.forward() * hoop::Steering::kSteeringDepth;
     point.x = fingerWorldX;
     const glm::vec2 screen = scene.input().screenSize();
     return std::clamp(camera->WorldToScreenPoint(point).x, 0.0f, screen.x - 1.0f);
@@ -85,8 +87,8 @@ float Autopilot::ScreenXFor(engine::Scene& scene, float target) const {
 
 float Autopilot::ChooseLane() {
     hoop::GamePlay* game = hoop::GamePlay::Instance;
-    hoop::Player* player = game->player.get();
-    hoop::Platform* platform = game->platform.get();
+    hoop::Player* player = hoop::RunContext::Of(game->scene()).player.get();
+    hoop::Platform* platform = game->level.platform.get();
     const float currentX = player->transform().position().x;
     float leadZ = player->transform().position().z;
     float chainLength = 0.0f;
@@ -101,7 +103,7 @@ float Autopilot::ChooseLane() {
     float ringPull = 0.0f;
     float ringX = 0.0f;
     if (localZ > kRampZone) {
-        hoop::Rings* ring = game->rings.get();
+        hoop::Rings* ring = game->level.rings.get();
         ringX = std::clamp(ring && ring->ring ? ring->ring->position().x : 0.0f, -1.2f, 1.2f);
         ringPull = 3.0f;
     }
@@ -156,7 +158,7 @@ void Autopilot::DriveSmart(engine::Scene& scene) {
     hoop::GamePlay* game = hoop::GamePlay::Instance;
     const glm::vec2 screen = scene.input().screenSize();
     const State state = hoop::GameStats::state;
-    hoop::Player* player = game ? game->player.get() : nullptr;
+    hoop::Player* player = game ? hoop::RunContext::Of(scene).player.get() : nullptr;
     if (!player || (state != State::Starting && state != State::Playing)) {
         down_ = false;
         return;

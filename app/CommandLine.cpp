@@ -15,6 +15,9 @@ namespace app {
 namespace {
 
 const int kSkinCount = static_cast<int>(hoop::BallSkins().size());
+// A window the canvas can still lay out, and no larger than a big monitor.
+constexpr int kSmallestWindow = 100;
+constexpr int kLargestWindow = 8192;
 
 template <class T>
 bool ParseWhole(const std::string& text, T& out) {
@@ -198,6 +201,19 @@ const std::map<std::string, OptionSpec>& Specs() {
         {"--skin",
          {Value::Required,
           [](Options& o, const std::string& v) { return WholeIn(v, 0, kSkinCount - 1, "--skin", o.skin); }}},
+        {"--window",
+         {Value::Required,
+          [](Options& o, const std::string& v) {
+              const auto x = v.find('x');
+              int width = 0, height = 0;
+              if (x == std::string::npos || !ParseWhole(v.substr(0, x), width) ||
+                  !ParseWhole(v.substr(x + 1), height) || width < kSmallestWindow ||
+                  height < kSmallestWindow || width > kLargestWindow || height > kLargestWindow)
+                  return "--window needs a size WIDTHxHEIGHT from " + std::to_string(kSmallestWindow) +
+                         " to " + std::to_string(kLargestWindow) + " points a side, got " + engine::Quote(v);
+              o.windowSize = {width, height};
+              return std::string();
+          }}},
         {"--record",
          {Value::Required,
           [](Options& o, const std::string& v) { return FileName(v, "--record", o.recordPath); }}},
@@ -229,6 +245,7 @@ std::string CheckCombination(const Options& o) {
     if (o.headless && !o.screenshotPath.empty())
         return "--screenshot needs the renderer; leave out --headless (SDL's offscreen driver works "
                "without a display)";
+    if (o.headless && o.windowSize) return "--window is for a window; leave out --headless";
     // In a window a person may open a challenge's pop-up with --show challenges; otherwise these
     // two steer only the bot.
     if (!o.headless && o.autopilot.empty() && o.levels)
@@ -319,6 +336,7 @@ std::string UsageText() {
                "  --services NAME         publisher services: offline or desktop (default: desktop in a\n"
                "                          window, offline headless)\n"
                "  --screenshot FILE       write a PNG of the last frame (windowed or offscreen)\n"
+               "  --window WxH            the window's size in screen points (default: 540x960)\n"
                "  --dev                   the developers' tuning panel (its button at the top left)\n"
                "  --tune LABEL=VALUE      set a tuning panel control at start, then rebuild the level\n"
                "                          (on/off, a number or a text; with --dev; repeatable)\n"

@@ -24,12 +24,13 @@ struct Options {
     std::optional<int> challenge;  // 0..15
     std::optional<int> skin;
     std::string screenshotPath;
-    std::string recordPath;             // --record: the run's recording
-    std::string replayPath;             // --replay: a recording to play back
-    std::optional<hoop::DateTime> now;  // local; default: the device's clock
-    std::string services;               // "offline" or "desktop"; empty: by the kind of run
-    std::string show;                   // a screen to open over the menu at start (ShownScreens)
-    bool dev = false;                   // the developers' tuning panel and its opening button
+    std::optional<std::pair<int, int>> windowSize;  // --window: width and height in screen points
+    std::string recordPath;                         // --record: the run's recording
+    std::string replayPath;                         // --replay: a recording to play back
+    std::optional<hoop::DateTime> now;              // local; default: the device's clock
+    std::string services;                           // "offline" or "desktop"; empty: by the kind of run
+    std::string show;                               // a screen to open over the menu at start (ShownScreens)
+    bool dev = false;                               // the developers' tuning panel and its opening button
     // Tuning panel controls set at start, as "label" and "value" (needs --dev).
     std::vector<std::pair<std::string, std::string>> tunings;
 };

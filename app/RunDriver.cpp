@@ -147,7 +147,7 @@ void RunDriver::Observe(const View& view) {
         } else if (awaitingOutcome_ && state == State::Ended) {
             // The controller's own word: a challenge attempt is won when it reported the win.
             const bool challengeWon = GameStats::type != hoop::GameType::Normal && hoop::GamePlay::Instance &&
-                                      hoop::GamePlay::Instance->challengeWonThisAttempt();
+                                      hoop::GamePlay::Instance->outcomes.challengeWonThisAttempt();
             challengeWon ? ++wins_ : ++losses_;
             awaitingOutcome_ = false;
         }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "app/DesktopIdentity.h"
 #include "app/FramePacer.h"
@@ -202,6 +203,7 @@ class WindowedGame {
         engine::WindowConfig shape;
         shape.appId = kAppId;
         shape.iconPath = FindWindowIcon();
+        if (options.windowSize) std::tie(shape.width, shape.height) = *options.windowSize;
         window_ = engine::Window::Create(shape, &error);
         if (!window_) {
             std::fprintf(stderr, "hooprun: cannot open a window: %s (try --headless)\n", error.c_str());

@@ -13,6 +13,7 @@
 #include "FrameTimes.h"
 #include "app/Session.h"
 #include "core/GameStats.h"
+#include "core/RunContext.h"
 #include "engine/gl/Renderer.h"
 #include "engine/platform/Window.h"
 #include "engine/storage/PreferenceStore.h"
@@ -70,7 +71,8 @@ constexpr const char* kNoRun = "the bot did not start level 1";
 
 void AddBalls(int count) {
     if (count <= 0) return;
-    if (hoop::Player* player = hoop::GamePlay::Instance->player.get()) player->CreateSpheres(count, true);
+    if (hoop::Player* player = hoop::RunContext::Of(hoop::GamePlay::Instance->scene()).player.get())
+        player->CreateSpheres(count, true);
 }
 
 // A long chain as a player has it: made, then a second untimed (game only, nothing drawn) while

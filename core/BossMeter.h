@@ -4,11 +4,9 @@
 namespace hoop {
 
 // The boss bar as the boss ring counts its hits: one step down per hit, and how far it has come.
-// The boss bar implements it; `Instance` is the same object as `BossBar::Instance`.
+// The boss bar implements it; the boss ring finds it in the scene's RunContext.
 class BossMeter : public engine::Component {
   public:
-    static inline BossMeter* Instance = nullptr;
-
     int currentAmount = 0;
     int maxAmount = 0;
 

@@ -1,29 +1,20 @@
 #include "game/GamePlay.h"
 
-#include <algorithm>
-
 #include "audio/SoundBase.h"
-#include "core/GameLook.h"
+#include "core/FloatingLabel.h"
 #include "core/GameStats.h"
-#include "core/LevelColor.h"
+#include "core/HapticFeedback.h"
 #include "core/Main.h"
+#include "core/RunContext.h"
 #include "core/TESTING.h"
-#include "engine/random/Random.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/RenderWorld.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Localization.h"
 #include "engine/trace/Trace.h"
 #include "engine/tween/TweenEngine.h"
 #include "level/Platform.h"
-#include "level/Rings.h"
-#include "level/SphereToCollect.h"
-#include "services/PublisherServices.h"
+#include "level/RingsFunnel.h"
 #include "snake/Player.h"
-#include "snake/Sphere.h"
 #include "ui/BossBar.h"
 #include "ui/ProgressBar.h"
 #include "ui/Tutorial.h"
@@ -32,21 +23,17 @@
 namespace hoop {
 
 namespace {
-template <class T>
-const T* ClampedPick(const std::vector<T>& list, int index) {
-    if (list.empty()) return nullptr;
-    return &list[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list.size()) - 1))];
+Player* PlayerOf(engine::Scene& scene) {
+    return RunContext::Of(scene).player.get();
 }
 }  // namespace
 
 void GamePlay::Awake() {
     Instance = this;
-    RunControl::Instance = this;
 }
 
 void GamePlay::OnDestroy() {
     if (Instance == this) Instance = nullptr;
-    if (RunControl::Instance == this) RunControl::Instance = nullptr;
 }
 
 void GamePlay::Start() {
@@ -54,156 +41,54 @@ void GamePlay::Start() {
     UpdateSkin();
 }
 
+void GamePlay::Update() {
+    level.TracePlatformBuilt();
+    Player* player = PlayerOf(scene());
+    if (!player) return;
+    if (GameStats::state == State::Ended || GameStats::state == State::Won) return;
+    cameraRig.Follow(*player, level.rings.get());
+    steering.Frame(*player, tutorial);
+}
+
 // ---- Set-up and level assembly ----
 
 void GamePlay::GetColor() {
-    const int counter = GameStats::spawnCounter;
-    if (TESTING* panel = TESTING::Instance; panel && counter >= 0 &&
-                                            counter < static_cast<int>(panel->platformColors.size()) &&
-                                            counter < static_cast<int>(panel->randomColors.size()) &&
-                                            !panel->randomColors[static_cast<std::size_t>(counter)]) {
-        GameStats::color = panel->platformColors[static_cast<std::size_t>(counter)];
-        return;
-    }
-    GameStats::color = LevelColor(Main::level(), counter, Main::skin());
+    RunColours::GetColor();
 }
 
 void GamePlay::UpdateSkin() {
-    if (const auto* skin = ClampedPick(skins, Main::skin()); skin && *skin)
-        sphereColorMaterial = (*skin)->Clone();
-    else if (!sphereColorMaterial)
-        sphereColorMaterial = engine::Material::Create("Ball", glm::vec4(1.0f));
-    normalColor = sphereColorMaterial->color();
-    normalColorOrigin = normalColor;
-    feverColorOrigin = feverColor;
-    if (Platform* p = platform.get())
-        for (SphereToCollect* loose : p->sphereToCollects)
-            if (loose && loose->mesh) loose->mesh->SetMaterial(sphereColorMaterial);
-    for (Sphere* ball : allSpheres) {
-        if (!ball) continue;
-        if (ball->mesh) ball->mesh->SetMaterial(sphereColorMaterial);
-        if (ball->explodeParticles) ball->explodeParticles->SetMaterial(sphereColorMaterial);
-    }
-    GetColor();
-    if (Platform* p = platform.get()) p->UpdateColor();
-    if (Rings* r = rings.get()) r->UpdateColor();
+    colours.UpdateSkin(level.platform.get(), level.rings.get());
 }
 
 void GamePlay::UpdateBackground() {
-    if (background)
-        if (const auto* sprite = ClampedPick(backgrounds, Main::background())) background->SetSprite(*sprite);
-    // The fog fades the far track into the backdrop's own colour.
-    if (const Backdrop* look = ClampedPick(Backdrops(), Main::background())) {
-        engine::RenderSettings& settings = engine::RenderWorld::Of(scene()).settings();
-        settings.fog = true;
-        settings.fogColor = look->fog;
-        settings.fogStartDistance = 28.0f;
-        settings.fogEndDistance = 95.0f;
-        settings.backdropTop = look->top;
-        settings.backdropBottom = look->bottom;
-    }
+    colours.UpdateBackground();
 }
 
 void GamePlay::DestroyAll() {
-    DropRingView();
-    if (Platform* p = platform.get()) scene().Destroy(&p->gameObject());
-    if (Player* pl = player.get()) scene().Destroy(&pl->gameObject());
-    if (Rings* r = rings.get()) scene().Destroy(&r->gameObject());
-    platform = nullptr;
-    player = nullptr;
-    rings = nullptr;
-    for (Sphere* ball : allSpheres)
-        if (ball) ball->Despawn();
-    allSpheres.clear();
+    cameraRig.DropRingView();
+    level.DestroyAll();
 }
 
 void GamePlay::CreateBulk() {
     GetColor();
-    isTouchDown = false;
-    const glm::vec3 offset(0.0f, 0.0f, kPlatformSpacing * static_cast<float>(GameStats::spawnCounterTotal));
-
-    engine::GameObject* platformObject = scene().Spawn(platformTemplate, offset);
-    platform = platformObject ? platformObject->GetComponent<Platform>() : nullptr;
-
-    engine::GameObject* playerObject = scene().Spawn(playerTemplate, offset + glm::vec3(0.0f, 0.0f, 0.5f));
-    player = playerObject ? playerObject->GetComponent<Player>() : nullptr;
-
-    allSpheres.clear();
-    ballsBuilt_ = GameStats::spheresIn > 0 ? GameStats::spheresIn : 1;
-    if (player) {
-        if (GameStats::spheresIn > 0)
-            player->CreateSpheres(GameStats::spheresIn, false);
-        else
-            player->CreateSpheres(1, true);
-    }
-    GameStats::spheresIn = 0;
-    GameStats::spawnCounter += 1;
-    GameStats::spawnCounterTotal += 1;
-
-    std::string ringTemplate;
-    ringShape_ = -1;
-    if (GameStats::spawnCounter == GameStats::spawnCounterMax + 1) {
-        GameStats::isFinish = true;
-        if (ProgressBar::Instance) ProgressBar::Instance->Hide();
-        if (BossBar::Instance) BossBar::Instance->Show();
-        ringTemplate = ringBossTemplate;
-        ringKind_ = "boss";
-    } else if (GameStats::spawnCounter == GameStats::spawnCounterMax) {
-        ringTemplate = ringBossFunnelTemplate;
-        ringKind_ = "funnel";
-    } else if (!ringShapesTemplates.empty()) {
-        ringShape_ = engine::Random::Shared().Range(0, static_cast<int>(ringShapesTemplates.size()));
-        ringTemplate = ringShapesTemplates[static_cast<std::size_t>(ringShape_)];
-        ringKind_ = "regular";
-    }
-    engine::GameObject* ringObject = scene().Spawn(ringTemplate, offset + kRingOffset,
-                                                   engine::Transform::FromEuler({kRingTilt, 0.0f, 0.0f}));
-    rings = ringObject ? ringObject->GetComponent<Rings>() : nullptr;
-    platformTracePending_ = true;
+    steering.Release();
+    level.Build();
 }
 
-void GamePlay::TracePlatformBuilt() {
-    Platform* p = platform.get();
-    if (!platformTracePending_ || !p || !p->started()) return;
-    platformTracePending_ = false;
-    auto& trace = engine::Trace::Instance();
-    if (!trace.enabled()) return;
-    nlohmann::json obstacles = nlohmann::json::array();
-    for (const auto& o : p->placedObstacles)
-        obstacles.push_back(nlohmann::json{{"template", o.templateName}, {"x", o.x}, {"z", o.z}});
-    nlohmann::json pickups = nlohmann::json::array();
-    for (const auto& pick : p->placedPickups)
-        pickups.push_back(nlohmann::json{{"index", pick.index}, {"x", pick.x}, {"z", pick.z}});
-    Player* pl = player.get();
-    trace.Emit(
-        "platform_built",
-        {{"level", GameStats::level},
-         {"platform", GameStats::spawnCounter},
-         {"total", GameStats::spawnCounterTotal},
-         {"color", nlohmann::json::array({GameStats::color.r, GameStats::color.g, GameStats::color.b})},
-         {"ring", ringKind_},
-         {"ring_shape", ringShape_},
-         {"balls", ballsBuilt_},
-         {"snakes", pl && pl->hasSecondSnake() ? 2 : 1},
-         {"obstacles", obstacles},
-         {"pickups", pickups}});
-}
-
-void GamePlay::ResetColours() {
-    if (sphereColorMaterial) sphereColorMaterial->SetColor(normalColor);
-    ResetObstacleColour();
-}
-
-void GamePlay::ResetObstacleColour() {
-    if (!obstacleMaterial) return;
-    scene().tweens().Kill(obstacleMaterial.get());
-    obstacleMaterial->SetColor(obstacleNormalColor);
+void GamePlay::InvokeForThisLevel(float delay, std::function<void()> action, std::string name) {
+    Invoke(
+        delay,
+        [this, serial = levelSerial_, action = std::move(action)] {
+            if (serial == levelSerial_) action();
+        },
+        std::move(name));
 }
 
 void GamePlay::Reset() {
+    ++levelSerial_;
     DestroyAll();
-    ResetColours();
-    if (mainCamera) mainCamera->transform().SetPosition(kCameraStart);
+    colours.ResetColours();
+    cameraRig.PlaceAt(0.0f);
     GameStats::Reset(GameStats::state == State::Won);
     GameStats::spawnCounterTotal = 0;
     if (ProgressBar::Instance) ProgressBar::Instance->Reset();
@@ -214,7 +99,7 @@ void GamePlay::Reset() {
 
 void GamePlay::ResetWin() {
     GetColor();
-    ResetColours();
+    colours.ResetColours();
     GameStats::Reset(true);
     if (ProgressBar::Instance) ProgressBar::Instance->Reset();
     if (BossBar::Instance) BossBar::Instance->Reset();
@@ -222,24 +107,216 @@ void GamePlay::ResetWin() {
 
 void GamePlay::Play() {
     if (GameStats::state == State::Won) Reset();
-    Player* pl = player.get();
+    Player* player = PlayerOf(scene());
     if (GameStats::spawnCounter == 1 && Main::level() == 1) {
         if (tutorial) tutorial->Show();
-        if (pl) pl->StartMoving(true);
-    } else if (pl) {
-        pl->StartMovingImmidiately();
-        pl->isMoving = true;
+        if (player) player->StartMoving(true);
+    } else if (player) {
+        player->StartMovingImmidiately();
+        player->isMoving = true;
     }
     GameStats::SetState(State::Starting);
     SoundBase::PlayBackgroundMusic();
-    PublisherServices::OnGameStarted(std::to_string(Main::level()));
-    engine::Trace::Instance().Emit("game_started", {{"level", Main::level()}});
+    RunOutcomes::ReportStarted();
 }
 
 void GamePlay::PlayChallenge() {
-    challengeWonThisAttempt_ = false;
-    if (Player* pl = player.get()) pl->StartMoving(false);
+    outcomes.ChallengeStarted();
+    if (Player* player = PlayerOf(scene())) player->StartMoving(false);
     GameStats::SetState(State::Starting);
+}
+
+// ---- Platform advance ----
+
+void GamePlay::ProgressOnHud(bool animated) {
+    if (ProgressBar::Instance)
+        ProgressBar::Instance->UpdateProgress(
+            static_cast<float>(GameStats::spawnCounter) / static_cast<float>(GameStats::spawnCounterMax),
+            animated);
+}
+
+void GamePlay::CheckEnd() {
+    if (GameStats::spheresCount != 0) return;
+    if (GameStats::spheresIn == 0) {
+        InvokeForThisLevel(
+            0.25f, [this] { EndGame(); }, "EndGame");
+        return;
+    }
+    if (GameStats::spawnCounter > GameStats::spawnCounterMax) {
+        if (GameStats::isFinish && BossBar::Instance && BossBar::Instance->isDone())
+            WinGame();
+        else
+            InvokeForThisLevel(
+                0.25f, [this] { EndGame(); }, "EndGame");
+        return;
+    }
+    if (GameStats::type == GameType::ChallengeFnish) {
+        GameStats::score += 1;
+        ChallengeScored();
+    }
+    ProgressOnHud(true);
+    if (GameStats::type == GameType::Normal || GameStats::spawnCounter != GameStats::spawnCounterMax) {
+        MoveToNextPlatform();
+        return;
+    }
+    InvokeForThisLevel(
+        0.25f,
+        [this] {
+            if (GameStats::score >= GameStats::challengeToScore)
+                ChallengeWon();
+            else
+                EndGame();
+        },
+        "ChallengeOutcome");
+}
+
+void GamePlay::MoveToNextPlatform() {
+    midGameOffer.StopSpeedLines();
+    Rings* ring = level.rings.get();
+    if (dynamic_cast<RingsFunnel*>(ring)) {
+        GameStats::ringMissed = true;
+        GameStats::feverCounter = 0;
+    }
+    if (Platform* p = level.platform.get()) p->Explode();
+    if (Player* player = PlayerOf(scene())) player->Explode();
+    if (ring) ring->MoveOnNext();
+    cameraRig.Swoop();
+    SoundBase::PlayOneShot(SoundBase::Instance().whoosh);
+
+    GameStats::feverCounter = GameStats::ringMissed ? 0 : GameStats::feverCounter + 1;
+    GameStats::spheresToCollectCount = 0;
+    GameStats::ringMissed = false;
+    GameStats::isFever = false;
+    CreateBulk();
+
+    if (GameStats::feverCounter < 1) {
+        UnsetFever();
+    } else {
+        if (!TESTING::removeFever)
+            if (const auto at = cameraRig.FeverLabelPoint())
+                ShowFloatingLabel(scene(), plusFeverTemplate, *at,
+                                  engine::Localization::Instance().Get("FEVER!"));
+        scene().tweens().DelayedCall(0.5f, [this, self = engine::Ref<GamePlay>(this), serial = levelSerial_] {
+            if (self && serial == levelSerial_) SetFever();
+        });
+    }
+    InvokeForThisLevel(
+        1.5f, [this] { ShowFSAd(); }, "ShowFSAd");
+}
+
+void GamePlay::SetFever() {
+    GameStats::isFever = true;
+    if (Player* player = PlayerOf(scene())) player->SetFever();
+    if (ProgressBar::Instance) ProgressBar::Instance->ShowFever();
+    colours.TweenToFever();
+    if (!feverTraced_) engine::Trace::Instance().Emit("fever", {{"on", true}});
+    feverTraced_ = true;
+}
+
+void GamePlay::UnsetFever() {
+    colours.ResetObstacleColour();
+    colours.TweenToNormal();
+    if (ProgressBar::Instance) ProgressBar::Instance->HideFever();
+    if (feverTraced_) engine::Trace::Instance().Emit("fever", {{"on", false}});
+    feverTraced_ = false;
+}
+
+// ---- Run outcomes ----
+
+void GamePlay::EndGame() {
+    SoundBase::StopBackgroundMusic();
+    RunOutcomes::ReportFinished(false, Main::level());
+    cameraRig.Shake();
+    Vibrate();
+    SoundBase::PlayOneShot(SoundBase::Instance().gameLose);
+    GameStats::SetState(State::Ended);
+    if (GameStats::type != GameType::Normal) {
+        ChallengeLose();
+        return;
+    }
+    RunOutcomes::RecordLoss();
+    if (UI::Instance) UI::Instance->ShowEnd();
+    level.LowerRing(level.SnakeOnRamp());
+    if (ProgressBar::Instance) ProgressBar::Instance->PlaceDeadFlag();
+    Main::ReportScore();
+}
+
+void GamePlay::BackToChallengesSoon() {
+    InvokeForThisLevel(
+        2.0f,
+        [] {
+            if (UI::Instance) UI::Instance->BackToChallenge();
+        },
+        "BackToChallenge");
+}
+
+void GamePlay::ChallengeLose() {
+    level.LowerRing(level.SnakeOnRamp());
+    if (ProgressBar::Instance) ProgressBar::Instance->ShowChallengeFail();
+    RunOutcomes::RecordChallengeLost();
+    BackToChallengesSoon();
+}
+
+void GamePlay::ChallengeScored() {
+    if (ProgressBar::Instance) ProgressBar::Instance->UpdateChallenge();
+    if (GameStats::score >= GameStats::challengeToScore) ChallengeWon();
+}
+
+void GamePlay::ChallengeWon() {
+    level.LowerRing(level.SnakeOnRamp());
+    GameStats::SetState(State::Ended);
+    if (ProgressBar::Instance) ProgressBar::Instance->ShowChallengeWin();
+    outcomes.RecordChallengeWon();
+    BackToChallengesSoon();
+}
+
+void GamePlay::WinGame() {
+    if (GameStats::state == State::Won) return;
+    SoundBase::StopBackgroundMusic();
+    const int wonLevel = Main::level();
+    RunOutcomes::ReportFinished(true, wonLevel);
+    RunOutcomes::RecordWin(wonLevel);
+    SoundBase::PlayOneShot(SoundBase::Instance().gameWin);
+    outcomes.ExplodeAllSpheres();
+    level.LowerRing(true);
+    if (Platform* p = level.platform.get(); p && p->winParticles) p->winParticles->Play();
+    GameStats::SetState(State::Won);
+    RunOutcomes::TraceLevelWon(wonLevel);
+    if (UI::Instance) UI::Instance->ShowWin();
+    if (ProgressBar::Instance) ProgressBar::Instance->Win();
+}
+
+void GamePlay::Revive() {
+    const bool wasFever = GameStats::isFever;
+    DestroyAll();
+    GameStats::spawnCounter -= 1;
+    GameStats::spawnCounterTotal -= 1;
+    cameraRig.PlaceAt(LevelBuilder::PlatformStart(GameStats::spawnCounterTotal));
+    GameStats::ResetRevive();
+    if (ProgressBar::Instance) ProgressBar::Instance->Reset();
+    ProgressOnHud(false);
+    engine::Trace::Instance().Emit("revive", {{"platform", GameStats::spawnCounter + 1}});
+    CreateBulk();
+    if (wasFever) SetFever();
+    if (Player* player = PlayerOf(scene())) player->StartMoving(true);
+    GameStats::SetState(State::Starting);
+    SoundBase::PlayBackgroundMusic();
+    RunOutcomes::ReportStarted();
+}
+
+void GamePlay::ShowFSAd() {
+    if (midGameOffer.Offer()) return;
+    midGameOffer.Release();
+}
+
+void GamePlay::ContinuePlaying() {
+    InvokeForThisLevel(
+        0.5f, [this] { midGameOffer.Release(); }, "ContinuePlaying");
+}
+
+void GamePlay::ContinuePlayingAdd5Balls() {
+    midGameOffer.AddRewardBalls();
+    ContinuePlaying();
 }
 
 }  // namespace hoop

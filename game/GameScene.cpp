@@ -5,6 +5,7 @@
 #include "audio/SoundTemplate.h"
 #include "core/GameLook.h"
 #include "core/Main.h"
+#include "core/RunContext.h"
 #include "core/TESTING.h"
 #include "core/TESTING_ThumbTracking.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -24,10 +25,12 @@
 #include "services/PublisherSettings.h"
 #include "snake/Layers.h"
 #include "snake/SnakeTemplates.h"
+#include "ui/BossBar.h"
 #include "ui/EndGameUI.h"
 #include "ui/GameScreens.h"
 #include "ui/InApp.h"
 #include "ui/LivesBar.h"
+#include "ui/ProgressBar.h"
 #include "ui/ReviveButton.h"
 #include "ui/UI.h"
 
@@ -97,7 +100,7 @@ void BuildGameScene(engine::Scene& scene) {
     engine::GameObject* cameraObject = scene.CreateObject("Main Camera");
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetFieldOfView(60.0f);
-    cameraObject->transform().SetPositionAndRotation(GamePlay::kCameraStart,
+    cameraObject->transform().SetPositionAndRotation(CameraRig::kCameraStart,
                                                      engine::Transform::FromEuler({kCameraTilt, 0.0f, 0.0f}));
     engine::GameObject* speed = scene.CreateObject("Speed Lines", &cameraObject->transform());
     speed->transform().SetLocalPosition({0.0f, 0.0f, 9.0f});
@@ -117,15 +120,17 @@ void BuildGameScene(engine::Scene& scene) {
 
     engine::GameObject* controller = scene.CreateObject("GamePlay");
     auto* game = controller->AddComponent<GamePlay>();
-    game->mainCamera = camera;
     game->tutorial = screens.tutorial;
-    game->speedParticles = speedParticles;
-    game->skins = MakeSkinMaterials();
-    game->backgrounds = MakeBackdropSprites();
-    game->background = backdrop;
-    game->obstacleMaterial = engine::Material::Create("Obstacle", kObstacleColor);
-    game->obstacleNormalColor = kObstacleColor;
-    game->feverColor = kFeverColor;
+    game->midGameOffer.speedParticles = speedParticles;
+    game->colours.background = backdrop;
+    game->colours.obstacleNormalColor = kObstacleColor;
+    game->colours.feverColor = kFeverColor;
+    RunContext::Pieces pieces;
+    pieces.mainCamera = camera;
+    pieces.skins = MakeSkinMaterials();
+    pieces.backgrounds = MakeBackdropSprites();
+    pieces.obstacleMaterial = engine::Material::Create("Obstacle", kObstacleColor);
+    RunContext::Of(scene).Install(std::move(pieces), game, screens.hud, screens.bossBar);
 
     auto* inApp = scene.CreateObject("InApp")->AddComponent<InApp>();
     inApp->livesBar = screens.lives;
@@ -136,7 +141,7 @@ void BuildGameScene(engine::Scene& scene) {
 }
 
 void AddTuningPanel(engine::Scene& scene) {
-    engine::Camera* camera = GamePlay::Instance ? GamePlay::Instance->mainCamera : nullptr;
+    engine::Camera* camera = RunContext::Of(scene).mainCamera;
     engine::GameObject* tracker = scene.CreateObject("ThumbTracking");
     auto* thumb = tracker->AddComponent<TESTING_ThumbTracking>();
     engine::GameObject* marker = scene.CreateObject("Marker", &tracker->transform());

@@ -4,6 +4,7 @@
 
 #include "core/GameStats.h"
 #include "core/Main.h"
+#include "core/RunContext.h"
 #include "core/TESTING_ThumbTracking.h"
 #include "engine/canvas/UIText.h"
 #include "engine/dev/DevPanel.h"
@@ -56,8 +57,8 @@ void TESTING::Start() {
 // The colour fields start from the ball colours the controller chose on its first frame.
 void TESTING::ShowGameColours() {
     if (GamePlay* game = GamePlay::Instance) {
-        snakeColor = game->normalColor;
-        feverColor = game->feverColor;
+        snakeColor = game->colours.normalColor;
+        feverColor = game->colours.feverColor;
     }
     const std::pair<const char*, glm::vec4> fields[] = {{"Snake colour", snakeColor},
                                                         {"Fever colour", feverColor}};
@@ -122,8 +123,8 @@ void TESTING::SnakeColor(const std::string& text) {
     if (!color) return;
     snakeColor = *color;
     if (GamePlay* game = GamePlay::Instance) {
-        game->normalColor = *color;
-        if (game->sphereColorMaterial) game->sphereColorMaterial->SetColor(*color);
+        game->colours.normalColor = *color;
+        if (const auto& material = RunContext::Of(scene()).sphereColorMaterial) material->SetColor(*color);
     }
 }
 
@@ -131,13 +132,13 @@ void TESTING::SnakeFeverColor(const std::string& text) {
     const auto color = engine::Color::ParseHtml(text);
     if (!color) return;
     feverColor = *color;
-    if (GamePlay* game = GamePlay::Instance) game->feverColor = *color;
+    if (GamePlay* game = GamePlay::Instance) game->colours.feverColor = *color;
 }
 
 void TESTING::PartsColor(const std::string& text) {
     // Taken as the parser gives it back, failed or not: a failed parse gives clear black.
     if (GamePlay* game = GamePlay::Instance)
-        game->normalColor = engine::Color::ParseHtml(text).value_or(engine::Color::kClear);
+        game->colours.normalColor = engine::Color::ParseHtml(text).value_or(engine::Color::kClear);
 }
 
 // ---- The HUD ----
@@ -219,7 +220,7 @@ void TESTING::Trail(bool state) {
 
 void TESTING::ReapplyBallLooks() {
     if (GamePlay* game = GamePlay::Instance)
-        for (Sphere* ball : game->allSpheres)
+        for (Sphere* ball : RunContext::Of(game->scene()).allSpheres)
             if (ball) ball->TESTING_change();
 }
 

@@ -4,8 +4,8 @@
 #include "core/FloatingLabel.h"
 #include "core/GameStats.h"
 #include "core/HapticFeedback.h"
-#include "core/HudCounters.h"
 #include "core/Main.h"
+#include "core/RunContext.h"
 #include "core/TESTING.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -36,7 +36,7 @@ void Gem::OnTriggerEnter(engine::Collider&) {
 void Gem::Hit() {
     const int points = Main::level() + 1;
     GameStats::score += points;
-    if (HudCounters::Instance) HudCounters::Instance->UpdateScore();
+    if (HudCounters* hud = RunContext::Of(scene()).hud()) hud->UpdateScore();
     engine::Trace::Instance().Emit("pickup", {{"kind", "gem"}, {"score", GameStats::score}});
 
     engine::Scene& world = scene();

@@ -4,8 +4,8 @@
 #include "core/FloatingLabel.h"
 #include "core/GameStats.h"
 #include "core/HapticFeedback.h"
-#include "core/HudCounters.h"
 #include "core/Main.h"
+#include "core/RunContext.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -43,14 +43,14 @@ void Obstacle::Explode() {
     if (!Break()) return;
     if (GameStats::type == GameType::ChallengeDestroyObstacles) {
         GameStats::score += 1;
-        if (HudCounters::Instance) HudCounters::Instance->UpdateChallenge();
+        if (RunControl* run = RunContext::Of(scene()).control()) run->ChallengeScored();
     }
 }
 
 void Obstacle::ShowPlus() {
     const int points = Main::level() + 1;
     GameStats::score += points;
-    if (HudCounters::Instance) HudCounters::Instance->UpdateScore();
+    if (HudCounters* hud = RunContext::Of(scene()).hud()) hud->UpdateScore();
 
     ShowFloatingLabel(scene(), plusTemplate, transform().position() + glm::vec3(0.0f, 0.5f, 0.0f),
                       "+" + std::to_string(points));

@@ -72,8 +72,8 @@ T* AddBlock(engine::GameObject& body, const std::string& templateName, const glm
     auto* coll = body.AddComponent<engine::BoxCollider>(size);
     coll->SetCenter(centre);
     engine::GameObject& look = kit::Child(body, "Mesh", centre);
-    auto* mesh =
-        kit::AddRenderer(look, engine::MeshBuilder::RoundedBox(size, rounding), kit::ObstacleMaterial());
+    auto* mesh = kit::AddRenderer(look, engine::MeshBuilder::RoundedBox(size, rounding),
+                                  kit::ObstacleMaterial(body.scene()));
     return AddObstacle<T>(body, templateName, coll, mesh, centre);
 }
 
@@ -105,8 +105,8 @@ void BuildLog(engine::GameObject& root) {
     coll->SetCenter(centre);
     engine::GameObject& look = kit::Child(root, "Mesh", centre);
     look.transform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
-    auto* mesh =
-        kit::AddRenderer(look, engine::MeshBuilder::Capsule(kRadius, kLength), kit::ObstacleMaterial());
+    auto* mesh = kit::AddRenderer(look, engine::MeshBuilder::Capsule(kRadius, kLength),
+                                  kit::ObstacleMaterial(root.scene()));
     AddObstacle<Obstacle>(root, root.name(), coll, mesh, centre);
 }
 
@@ -120,10 +120,10 @@ void BuildSpikes(engine::GameObject& root) {
     for (const engine::Vertex& v : spikeMesh->vertices()) points.push_back(v.position);
     auto* coll = root.AddComponent<engine::MeshCollider>(points, spikeMesh->indices());
     engine::GameObject& look = kit::Child(root, "Mesh");
-    auto* mesh = kit::AddRenderer(look, spikeMesh, kit::ObstacleMaterial());
+    auto* mesh = kit::AddRenderer(look, spikeMesh, kit::ObstacleMaterial(root.scene()));
     engine::GameObject& plate = kit::Child(look, "Plate", {0.0f, 0.025f, 0.0f});
     kit::AddRenderer(plate, engine::MeshBuilder::RoundedBox({1.4f, 0.05f, 0.5f}, 0.02f),
-                     kit::ObstacleMaterial());
+                     kit::ObstacleMaterial(root.scene()));
     AddObstacle<Obstacle>(root, root.name(), coll, mesh, {0.0f, 0.3f, 0.0f});
 }
 
@@ -165,7 +165,7 @@ void BuildChessTower(engine::GameObject& root) {
     std::vector<glm::vec3> points;
     for (const engine::Vertex& v : look->vertices()) points.push_back(v.position);
     auto* coll = root.AddComponent<engine::ConvexHullCollider>(points);
-    auto* mesh = kit::AddRenderer(kit::Child(root, "Mesh"), look, kit::ObstacleMaterial());
+    auto* mesh = kit::AddRenderer(kit::Child(root, "Mesh"), look, kit::ObstacleMaterial(root.scene()));
     AddObstacle<Obstacle>(root, root.name(), coll, mesh, {0.0f, 0.6f, 0.0f});
 }
 
@@ -182,7 +182,7 @@ void BuildChessKnight(engine::GameObject& root) {
     std::vector<glm::vec3> points;
     for (const engine::Vertex& v : look->vertices()) points.push_back(v.position);
     auto* coll = root.AddComponent<engine::MeshCollider>(points, look->indices());
-    auto* mesh = kit::AddRenderer(kit::Child(root, "Mesh"), look, kit::ObstacleMaterial());
+    auto* mesh = kit::AddRenderer(kit::Child(root, "Mesh"), look, kit::ObstacleMaterial(root.scene()));
     AddObstacle<Obstacle>(root, root.name(), coll, mesh, {0.0f, 0.6f, 0.0f});
 }
 
@@ -238,7 +238,8 @@ void BuildAxe(engine::GameObject& root) {
     engine::GameObject& haft = kit::Child(blade, "Haft", {0.0f, -kArm * 0.5f, 0.0f});
     auto* axe = AddObstacle<ObstacleAxe>(
         blade, root.name(), coll,
-        kit::AddRenderer(head, kit::Merge("AxeHead", headParts), kit::ObstacleMaterial()), headCentre);
+        kit::AddRenderer(head, kit::Merge("AxeHead", headParts), kit::ObstacleMaterial(root.scene())),
+        headCentre);
     axe->anim = player;
     axe->mesh2 = kit::AddRenderer(haft, engine::MeshBuilder::Cylinder(0.05f, kArm, 12), iron);
     axe->explodeParticles2 = AddBreakEffect(blade, "Break2", {0.0f, -kArm * 0.5f, 0.0f});

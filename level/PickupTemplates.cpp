@@ -52,7 +52,7 @@ void BuildDiamond(engine::GameObject& root) {
     pickup->coll = trigger;
 
     engine::GameObject& body = kit::Child(root, "Mesh", {0.0f, kBallRadius, 0.0f});
-    pickup->mesh = kit::AddRenderer(body, LooseBall().mesh, kit::BallMaterial());
+    pickup->mesh = kit::AddRenderer(body, LooseBall().mesh, kit::BallMaterial(root.scene()));
     pickup->mesh->SetDetailLevels(LooseBall().details);
     pickup->mesh->SetShadowMesh(LooseBall().shadow);
     pickup->mesh->SetShadowFacesLight(true);
@@ -134,8 +134,9 @@ void BuildPlusGem(engine::GameObject& root) {
 void RegisterPickupTemplates(engine::Templates& templates) {
     templates.Register(names::kDiamond, BuildDiamond);
     // The pick-up's burst takes the snake's colour of the moment.
-    templates.Register(names::kCollectParticles,
-                       [](engine::GameObject& root) { BuildBurst(root, kit::BallMaterial()->color(), 18); });
+    templates.Register(names::kCollectParticles, [](engine::GameObject& root) {
+        BuildBurst(root, kit::BallMaterial(root.scene())->color(), 18);
+    });
     templates.Register(names::kBooster, BuildBooster);
     templates.Register(names::kGem, BuildGem);
     templates.Register(names::kGemParticles,

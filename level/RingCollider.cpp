@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "core/RunControl.h"
+#include "core/RunContext.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "level/Rings.h"
@@ -15,8 +15,8 @@ namespace {
 
 // The controller's player when there is a controller; without one (a bare scene), the player
 // the ball belongs to.
-Player* JudgingPlayer(const Sphere& ball) {
-    if (RunControl::Instance) return RunControl::Instance->player;
+Player* JudgingPlayer(Sphere& ball) {
+    if (const RunContext& run = RunContext::Of(ball.scene()); run.control()) return run.player;
     return ball.player.get();
 }
 

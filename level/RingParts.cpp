@@ -4,7 +4,7 @@
 
 #include <glm/gtc/constants.hpp>
 
-#include "core/RunControl.h"
+#include "core/RunContext.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ConvexHullCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -49,9 +49,8 @@ const std::shared_ptr<engine::Material>& LidMaterial() {
 }
 
 // Hazards look like the level's obstacles when the controller has handed out their material.
-std::shared_ptr<engine::Material> SpikeMaterial() {
-    if (RunControl::Instance && RunControl::Instance->obstacleMaterial)
-        return RunControl::Instance->obstacleMaterial;
+std::shared_ptr<engine::Material> SpikeMaterial(engine::Scene& scene) {
+    if (const auto& material = RunContext::Of(scene).obstacleMaterial) return material;
     static const auto fallback = engine::Material::Create("RingSpike", {0.92f, 0.26f, 0.32f, 1.0f});
     return fallback;
 }
@@ -153,7 +152,7 @@ void AddInParticles(Rings& rings) {
 
 void AddSpike(Rings& rings, const glm::vec2& at, float top) {
     engine::GameObject* object = Child(*rings.ring, "Spike", {at.x, top, at.y}, layers::kObstacle);
-    object->AddComponent<engine::MeshRenderer>(SpikeMesh(), SpikeMaterial());
+    object->AddComponent<engine::MeshRenderer>(SpikeMesh(), SpikeMaterial(rings.scene()));
     std::vector<glm::vec3> points;
     for (const engine::Vertex& v : SpikeMesh()->vertices()) points.push_back(v.position);
     object->AddComponent<engine::ConvexHullCollider>(std::move(points));

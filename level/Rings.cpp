@@ -7,7 +7,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "core/GameStats.h"
-#include "core/RunControl.h"
+#include "core/RunContext.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/random/Random.h"
@@ -44,8 +44,8 @@ void TintHole(engine::MeshRenderer* renderer) {
     if (renderer && renderer->material()) renderer->material()->SetColor(GameStats::color);
 }
 
-engine::Camera* ViewCamera(const engine::Scene& scene) {
-    if (RunControl::Instance && RunControl::Instance->mainCamera) return RunControl::Instance->mainCamera;
+engine::Camera* ViewCamera(engine::Scene& scene) {
+    if (engine::Camera* camera = RunContext::Of(scene).mainCamera) return camera;
     return engine::Camera::Main(scene);
 }
 

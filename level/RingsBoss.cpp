@@ -1,7 +1,7 @@
 #include "level/RingsBoss.h"
 
-#include "core/BossMeter.h"
 #include "core/Main.h"
+#include "core/RunContext.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/trace/Trace.h"
@@ -25,7 +25,7 @@ void RingsBoss::Start() {
 }
 
 void RingsBoss::Hit(const glm::vec3&) {
-    if (BossMeter* bar = BossMeter::Instance) {
+    if (BossMeter* bar = RunContext::Of(scene()).bossMeter()) {
         bar->UpdateProgress(true);
         engine::Trace::Instance().Emit("boss_hit",
                                        {{"current", bar->currentAmount}, {"max", bar->maxAmount}});

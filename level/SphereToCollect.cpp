@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/RunControl.h"
+#include "core/RunContext.h"
 #include "core/TESTING.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -18,8 +18,7 @@ void SphereToCollect::Start() {
     mainCamera = engine::Camera::Main(scene());
     engine::TweenEngine& tweens = scene().tweens();
     if (mesh) {
-        if (RunControl::Instance && RunControl::Instance->sphereColorMaterial)
-            mesh->SetMaterial(RunControl::Instance->sphereColorMaterial);
+        if (const auto& material = RunContext::Of(scene()).sphereColorMaterial) mesh->SetMaterial(material);
         engine::Transform& node = mesh->transform();
         tweens.LocalRotate(node, {0.0f, 0.0f, -360.0f}, kSpinPeriod, engine::RotateMode::LocalAxisAdd)
             .SetLoops(-1, engine::LoopType::Incremental)

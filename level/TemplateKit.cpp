@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/RunControl.h"
+#include "core/RunContext.h"
 #include "engine/random/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -74,16 +74,14 @@ std::shared_ptr<engine::Material> Lit(std::string name, const glm::vec4& color, 
     return material;
 }
 
-std::shared_ptr<engine::Material> ObstacleMaterial() {
-    if (RunControl::Instance && RunControl::Instance->obstacleMaterial)
-        return RunControl::Instance->obstacleMaterial;
+std::shared_ptr<engine::Material> ObstacleMaterial(engine::Scene& scene) {
+    if (const auto& material = RunContext::Of(scene).obstacleMaterial) return material;
     static const auto standIn = Lit("Obstacle", glm::vec4(1.0f), 0.35f, 0.3f);
     return standIn;
 }
 
-std::shared_ptr<engine::Material> BallMaterial() {
-    if (RunControl::Instance && RunControl::Instance->sphereColorMaterial)
-        return RunControl::Instance->sphereColorMaterial;
+std::shared_ptr<engine::Material> BallMaterial(engine::Scene& scene) {
+    if (const auto& material = RunContext::Of(scene).sphereColorMaterial) return material;
     static const auto standIn = Lit("Ball", glm::vec4(1.0f), 0.8f, 0.35f);
     return standIn;
 }

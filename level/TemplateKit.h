@@ -14,6 +14,7 @@ class Material;
 class Mesh;
 class MeshRenderer;
 class Random;
+class Scene;
 class Texture;
 }  // namespace engine
 
@@ -42,11 +43,11 @@ engine::MeshRenderer* AddRenderer(engine::GameObject& object, std::shared_ptr<en
 
 std::shared_ptr<engine::Material> Lit(std::string name, const glm::vec4& color, float glossiness = 0.5f,
                                       float rim = 0.25f);
-// The controller's shared obstacle material (its colour tweens in fever), or a stand-in when the
-// game runs without a controller.
-std::shared_ptr<engine::Material> ObstacleMaterial();
-// The controller's ball material, or a stand-in.
-std::shared_ptr<engine::Material> BallMaterial();
+// The run's shared obstacle material (its colour tweens in fever), or a stand-in when the scene
+// runs without a controller.
+std::shared_ptr<engine::Material> ObstacleMaterial(engine::Scene& scene);
+// The run's ball material, or a stand-in.
+std::shared_ptr<engine::Material> BallMaterial(engine::Scene& scene);
 
 // Effects draw from their own generator, so that a burst never shifts the level's random draws.
 engine::Random& EffectsRandom();

@@ -3,8 +3,7 @@
 #include "audio/SoundBase.h"
 #include "core/GameStats.h"
 #include "core/HapticFeedback.h"
-#include "core/HudCounters.h"
-#include "core/RunControl.h"
+#include "core/RunContext.h"
 #include "core/TESTING.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
@@ -35,6 +34,19 @@ void Player::CreateSpheres(int count, bool isInitial) {
         if (snake2) snake2->CreateSpheres(count / 2, isInitial);
     } else if (snake1) {
         snake1->CreateSpheres(count, isInitial);
+    }
+}
+
+void Player::AddSpheres(int count) {
+    Snake* first = snake1.get();
+    Snake* second = snake2.get();
+    if (first && second) {
+        first->AddSpheres(count / 2 + count % 2);
+        second->AddSpheres(count / 2);
+    } else if (Snake* only = first ? first : second) {
+        only->AddSpheres(count);
+    } else {
+        CreateSpheres(count, false);
     }
 }
 
@@ -77,12 +89,12 @@ void Player::Move() {
 void Player::HitRingIn() {
     if (GameStats::type == GameType::Normal) {
         GameStats::score += GameStats::isFever ? 2 : 1;
-        if (HudCounters::Instance) HudCounters::Instance->UpdateScore();
+        if (HudCounters* hud = RunContext::Of(scene()).hud()) hud->UpdateScore();
     }
     GameStats::spheresIn += 1;
     GameStats::spheresCount -= 1;
     engine::Trace::Instance().Emit("ball_in", {{"score", GameStats::score}});
-    if (RunControl::Instance) RunControl::Instance->CheckEnd();
+    if (RunControl* run = RunContext::Of(scene()).control()) run->CheckEnd();
     SoundBase::PlayOneShotTimeLock(SoundBase::Instance().hitRingIn, 0.01f);
     LightImpact();
 }
@@ -91,7 +103,7 @@ void Player::MissRingIn() {
     GameStats::ringMissed = true;
     GameStats::spheresCount -= 1;
     engine::Trace::Instance().Emit("ball_missed");
-    if (RunControl::Instance) RunControl::Instance->CheckEnd();
+    if (RunControl* run = RunContext::Of(scene()).control()) run->CheckEnd();
     SoundBase::PlayOneShot(SoundBase::Instance().missRing);
 }
 

@@ -31,6 +31,9 @@ class Player : public engine::Component {
     engine::Tween initialMoving;
 
     void CreateSpheres(int count, bool isInitial);
+    // `count` more balls for the chains the player has, shared as CreateSpheres shares them; a
+    // new chain when none is left.
+    void AddSpheres(int count);
     void StartMovingImmidiately();
     void StartMoving(bool isInitial);
     void Move();

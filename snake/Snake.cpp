@@ -6,8 +6,7 @@
 #include "core/FloatingLabel.h"
 #include "core/GameStats.h"
 #include "core/HapticFeedback.h"
-#include "core/HudCounters.h"
-#include "core/RunControl.h"
+#include "core/RunContext.h"
 #include "core/TESTING.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/MeshRenderer.h"
@@ -22,12 +21,12 @@
 namespace hoop {
 
 namespace {
-void UpdateScoreLabel() {
-    if (HudCounters::Instance) HudCounters::Instance->UpdateScore();
+void UpdateScoreLabel(engine::Scene& scene) {
+    if (HudCounters* hud = RunContext::Of(scene).hud()) hud->UpdateScore();
 }
 
-void UpdateChallengeLabel() {
-    if (HudCounters::Instance) HudCounters::Instance->UpdateChallenge();
+void ChallengeScored(engine::Scene& scene) {
+    if (RunControl* run = RunContext::Of(scene).control()) run->ChallengeScored();
 }
 
 void TracePickup(const char* kind) {
@@ -53,6 +52,17 @@ void Snake::CreateSpheres(int count, bool isInitial) {
     if (!spheres.empty()) spheres.front()->SetFirst();
 }
 
+void Snake::AddSpheres(int count) {
+    if (count <= 0) return;
+    const bool wasEmpty = Count() == 0;
+    for (int k = 0; k < count; ++k) AddWaiting(true, kFlyInStagger * static_cast<float>(k), kDropInOffset);
+    if (wasEmpty) {
+        MakeWaiting(kMadePerFrame);
+        if (!spheres.empty()) spheres.front()->SetFirst();
+    }
+    if (!TESTING::removePlus) ShowPlus(TailPosition(), "+" + std::to_string(count));
+}
+
 void Snake::CreateSphere() {
     AddWaiting(false, 0.0f);
     // One ball at a time is made at once, unless others wait before it.
@@ -64,7 +74,7 @@ glm::vec3 Snake::TailPosition() const {
     return spheres.empty() ? transform().position() : spheres.back()->transform().position();
 }
 
-void Snake::AddWaiting(bool flyIn, float flyInDelay) {
+void Snake::AddWaiting(bool flyIn, float flyInDelay, const glm::vec3& flyInFrom) {
     WaitingBall ball;
     const bool first = spheres.empty() && waiting_.empty();
     const glm::vec3 before = TailPosition();
@@ -74,13 +84,14 @@ void Snake::AddWaiting(bool flyIn, float flyInDelay) {
     if (first || !beforeOnJump) ball.place.y = Sphere::kRadius;
     ball.folded = !first && ball.place == before;
     ball.flyIn = flyIn;
+    ball.flyInFrom = flyInFrom;
     ball.flyInDelay = flyInDelay;
     ball.addedAt = scene().tweens().clock();
     waiting_.push_back(ball);
     GameStats::spheresCount += 1;
     if (GameStats::type == GameType::ChallengeSnakeSize) {
         GameStats::score = GameStats::spheresCount;
-        UpdateChallengeLabel();
+        ChallengeScored(scene());
     }
     UpdateCountLabel();
 }
@@ -98,11 +109,11 @@ Sphere* Snake::MakeNext() {
     ball->Reset(this);
     if (next.folded) ball->Fold();
     spheres.push_back(ball);
-    if (RunControl::Instance) RunControl::Instance->allSpheres.push_back(ball);
+    RunContext::Of(scene()).allSpheres.push_back(ball);
     if (GameStats::isFever && !TESTING::trackingPoint && ball->feverParticles) ball->feverParticles->Play();
     if (next.flyIn && ball->mesh) {
         engine::Transform& meshNode = ball->mesh->transform();
-        meshNode.SetLocalPosition(kFlyInOffset);
+        meshNode.SetLocalPosition(next.flyInFrom);
         const auto late = static_cast<float>(scene().tweens().clock() - next.addedAt);
         scene()
             .tweens()
@@ -153,7 +164,7 @@ void Snake::ChangePivot() {
 void Snake::HitBooster(const glm::vec3& atPosition) {
     const int n = GameStats::isFever ? 2 : 5;
     GameStats::score += n;
-    UpdateScoreLabel();
+    UpdateScoreLabel(scene());
     if (!TESTING::removePlus) ShowPlus(atPosition, "+" + std::to_string(n));
     if (parent) parent->BoosterActivate();
     for (int i = 0; i < n; ++i) CreateSphere();
@@ -167,12 +178,12 @@ void Snake::HitSphereToCollect(const glm::vec3& atPosition) {
     switch (GameStats::type) {
         case GameType::Normal:
             GameStats::score += scoreToAdd;
-            UpdateScoreLabel();
+            UpdateScoreLabel(scene());
             if (!TESTING::removePlus) ShowPlus(atPosition, {});
             break;
         case GameType::ChallengeCollectBalls:
             GameStats::score += 1;
-            UpdateChallengeLabel();
+            ChallengeScored(scene());
             break;
         default:
             break;
@@ -188,10 +199,10 @@ void Snake::HitSphereToCollect(const glm::vec3& atPosition) {
     LightImpact();
 }
 
-void Snake::HitSpike() {
+void Snake::HitSpike(engine::Scene& scene) {
     GameStats::spheresCount -= 1;
     GameStats::ringMissed = true;
-    if (RunControl::Instance) RunControl::Instance->CheckEnd();
+    if (RunControl* run = RunContext::Of(scene).control()) run->CheckEnd();
     SoundBase::PlayOneShotTimeLock(SoundBase::Instance().hitSpikes, 0.01f, 0.5f);
 }
 
@@ -200,7 +211,7 @@ void Snake::HitObstacle() {
     GameStats::spheresCount -= 1;
     if (GameStats::spheresCount == 0) {
         if (countLabel) countLabel->SetEnabled(false);
-        if (RunControl::Instance) RunControl::Instance->EndGame();
+        if (RunControl* run = RunContext::Of(scene()).control()) run->EndGame();
     }
     if (Count() == 0) scene().Destroy(&gameObject());
     SoundBase::PlayOneShot(SoundBase::Instance().hitObstacle);

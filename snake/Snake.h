@@ -8,8 +8,9 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class Scene;
 class TextLabel;
-}
+}  // namespace engine
 
 namespace hoop {
 
@@ -27,6 +28,9 @@ class Snake : public engine::Component {
     static constexpr float kFlyInLastDelay = 0.75f;
     static constexpr float kFlyInStagger = 0.05f;
     static inline const glm::vec3 kFlyInOffset{0.0f, 2.25f, -3.75f};
+    // Balls given to a chain on the track drop into place from just above it, so that they come
+    // in at the chain's size instead of past the camera.
+    static inline const glm::vec3 kDropInOffset{0.0f, 1.5f, 0.0f};
     // Balls made at most each frame from those waiting on the chain's tail (see WaitingBall).
     static constexpr int kMadePerFrame = 16;
 
@@ -44,6 +48,8 @@ class Snake : public engine::Component {
 
     void CreateSpheres(int count, bool isInitial);
     void CreateSphere();
+    // `count` more balls on the chain's tail, each dropping in, with a "+count" label.
+    void AddSpheres(int count);
     // Makes up to `budget` of the balls waiting on the tail; Player::Move asks every frame.
     void MakeWaiting(int budget);
     // The balls of the chain, those still waiting on its tail included.
@@ -55,7 +61,7 @@ class Snake : public engine::Component {
     void HitBooster(const glm::vec3& atPosition);
     void HitSphereToCollect(const glm::vec3& atPosition);
     // Needs nothing of the snake: its launched ball may outlive it.
-    static void HitSpike();
+    static void HitSpike(engine::Scene& scene);
     void HitObstacle();
     void Explode();
 
@@ -75,11 +81,12 @@ class Snake : public engine::Component {
         glm::vec3 place{0.0f};
         bool folded = false;  // on top of the ball before it
         bool flyIn = false;
+        glm::vec3 flyInFrom = kFlyInOffset;
         float flyInDelay = 0.0f;
         double addedAt = 0.0;  // the tween engine's clock
     };
 
-    void AddWaiting(bool flyIn, float flyInDelay);
+    void AddWaiting(bool flyIn, float flyInDelay, const glm::vec3& flyInFrom = kFlyInOffset);
     Sphere* MakeNext();
     void UpdateCountLabel();
     // The rising "+n" label where balls were added; an empty text keeps the template's.

@@ -1,7 +1,7 @@
 #include "snake/Sphere.h"
 
 #include "core/GameStats.h"
-#include "core/RunControl.h"
+#include "core/RunContext.h"
 #include "core/TESTING.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -27,8 +27,8 @@
 namespace hoop {
 
 namespace {
-std::shared_ptr<engine::Material> SharedBallMaterial() {
-    return RunControl::Instance ? RunControl::Instance->sphereColorMaterial : nullptr;
+std::shared_ptr<engine::Material> SharedBallMaterial(engine::Scene& scene) {
+    return RunContext::Of(scene).sphereColorMaterial;
 }
 
 void TraceLost(const char* cause) {
@@ -65,7 +65,7 @@ void Sphere::Reset(Snake* onSnake) {
         // (BecomeSimulated).
         coll->SetExcludeLayers(engine::LayerBit(layers::kSurface));
     }
-    if (auto material = SharedBallMaterial()) {
+    if (auto material = SharedBallMaterial(scene())) {
         if (mesh) mesh->SetMaterial(material);
         if (explodeParticles) explodeParticles->SetMaterial(material);
     }
@@ -267,7 +267,7 @@ void Sphere::HitObstacleLayer(engine::GameObject& other) {
         }
         Explode();
         TraceLost("spike");
-        Snake::HitSpike();
+        Snake::HitSpike(scene());
         return;
     }
     if (GameStats::isFever) {

@@ -10,6 +10,8 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 jobs=$(nproc 2>/dev/null || echo 2)
 ./tools/build.sh release
 ctest --test-dir build --output-on-failure -j "$jobs"
+# Every screen drawn at three shapes in two languages: only that each one draws is checked here.
+python3 tools/screens.py --bin build/app/hooprun --out build/screens --jobs "$jobs" >/dev/null
 ./tools/build.sh sanitize
 # intercept_tls_get_addr=0: GCC 12's runtime takes a dynamic TLS block that happens to sit 16 bytes
 # into a page for one with an old glibc header and reads garbage from before it; the GL driver's

@@ -1,15 +1,15 @@
 #include "ui/BackgroundButton.h"
 
-#include "core/RunControl.h"
+#include "core/RunContext.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/scene/GameObject.h"
 
 namespace hoop {
 
 void BackgroundButton::Preview() {
-    const RunControl* game = RunControl::Instance;
-    if (!background || !game || index < 0 || index >= static_cast<int>(game->backgrounds.size())) return;
-    background->SetSprite(game->backgrounds[static_cast<std::size_t>(index)]);
+    const auto& backgrounds = RunContext::Of(scene()).backgrounds;
+    if (!background || index < 0 || index >= static_cast<int>(backgrounds.size())) return;
+    background->SetSprite(backgrounds[static_cast<std::size_t>(index)]);
 }
 
 void BackgroundButton::Show(Look look) {

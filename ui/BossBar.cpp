@@ -12,13 +12,11 @@ namespace hoop {
 
 void BossBar::Awake() {
     Instance = this;
-    BossMeter::Instance = this;
     Reset();
 }
 
 void BossBar::OnDestroy() {
     if (Instance == this) Instance = nullptr;
-    if (BossMeter::Instance == this) BossMeter::Instance = nullptr;
 }
 
 void BossBar::SetFill(float amount) {

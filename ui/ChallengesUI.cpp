@@ -4,7 +4,7 @@
 
 #include "core/GameStats.h"
 #include "core/Main.h"
-#include "core/RunControl.h"
+#include "core/RunContext.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/canvas/UITween.h"
@@ -86,16 +86,16 @@ void ChallengesUI::HidePopup() {
 }
 
 void ChallengesUI::Play() {
-    if (RunControl::Instance) RunControl::Instance->Reset();
+    if (RunControl* run = RunContext::Of(scene()).control()) run->Reset();
     if (ProgressBar::Instance) ProgressBar::Instance->PrepareForChallenge();
     if (UI::Instance) UI::Instance->PlayChallenge();
-    if (RunControl::Instance) RunControl::Instance->PlayChallenge();
+    if (RunControl* run = RunContext::Of(scene()).control()) run->PlayChallenge();
 }
 
 void ChallengesUI::Back() {
     if (GameStats::type != GameType::Normal) {
         GameStats::type = GameType::Normal;
-        if (RunControl::Instance) RunControl::Instance->Reset();
+        if (RunControl* run = RunContext::Of(scene()).control()) run->Reset();
     }
     if (UI::Instance) UI::Instance->HideChallenges();
     kit::ClickFeedback();

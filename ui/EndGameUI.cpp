@@ -2,7 +2,7 @@
 
 #include "core/GameStats.h"
 #include "core/Main.h"
-#include "core/RunControl.h"
+#include "core/RunContext.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -33,13 +33,13 @@ void EndGameUI::OnDisable() {
 
 void EndGameUI::ReviveSucceed() {
     gameObject().SetActive(false);
-    if (RunControl::Instance) RunControl::Instance->Revive();
+    if (RunControl* run = RunContext::Of(scene()).control()) run->Revive();
 }
 
 void EndGameUI::Retry() {
-    PublisherServices::ShowInterstitial([] {
+    PublisherServices::ShowInterstitial([world = &scene()] {
         if (UI::Instance) UI::Instance->ShowMenu();
-        if (RunControl::Instance) RunControl::Instance->Reset();
+        if (RunControl* run = RunContext::Of(*world).control()) run->Reset();
     });
     kit::ClickFeedback();
 }
@@ -56,7 +56,7 @@ void EndGameUI::Skip() {
             return;
         }
         if (screen) screen->SetActive(false);
-        if (RunControl::Instance) RunControl::Instance->WinGame();
+        if (RunControl* run = RunContext::Of(*world).control()) run->WinGame();
     });
 }
 

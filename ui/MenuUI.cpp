@@ -4,7 +4,7 @@
 
 #include "core/GameStats.h"
 #include "core/Main.h"
-#include "core/RunControl.h"
+#include "core/RunContext.h"
 #include "engine/canvas/InputReceiver.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIBall.h"
@@ -65,10 +65,10 @@ void MenuUI::OnEnable() {
 }
 
 void MenuUI::ShowChosenSkin() {
-    const RunControl* game = RunControl::Instance;
-    if (!skinsIcon || !game || game->skins.empty()) return;
-    const int last = static_cast<int>(game->skins.size()) - 1;
-    skinsIcon->SetMaterial(game->skins[static_cast<std::size_t>(std::clamp(Main::skin(), 0, last))]);
+    const auto& skins = RunContext::Of(scene()).skins;
+    if (!skinsIcon || skins.empty()) return;
+    const int last = static_cast<int>(skins.size()) - 1;
+    skinsIcon->SetMaterial(skins[static_cast<std::size_t>(std::clamp(Main::skin(), 0, last))]);
 }
 
 void MenuUI::OnDisable() {

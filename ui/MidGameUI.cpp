@@ -1,6 +1,6 @@
 #include "ui/MidGameUI.h"
 
-#include "core/RunControl.h"
+#include "core/RunContext.h"
 #include "engine/canvas/InputReceiver.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/render/Material.h"
@@ -11,10 +11,10 @@ namespace hoop {
 
 void MidGameUI::OnEnable() {
     if (raycaster) raycaster->SetEnabled(true);
-    const RunControl* game = RunControl::Instance;
-    if (!game || !game->sphereColorMaterial) return;
+    const auto& material = RunContext::Of(scene()).sphereColorMaterial;
+    if (!material) return;
     for (engine::UIImage* ball : balls)
-        if (ball) ball->SetColor(game->sphereColorMaterial->color());
+        if (ball) ball->SetColor(material->color());
 }
 
 void MidGameUI::OnDisable() {
@@ -22,19 +22,20 @@ void MidGameUI::OnDisable() {
 }
 
 void MidGameUI::Continue() {
-    PublisherServices::ShowInterstitial([] {
-        if (RunControl::Instance) RunControl::Instance->ContinuePlaying();
+    PublisherServices::ShowInterstitial([world = &scene()] {
+        if (RunControl* run = RunContext::Of(*world).control()) run->ContinuePlaying();
     });
     gameObject().SetActive(false);
 }
 
 void MidGameUI::WatchRV() {
-    PublisherServices::ShowRewardedVideo([](bool success) {
-        if (!RunControl::Instance) return;
+    PublisherServices::ShowRewardedVideo([world = &scene()](bool success) {
+        RunControl* run = RunContext::Of(*world).control();
+        if (!run) return;
         if (success)
-            RunControl::Instance->ContinuePlayingAdd5Balls();
+            run->ContinuePlayingAdd5Balls();
         else
-            RunControl::Instance->ContinuePlaying();
+            run->ContinuePlaying();
     });
     gameObject().SetActive(false);
 }

@@ -2,7 +2,7 @@
 
 #include "audio/SoundBase.h"
 #include "core/GameStats.h"
-#include "core/RunControl.h"
+#include "core/RunContext.h"
 #include "engine/canvas/InputReceiver.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -62,7 +62,7 @@ void PauseUI::ToMenu() {
     // A challenge given up is over too: the menu plays the levels.
     GameStats::type = GameType::Normal;
     if (tutorial) tutorial->Hide();
-    if (RunControl::Instance) RunControl::Instance->Reset();
+    if (RunControl* run = RunContext::Of(scene()).control()) run->Reset();
     if (UI::Instance) UI::Instance->ShowMenu();
 }
 

@@ -4,7 +4,6 @@
 
 #include "core/GameStats.h"
 #include "core/Main.h"
-#include "core/RunControl.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
@@ -45,12 +44,10 @@ engine::Tween BannerScale(engine::UIText& label, float duration) {
 
 void ProgressBar::Awake() {
     Instance = this;
-    HudCounters::Instance = this;
 }
 
 void ProgressBar::OnDestroy() {
     if (Instance == this) Instance = nullptr;
-    if (HudCounters::Instance == this) HudCounters::Instance = nullptr;
 }
 
 void ProgressBar::Start() {
@@ -235,8 +232,6 @@ void ProgressBar::PrepareForChallenge() {
 void ProgressBar::UpdateChallenge() {
     scoreLabel = std::to_string(GameStats::score) + " / " + std::to_string(GameStats::challengeToScore);
     SetText(view.scoreLabel, scoreLabel);
-    if (GameStats::score >= GameStats::challengeToScore && RunControl::Instance)
-        RunControl::Instance->ChallengeWon();
 }
 
 void ProgressBar::ShowChallengeBanner(const char* phrase) {

@@ -18,9 +18,9 @@ namespace hoop {
 
 // The HUD while a level is played: the progress bar cut into one segment per platform, the level
 // pair (or countdown), the score with its fever mark, the lost-attempt marker and, in challenges,
-// the counter and result banner. It only displays the run, except that UpdateChallenge declares a
-// challenge won when its counter reaches the target. The plain fields below are what the HUD
-// shows; every change is written at once to the canvas widgets of `view` that the scene gives.
+// the counter and result banner. It only displays the run: the controller decides when a
+// challenge is won. The plain fields below are what the HUD shows; every change is written at
+// once to the canvas widgets of `view` that the scene gives.
 class ProgressBar : public HudCounters {
   public:
     static inline ProgressBar* Instance = nullptr;
@@ -83,7 +83,7 @@ class ProgressBar : public HudCounters {
     void Win();
     void ShowWinAnimation();
     void PrepareForChallenge();
-    void UpdateChallenge() override;
+    void UpdateChallenge();
     void ShowChallengeFail();
     void ShowChallengeWin();
     void Hide();

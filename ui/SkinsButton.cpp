@@ -1,6 +1,6 @@
 #include "ui/SkinsButton.h"
 
-#include "core/RunControl.h"
+#include "core/RunContext.h"
 #include "engine/canvas/UIBall.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/scene/GameObject.h"
@@ -8,9 +8,9 @@
 namespace hoop {
 
 void SkinsButton::Preview() {
-    const RunControl* game = RunControl::Instance;
-    if (!sphere || !game || index < 0 || index >= static_cast<int>(game->skins.size())) return;
-    sphere->SetMaterial(game->skins[static_cast<std::size_t>(index)]);
+    const auto& skins = RunContext::Of(scene()).skins;
+    if (!sphere || index < 0 || index >= static_cast<int>(skins.size())) return;
+    sphere->SetMaterial(skins[static_cast<std::size_t>(index)]);
 }
 
 void SkinsButton::Show(Look look) {

@@ -1,7 +1,7 @@
 #include "ui/SkinsUI.h"
 
 #include "core/Main.h"
-#include "core/RunControl.h"
+#include "core/RunContext.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
@@ -147,7 +147,7 @@ void SkinsUI::BuyWithDiamonds(ChoiceButton* button) {
 
 void SkinsUI::Back() {
     if (UI::Instance) UI::Instance->HideSkins();
-    if (RunControl* game = RunControl::Instance) {
+    if (RunControl* game = RunContext::Of(scene()).control()) {
         game->UpdateSkin();
         game->UpdateBackground();
     }

@@ -3,7 +3,7 @@
 #include "audio/SoundBase.h"
 #include "core/GameStats.h"
 #include "core/HapticFeedback.h"
-#include "core/RunControl.h"
+#include "core/RunContext.h"
 #include "engine/canvas/InputReceiver.h"
 #include "engine/scene/GameObject.h"
 #include "services/PublisherServices.h"
@@ -35,7 +35,7 @@ void UI::Start() {
     SetInput(true);
     Show(menu, true);
     Show(endGame, false);
-    if (RunControl::Instance) RunControl::Instance->Reset();
+    if (RunControl* run = RunContext::Of(scene()).control()) run->Reset();
     PublisherServices::ShowBanner();
 }
 
@@ -51,7 +51,7 @@ void UI::HidePlayScreens() {
     SetInput(false);
     Show(menu, false);
     Show(endGame, false);
-    if (RunControl::Instance) RunControl::Instance->Play();
+    if (RunControl* run = RunContext::Of(scene()).control()) run->Play();
 }
 
 void UI::PlayAction() {

@@ -68,7 +68,12 @@ TEST(CommandLine, BadOptionsAndValuesFailWithOneLineAndStatusTwo) {
                            "-x",
                            "-",
                            "--levels 2",
-                           "--challenge 3"};
+                           "--challenge 3",
+                           "--window 540",
+                           "--window 99x960",
+                           "--window 540x9000",
+                           "--window 540x960x2",
+                           "--headless --window 540x960"};
     TempDir dir;
     for (const char* args : cases) {
         SCOPED_TRACE(args);
@@ -94,6 +99,10 @@ TEST(CommandLine, ParsesBothValueForms) {
     ASSERT_TRUE(clock.error.empty()) << clock.error;
     EXPECT_EQ(clock.options.now, hoop::DateTime::FromCivil(2028, 2, 29, 23, 59, hoop::DateTime::Kind::Local));
     EXPECT_EQ(clock.options.services, "desktop");
+
+    const auto window = app::ParseCommandLine({"--window=390x844"});
+    ASSERT_TRUE(window.error.empty()) << window.error;
+    EXPECT_EQ(window.options.windowSize, std::make_pair(390, 844));
 }
 
 TEST(CommandLine, FollowsGnuHabits) {
@@ -231,6 +240,23 @@ TEST(WindowedRun, WithoutADisplayAScreenshotStillWorks) {
                    "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(std::filesystem::is_regular_file(shot));
+}
+
+TEST(WindowedRun, TheWindowTakesTheSizeAsked) {
+    TempDir dir;
+    const std::string shot = dir.File("tall.png");
+    const ProcessRun run = RunHooprun(
+        "--frames 2 --seed 1 --window 390x844 --data-dir " + dir.File("d") + " --screenshot " + shot, dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    // A PNG's header holds its width and height as big-endian words at bytes 16 and 20.
+    const std::string png = ReadFile(shot);
+    ASSERT_GE(png.size(), 24u);
+    const auto word = [&png](std::size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+    };
+    EXPECT_EQ(word(16), 390);
+    EXPECT_EQ(word(20), 844);
 }
 
 TEST(HeadlessRun, RunsItsFramesLeavesTheStoreAndEndsWithTheSummary) {

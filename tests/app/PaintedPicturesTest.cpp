@@ -6,7 +6,7 @@
 
 #include "app/Session.h"
 #include "audio/SoundClips.h"
-#include "core/RunControl.h"
+#include "core/RunContext.h"
 #include "engine/audio/SilentAudioOutput.h"
 #include "engine/gl/Renderer.h"
 #include "engine/platform/Window.h"
@@ -24,7 +24,7 @@ using Pictures = std::vector<std::shared_ptr<engine::Texture>>;
 
 // Every picture the game paints in code: the screens' sprites, the backdrops and the skins'
 // patterns of the running scene.
-Pictures GamePictures() {
+Pictures GamePictures(engine::Scene& scene) {
     Pictures all = {
         hoop::ScreenSprites::Hand(),     hoop::ScreenSprites::Heart(),   hoop::ScreenSprites::Video(),
         hoop::ScreenSprites::Ball(),     hoop::IconSprites::Diamond(),   hoop::IconSprites::Gear(),
@@ -32,7 +32,7 @@ Pictures GamePictures() {
         hoop::IconSprites::MusicOn(),    hoop::IconSprites::MusicOff(),  hoop::IconSprites::VibrateOn(),
         hoop::IconSprites::VibrateOff(), hoop::ChoiceSprites::Padlock(), hoop::ChoiceSprites::Diamond(),
         hoop::ChoiceSprites::Tick(),     hoop::ChoiceSprites::Trophy(),  hoop::ChoiceSprites::Video()};
-    const hoop::RunControl& run = *hoop::RunControl::Instance;
+    const hoop::RunContext& run = hoop::RunContext::Of(scene);
     all.insert(all.end(), run.backgrounds.begin(), run.backgrounds.end());
     for (const auto& skin : run.skins)
         if (skin->texture()) all.push_back(skin->texture());
@@ -58,7 +58,7 @@ std::unique_ptr<app::Session> PlayedHeadlessLevel() {
 
 TEST(PaintedPictures, AHeadlessRunPaintsNoneOfThemThroughAWholeLevel) {
     const auto session = PlayedHeadlessLevel();
-    const Pictures pictures = GamePictures();
+    const Pictures pictures = GamePictures(session->scene());
     ASSERT_GT(pictures.size(), 20u) << "the backdrops and patterned skins are there";
     EXPECT_TRUE(session->done()) << "the bot went through the screens and played the level";
     for (const auto& picture : pictures) EXPECT_FALSE(picture->painted()) << picture->name();
@@ -91,7 +91,7 @@ TEST(PaintedPictures, ADrawnRunPaintsTheBackdropItShowsAndNotThePicturesOfHidden
     for (int i = 0; i < 90; ++i) session.Frame(1.0f / 60);
     renderer->Render(session.scene(), window->viewSize());
 
-    const auto& backdrops = hoop::RunControl::Instance->backgrounds;
+    const auto& backdrops = hoop::RunContext::Of(session.scene()).backgrounds;
     int painted = 0;
     for (const auto& backdrop : backdrops) painted += backdrop->painted();
     EXPECT_EQ(painted, 1) << "the one behind the level, uploaded and so painted";

@@ -5,6 +5,7 @@
 #include "app/Session.h"
 #include "core/GameLook.h"
 #include "core/GameStats.h"
+#include "core/RunContext.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIText.h"
@@ -109,7 +110,7 @@ TEST(TallWindow, IsFilledTheCameraFitsItAndTheTopRowClearsTheNotch) {
         session.Frame(1.0f / 60);
     }
     EXPECT_EQ(window->viewSize(), window->drawableSize()) << "no letterbox bars";
-    EXPECT_FLOAT_EQ(hoop::GamePlay::Instance->mainCamera->fieldOfView(), 69.0f);
+    EXPECT_FLOAT_EQ(hoop::RunContext::Of(session.scene()).mainCamera->fieldOfView(), 69.0f);
 
     const glm::vec2 screen = session.scene().input().screenSize();
     const auto* disc =

@@ -33,7 +33,7 @@ TEST_F(Level, TenPlatformsEndInTheirRingsAndKeepTheLevelColours) {
         SCOPED_TRACE(platform);
         EXPECT_EQ(GameStats::spawnCounter, platform);
         EXPECT_EQ(GameStats::color, hoop::LevelColor(1, platform - 1, 0));
-        hoop::Rings* ring = game().rings.get();
+        hoop::Rings* ring = game().level.rings.get();
         ASSERT_NE(ring, nullptr);
         EXPECT_EQ(dynamic_cast<hoop::RingsFunnel*>(ring) != nullptr, platform == 9);
         EXPECT_EQ(dynamic_cast<hoop::RingsBoss*>(ring) != nullptr, platform == 10);
@@ -56,7 +56,7 @@ TEST_F(Level, FeverFollowsACleanPlatformButNeverTheFunnel) {
     EXPECT_FALSE(GameStats::isFever);
     StepSeconds(0.6f);
     EXPECT_TRUE(GameStats::isFever) << "fever starts half a second after the platform change";
-    EXPECT_NE(game().player.get()->snake2.get(), nullptr) << "two balls in a streak make two snakes";
+    EXPECT_NE(run().player.get()->snake2.get(), nullptr) << "two balls in a streak make two snakes";
 
     FinishPlatform(1, 1);
     EXPECT_EQ(GameStats::feverCounter, 0) << "a miss ends the streak";
@@ -153,13 +153,13 @@ TEST_F(Level, TheBallThatFillsTheBossBarWinsTheLevel) {
         StepSeconds(0.6f);
     }
     std::vector<hoop::RingCollider*> judges;
-    game().rings.get()->gameObject().GetComponentsInChildren(judges);
+    game().level.rings.get()->gameObject().GetComponentsInChildren(judges);
     ASSERT_FALSE(judges.empty());
-    const std::vector<hoop::Sphere*> balls = game().player.get()->snake1->spheres;
+    const std::vector<hoop::Sphere*> balls = run().player.get()->snake1->spheres;
     ASSERT_EQ(balls.size(), 2u);
     ASSERT_EQ(hoop::BossBar::Instance->maxAmount, 2);
     for (hoop::Sphere* ball : balls) {
-        ball->transform().SetPosition(game().rings.get()->ring->position());
+        ball->transform().SetPosition(game().level.rings.get()->ring->position());
         judges.front()->OnTriggerEnter(*ball->coll);
     }
     EXPECT_TRUE(hoop::BossBar::Instance->isDone());
@@ -188,21 +188,21 @@ TEST_F(Level, ALossVibratesTheDeviceOnlyWhileVibrationIsOn) {
 TEST_F(Level, TheCameraRisesToWatchTheFlightAndComesDownWithTheSwoop) {
     hoop::UI::Instance->Play();
     StepSeconds(1.0f);
-    engine::Transform& camera = game().mainCamera->transform();
+    engine::Transform& camera = run().mainCamera->transform();
     EXPECT_NEAR(camera.position().y, 2.5f, 1e-3f) << "following the snake";
     const float followZ = camera.position().z;
-    game().player.get()->followCam = false;  // what the lead ball does when it reaches the ramp
+    run().player.get()->followCam = false;  // what the lead ball does when it reaches the ramp
     StepSeconds(1.0f);
-    const glm::vec3 ring = game().rings.get()->transform().position();
-    EXPECT_NEAR(camera.position().y, ring.y + hoop::GamePlay::kRingViewFromRing.y, 1e-3f);
-    EXPECT_NEAR(camera.position().z, ring.z + hoop::GamePlay::kRingViewFromRing.z, 1e-3f);
+    const glm::vec3 ring = game().level.rings.get()->transform().position();
+    EXPECT_NEAR(camera.position().y, ring.y + hoop::CameraRig::kRingViewFromRing.y, 1e-3f);
+    EXPECT_NEAR(camera.position().z, ring.z + hoop::CameraRig::kRingViewFromRing.z, 1e-3f);
 
     FinishPlatform(1);
     EXPECT_EQ(GameStats::spawnCounter, 2);
     // Up to the frame the new snake sets off (1.5 s on, as the swoop ends), before the camera
     // follows it again.
-    for (int i = 0; i < 120 && !game().player.get()->isMoving; ++i) Step();
-    ASSERT_TRUE(game().player.get()->isMoving);
+    for (int i = 0; i < 120 && !run().player.get()->isMoving; ++i) Step();
+    ASSERT_TRUE(run().player.get()->isMoving);
     EXPECT_NEAR(camera.position().y, 2.5f, 1e-3f) << "the swoop ends at the following height";
     EXPECT_NEAR(camera.position().z, followZ + 9.45f, 1e-3f) << "and as far on as the swoop alone goes";
 }
@@ -247,7 +247,7 @@ TEST_F(Challenges, GoingThroughEnoughHolesWinsAndReturnsToTheChallenges) {
     EXPECT_EQ(hoop::ProgressBar::Instance->scoreLabel, "0 / 2");
     FinishPlatform(1);
     EXPECT_EQ(GameStats::score, 1);
-    EXPECT_NE(dynamic_cast<hoop::RingsFunnel*>(game().rings.get()), nullptr)
+    EXPECT_NE(dynamic_cast<hoop::RingsFunnel*>(game().level.rings.get()), nullptr)
         << "the last platform has the funnel";
     StepSeconds(0.6f);
     FinishPlatform(1);

@@ -5,6 +5,7 @@
 #include "audio/SoundBase.h"
 #include "core/GameStats.h"
 #include "core/Main.h"
+#include "core/RunContext.h"
 #include "core/TESTING.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Scene.h"
@@ -30,10 +31,11 @@ class GameWorld : public testing::Test, public RunWorld {
         Step();  // the screen switcher's first frame builds platform 1
     }
     hoop::GamePlay& game() { return *hoop::GamePlay::Instance; }
+    hoop::RunContext& run() { return hoop::RunContext::Of(scene); }
 
     // Ends the current platform as if `in` balls went into the ring and the rest missed.
     void FinishPlatform(int in, int missed = 0) {
-        hoop::Player* player = game().player.get();
+        hoop::Player* player = run().player.get();
         ASSERT_NE(player, nullptr);
         hoop::GameStats::spheresCount = in + missed;
         for (int i = 0; i < in; ++i) player->HitRingIn();

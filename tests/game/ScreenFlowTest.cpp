@@ -1,9 +1,14 @@
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/render/MeshRenderer.h"
 #include "game/GamePlay.h"
+#include "snake/Player.h"
+#include "snake/Snake.h"
+#include "snake/Sphere.h"
 #include "ui/BossBar.h"
 #include "ui/ProgressBar.h"
 #include "ui/ScreenWorld.h"
@@ -89,7 +94,7 @@ TEST(ScreenFlow, TheMidGameOfferOpensOnPlatformSevenOnlyWithAnAdvertReady) {
         EXPECT_EQ(Overlays(world.ui()), ready ? "midGame" : "");
         EXPECT_FALSE(world.ui().inputEnabled()) << "the run's input stays with the steering";
         EXPECT_EQ(world.Tappable("ContinueButton"), ready) << "the offer takes taps through its own receiver";
-        EXPECT_EQ(world.game().player.get()->isMoving, !ready) << "the run is halted behind the offer";
+        EXPECT_EQ(world.run().player.get()->isMoving, !ready) << "the run is halted behind the offer";
     }
 }
 
@@ -101,7 +106,7 @@ TEST(ScreenFlow, ContinueAndWatchOnTheMidGameOfferBothResumeTheRun) {
         int balls;    // on the track when the run resumes
     };
     const Case cases[] = {
-        {"ContinueButton", true, 1, 1}, {"WatchButton", true, 0, 5}, {"WatchButton", false, 0, 1}};
+        {"ContinueButton", true, 1, 1}, {"WatchButton", true, 0, 1 + 5}, {"WatchButton", false, 0, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.button) + (c.videoWatched ? " watched" : " closed"));
         ScreenWorld world;
@@ -119,9 +124,57 @@ TEST(ScreenFlow, ContinueAndWatchOnTheMidGameOfferBothResumeTheRun) {
         EXPECT_EQ(Overlays(world.ui()), "") << "the offer hides itself at once";
         EXPECT_EQ(world.publisher->interstitials - before, c.adverts);
         world.StepSeconds(0.6f);
-        EXPECT_TRUE(world.game().player.get()->isMoving) << "the snake sets off half a second later";
+        EXPECT_TRUE(world.run().player.get()->isMoving) << "the snake sets off half a second later";
         EXPECT_EQ(GameStats::spheresCount, c.balls);
     }
+}
+
+// The watched video's five balls join the chain the player has (here two snakes of a fever
+// streak): every ball of it stays, and the new ones drop into place from just above it instead
+// of flying in past the lens.
+TEST(ScreenFlow, TheMidGameVideosBallsJoinTheChainThePlayerHas) {
+    ScreenWorld world;
+    world.publisher->interstitialReady = true;
+    world.publisher->videoAvailable = true;
+    world.publisher->videoWatched = true;
+    ASSERT_TRUE(world.Tap("PlayButton"));
+    while (GameStats::spawnCounter < 7) {
+        world.FinishPlatform(12);
+        world.StepSeconds(1.6f);  // the camera follows onto each platform
+    }
+    hoop::Player& player = *world.run().player.get();
+    ASSERT_NE(player.snake2.get(), nullptr) << "a fever streak splits the chain in two";
+    world.StepSeconds(0.5f);  // every waiting ball made
+    std::vector<hoop::Sphere*> chain;
+    for (hoop::Snake* snake : {player.snake1.get(), player.snake2.get()})
+        chain.insert(chain.end(), snake->spheres.begin(), snake->spheres.end());
+    ASSERT_EQ(chain.size(), 12u);
+    ASSERT_EQ(GameStats::spheresCount, 12);
+
+    ASSERT_TRUE(world.Tap("WatchButton"));
+    EXPECT_EQ(GameStats::spheresCount, 12 + 5);
+    EXPECT_EQ(player.snake1->Count(), 6u + 3u);
+    EXPECT_EQ(player.snake2->Count(), 6u + 2u);
+    // The camera looks along +z from behind the chain: a ball coming from its side (behind its
+    // place) or from high up passes the lens, many times the chain's size.
+    bool sawFlight = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        world.Step();
+        for (hoop::Snake* snake : {player.snake1.get(), player.snake2.get()})
+            for (std::size_t i = 6; i < snake->spheres.size(); ++i) {
+                const glm::vec3 from = snake->spheres[i]->mesh->transform().localPosition();
+                sawFlight = sawFlight || from != glm::vec3(0.0f);
+                ASSERT_GE(from.z, 0.0f) << "frame " << frame;
+                ASSERT_LE(from.y, hoop::Snake::kDropInOffset.y) << "frame " << frame;
+            }
+    }
+    EXPECT_TRUE(sawFlight) << "the new balls drop in";
+    for (hoop::Sphere* ball : chain) {
+        EXPECT_FALSE(ball->exploded);
+        EXPECT_TRUE(ball->gameObject().activeSelf()) << "still on the track, not back in the pool";
+    }
+    EXPECT_TRUE(player.isMoving);
+    EXPECT_EQ(GameStats::spheresCount, 12 + 5);
 }
 
 TEST(ScreenFlow, PlayAfterAWinWaitsForTheFullScreenAdvertToClose) {

@@ -21,13 +21,13 @@ class Steering : public GameWorld {
         StepSeconds(0.5f);
     }
 
-    float PlayerX() { return game().player.get()->transform().position().x; }
+    float PlayerX() { return run().player.get()->transform().position().x; }
     // Screen x whose world point at the steering depth lies `dx` to the right of the centre.
     float ScreenXAt(float dx) {
-        const engine::Transform& view = game().mainCamera->transform();
-        glm::vec3 p = view.position() + view.forward() * hoop::GamePlay::kSteeringDepth;
+        const engine::Transform& view = run().mainCamera->transform();
+        glm::vec3 p = view.position() + view.forward() * hoop::Steering::kSteeringDepth;
         p.x += dx;
-        return game().mainCamera->WorldToScreenPoint(p).x;
+        return run().mainCamera->WorldToScreenPoint(p).x;
     }
     void Finger(bool down, float screenX) { scene.input().SetFinger(down, {screenX, 200.0f}); }
 };
@@ -36,7 +36,7 @@ TEST_F(Steering, AFingerThatSwipesOnTheMenuStartsTheRunAndGoesOnSteering) {
     Finger(true, ScreenXAt(0.0f));
     Step();
     EXPECT_EQ(GameStats::state, State::Initial);
-    EXPECT_TRUE(game().isTouchDown) << "a finger behind the menu takes its anchor points";
+    EXPECT_TRUE(game().steering.isTouchDown) << "a finger behind the menu takes its anchor points";
     Finger(true, ScreenXAt(0.3f));
     Step(2);
     ASSERT_EQ(GameStats::state, State::Playing) << "the swipe started the run and the held finger took it on";

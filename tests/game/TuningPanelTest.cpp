@@ -55,7 +55,7 @@ class TuningPanel : public GameWorld {
     }
     TESTING& testing() { return *TESTING::Instance; }
     engine::RenderSettings& look() { return engine::RenderWorld::Of(scene).settings(); }
-    std::uint32_t PlatformId() { return game().platform->gameObject().id(); }
+    std::uint32_t PlatformId() { return game().level.platform->gameObject().id(); }
 
     engine::DevPanel* panel = nullptr;
     DevControl spare{engine::DevControlKind::Toggle, "spare"};
@@ -128,11 +128,11 @@ TEST_F(TuningPanel, ColourTextsThatDoNotParseChangeNothing) {
         std::function<glm::vec4()> read;
     };
     const Field fields[] = {
-        {"Background", [&] { return game().mainCamera->backgroundColor(); }},
+        {"Background", [&] { return run().mainCamera->backgroundColor(); }},
         {"Fog colour", [&] { return look().fogColor; }},
-        {"Snake colour", [&] { return game().normalColor; }},
-        {"Snake colour", [&] { return game().sphereColorMaterial->color(); }},
-        {"Fever colour", [&] { return game().feverColor; }},
+        {"Snake colour", [&] { return game().colours.normalColor; }},
+        {"Snake colour", [&] { return run().sphereColorMaterial->color(); }},
+        {"Fever colour", [&] { return game().colours.feverColor; }},
         {"Thumb colour", [&] { return thumb.image->color(); }},
     };
     for (const Field& field : fields) {
@@ -154,9 +154,9 @@ TEST_F(TuningPanel, ColourTextsThatDoNotParseChangeNothing) {
 
 TEST_F(TuningPanel, ThePartsColourTakesWhatTheParserGivesBackEvenOnAFailure) {
     Control("Parts colour").SetText("#FF0000");
-    EXPECT_EQ(game().normalColor, Color::FromBytes(255, 0, 0));
+    EXPECT_EQ(game().colours.normalColor, Color::FromBytes(255, 0, 0));
     Control("Parts colour").SetText("not a colour");
-    EXPECT_EQ(game().normalColor, Color::kClear);
+    EXPECT_EQ(game().colours.normalColor, Color::kClear);
 }
 
 TEST_F(TuningPanel, FogDistancesAndTheHudTogglesApplyAtOnce) {
@@ -267,7 +267,7 @@ TEST_F(TuningPanel, TheFingerMarkerFollowsTheHeldFingerOnlyWhenSwitchedOn) {
     scene.input().SetFinger(true, finger);
     Step();
     ASSERT_TRUE(thumb->image->gameObject().activeInHierarchy());
-    const glm::vec3 expected = game().mainCamera->ScreenToWorldPoint({finger.x, finger.y, thumb->zpos}) +
+    const glm::vec3 expected = run().mainCamera->ScreenToWorldPoint({finger.x, finger.y, thumb->zpos}) +
                                glm::vec3(0.0f, thumb->ypos, 0.0f);
     const glm::vec3 at = thumb->image->transform().position();
     EXPECT_NEAR(glm::distance(at, expected), 0.0f, 1e-4f);

@@ -2,6 +2,7 @@
 
 #include "ObstacleTestSupport.h"
 #include "core/Main.h"
+#include "core/RunContext.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -24,6 +25,7 @@ class CollectibleGem : public testing::Test {
         camera->AddComponent<engine::Camera>();
         camera->transform().SetPosition({0.0f, 2.5f, -5.5f});
         hud = world.scene.CreateObject("HUD")->AddComponent<hoop::ProgressBar>();
+        hoop::RunContext::Of(world.scene).Install({}, nullptr, hud, nullptr);
         hoop::Main::SetLevel(7);
         GameStats::score = 20;
         gem = world.Place(names::kGem, {0.0f, 0.0f, 5.0f})->GetComponent<Gem>();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ObstacleTestSupport.h"
+#include "core/RunContext.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -57,19 +58,16 @@ TEST_F(CollectiblePickup, FirstBallTakesItAndLaterOnesPassThrough) {
 }
 
 TEST_F(CollectiblePickup, PickupShowsTheSnakesBallMaterial) {
-    engine::GameObject* controllerObject = world.scene.CreateObject("GamePlay");
-    controllerObject->SetActive(false);
-    auto* controller = controllerObject->AddComponent<hoop::GamePlay>();
-    controller->sphereColorMaterial = engine::Material::Create("Skin", {0.2f, 0.9f, 0.4f, 1.0f});
-    hoop::RunControl::Instance = controller;
+    hoop::RunContext& run = hoop::RunContext::Of(world.scene);
+    run.sphereColorMaterial = engine::Material::Create("Skin", {0.2f, 0.9f, 0.4f, 1.0f});
     SphereToCollect* pickup = AddPickup({0.0f, 0.0f, 4.0f});
-    EXPECT_EQ(pickup->mesh->material(), controller->sphereColorMaterial);
+    EXPECT_EQ(pickup->mesh->material(), run.sphereColorMaterial);
     // The burst it leaves takes the same colour.
     pickup->Explode();
     const auto bursts = PieceWorld::PiecesOf(*world.platform, {names::kCollectParticles});
     ASSERT_EQ(bursts.size(), 1u);
     EXPECT_EQ(bursts[0]->GetComponent<engine::ParticleSystem>()->startColor(),
-              controller->sphereColorMaterial->color());
+              run.sphereColorMaterial->color());
 }
 
 TEST_F(CollectiblePickup, SpinsBobsAndPulsesUntilTaken) {

@@ -2,10 +2,12 @@
 
 #include "ObstacleTestSupport.h"
 #include "core/Main.h"
+#include "core/RunContext.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextLabel.h"
+#include "game/GamePlay.h"
 #include "level/Obstacle.h"
 #include "level/ObstacleAxe.h"
 #include "ui/ProgressBar.h"
@@ -69,7 +71,12 @@ TEST(ObstacleBreak, DestroyChallengeCountsEveryBlockOnceButNoAxe) {
         GameStats::type = GameType::ChallengeDestroyObstacles;
         GameStats::challengeToScore = 50;
         GameStats::score = 3;
-        world.scene.CreateObject("HUD")->AddComponent<hoop::ProgressBar>();
+        // The break tells the run, whose controller puts the count on the HUD.
+        engine::GameObject* controller = world.scene.CreateObject("GamePlay");
+        controller->SetActive(false);
+        hoop::RunContext::Of(world.scene)
+            .Install({}, controller->AddComponent<hoop::GamePlay>(),
+                     world.scene.CreateObject("HUD")->AddComponent<hoop::ProgressBar>(), nullptr);
         Obstacle* obstacle = FirstObstacle(world.Place(c.kind, {0.0f, 0.0f, 10.0f}));
         ASSERT_NE(obstacle, nullptr);
         obstacle->Explode();

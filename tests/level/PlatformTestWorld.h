@@ -15,7 +15,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
-#include "game/GamePlay.h"
 #include "level/Platform.h"
 #include "level/PlatformTemplates.h"
 #include "services/PublisherServices.h"
@@ -31,7 +30,6 @@ namespace level_test {
 class LevelWorld : public testing_support::RunWorld {
   public:
     explicit LevelWorld(std::uint64_t seed = 1) : RunWorld(seed) {
-        hoop::RunControl::Instance = nullptr;
         hoop::PublisherServices::Install(nullptr);
         physics = scene.AddSystem(std::make_unique<engine::PhysicsWorld>(scene));
         // As in the game: balls never touch each other, a falling ball touches nothing solid.
@@ -42,10 +40,7 @@ class LevelWorld : public testing_support::RunWorld {
             physics->SetLayerCollision(kFalling, solid, false);
         hoop::RegisterPlatformTemplates(scene.templates());
     }
-    ~LevelWorld() override {
-        hoop::RunControl::Instance = nullptr;
-        hoop::PublisherServices::Install(nullptr);
-    }
+    ~LevelWorld() override { hoop::PublisherServices::Install(nullptr); }
 
     // A platform built by the template, after its first frame (colours and layout done).
     hoop::Platform* SpawnPlatform(const glm::vec3& at = glm::vec3(0.0f)) {

@@ -8,6 +8,7 @@
 
 #include "RingWorld.h"
 #include "core/Main.h"
+#include "core/RunContext.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -136,6 +137,7 @@ TEST_F(RingBossFunnel, EachBossHitMovesTheBossBarAndIsTraced) {
         engine::TraceFile trace(dir.File("trace.jsonl"));
         ASSERT_TRUE(trace.opened());
         auto* bar = scene.CreateObject("Boss Bar")->AddComponent<hoop::BossBar>();
+        hoop::RunContext::Of(scene).Install({}, nullptr, nullptr, bar);
         struct Case {
             int level;
             int max;

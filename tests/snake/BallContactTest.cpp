@@ -52,9 +52,11 @@ TEST_F(BallContacts, AGapSwallowsTheBall) {
     RunUntilFewer(player->snake1, 2);
     ASSERT_TRUE(lead->exploded);
     EXPECT_EQ(lead->gameObject().layer(), hoop::layers::kFalling);
-    EXPECT_NE(lead->mesh->material(), game->sphereColorMaterial) << "its own material copy";
+    EXPECT_NE(lead->mesh->material(), hoop::RunContext::Of(scene).sphereColorMaterial)
+        << "its own material copy";
     EXPECT_EQ(lead->mesh->material()->renderQueue(), hoop::Sphere::kFallingQueue);
-    EXPECT_EQ(game->sphereColorMaterial->renderQueue(), engine::Material::kQueueGeometry);
+    EXPECT_EQ(hoop::RunContext::Of(scene).sphereColorMaterial->renderQueue(),
+              engine::Material::kQueueGeometry);
     (void)gap;
     StepSeconds(2.0f);
     EXPECT_FALSE(scene.pool().InPool(&lead->gameObject()));

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/GameStats.h"
+#include "core/RunContext.h"
 #include "core/TESTING.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -48,7 +49,9 @@ class SnakeWorld : public testing::Test, public RunWorld {
         hoop::ConfigurePhysicsLayers(*physics);
         hoop::RegisterSnakeTemplates(scene.templates());
         game = scene.CreateObject("GamePlay")->AddComponent<hoop::GamePlay>();
-        game->sphereColorMaterial = engine::Material::Create("Ball", {0.2f, 0.6f, 1.0f, 1.0f});
+        hoop::RunContext& run = hoop::RunContext::Of(scene);
+        run.Install({}, game, nullptr, nullptr);
+        run.sphereColorMaterial = engine::Material::Create("Ball", {0.2f, 0.6f, 1.0f, 1.0f});
         driver = scene.CreateObject("Driver")->AddComponent<PlayerDriver>();
     }
     engine::GameObject* Box(const char* name, const glm::vec3& center, const glm::vec3& size, int layer,

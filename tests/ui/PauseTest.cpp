@@ -1,10 +1,13 @@
+#include <cmath>
 #include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "game/GamePlay.h"
 #include "snake/Player.h"
+#include "snake/Snake.h"
 #include "ui/BackNavigation.h"
 #include "ui/PauseUI.h"
 #include "ui/ProgressBar.h"
@@ -40,7 +43,7 @@ Outcome Back() {
 }
 
 float RunZ(ScreenWorld& world) {
-    return world.game().player.get()->transform().position().z;
+    return world.run().player.get()->transform().position().z;
 }
 
 void StartRun(ScreenWorld& world) {
@@ -100,6 +103,61 @@ TEST(Pause, ResumeGoesOnAndMenuGivesUpTheRunForAFreshStart) {
     world.StepSeconds(0.5f);
     EXPECT_EQ(GameStats::state, State::Starting);
     EXPECT_GT(RunZ(world), z);
+}
+
+// A run given up while the controller still has timed calls for it (the snake's release after a
+// platform change, the fever's start, the platform's end): none of them reaches the level that the
+// menu builds. The window's focus going and coming back pauses the run as the back key does.
+TEST(Pause, AGivenUpRunsPendingCallsNeverSetTheMenusLevelOff) {
+    struct Case {
+        const char* when;
+        std::function<void(ScreenWorld&)> reach;
+    };
+    const Case cases[] = {
+        {"just after a platform change",
+         [](ScreenWorld& w) {
+             w.FinishPlatform(1);
+             w.StepSeconds(0.2f);
+         }},
+        {"in a fever streak's first half second",
+         [](ScreenWorld& w) {
+             w.FinishPlatform(2);
+             w.StepSeconds(2.0f);
+             w.FinishPlatform(2);
+             w.StepSeconds(0.1f);
+         }},
+        {"as the platform's last ball is lost",
+         [](ScreenWorld& w) {
+             w.StepSeconds(1.0f);
+             hoop::GameStats::spheresCount = 1;
+             hoop::Snake::HitSpike(w.scene);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        ScreenWorld world(SecondLevel());
+        const engine::Transform& camera = world.run().mainCamera->transform();
+        const glm::vec3 cameraAtRest = camera.position();
+        const glm::quat cameraTilt = camera.rotation();
+        StartRun(world);
+        c.reach(world);
+        Pause().OnFocusLost();
+        ASSERT_TRUE(Pause().showing());
+        world.StepSeconds(1.0f);
+        Pause().OnFocusGained();
+        ASSERT_TRUE(world.Tap("MenuButton"));
+        ASSERT_EQ(GameStats::state, State::Initial);
+        const float z = RunZ(world);
+        world.StepSeconds(3.0f);
+        EXPECT_EQ(GameStats::state, State::Initial);
+        EXPECT_EQ(GameStats::spawnCounter, 1);
+        EXPECT_FALSE(GameStats::isFever);
+        EXPECT_EQ(RunZ(world), z) << "the menu's level stands still";
+        EXPECT_LT(glm::distance(camera.position(), cameraAtRest), 1e-4f) << "no swoop goes on";
+        EXPECT_GT(std::abs(glm::dot(camera.rotation(), cameraTilt)), 0.99999f);
+        EXPECT_TRUE(Visible(world.ui().menu));
+        EXPECT_FALSE(Visible(world.ui().endGame));
+    }
 }
 
 TEST(Pause, TheFirstLevelsSwipeHintGoesWithAGivenUpRun) {

@@ -10,6 +10,7 @@
 #include "core/GameStats.h"
 #include "core/LocalClock.h"
 #include "core/Main.h"
+#include "core/RunContext.h"
 #include "core/TESTING.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
@@ -92,6 +93,7 @@ class ScreenWorld : public RunWorld {
     ~ScreenWorld() override { hoop::PublisherServices::UseProvider("offline"); }
 
     hoop::GamePlay& game() { return *hoop::GamePlay::Instance; }
+    hoop::RunContext& run() { return hoop::RunContext::Of(scene); }
     hoop::UI& ui() { return *hoop::UI::Instance; }
     // Starts challenge 5 (collect 8 balls) as the challenges screen's play button does.
     void StartChallenge() {
@@ -129,7 +131,7 @@ class ScreenWorld : public RunWorld {
 
     // Ends the current platform as if `in` balls went into the ring and the rest missed.
     void FinishPlatform(int in, int missed = 0) {
-        hoop::Player* player = game().player.get();
+        hoop::Player* player = run().player.get();
         ASSERT_NE(player, nullptr);
         hoop::GameStats::spheresCount = in + missed;
         for (int i = 0; i < in; ++i) player->HitRingIn();

@@ -143,7 +143,7 @@ TEST(SkinsScreen, EveryBallWearsItsOwnSkinAndTheSelectedOneSitsOnItsPlate) {
     for (std::size_t i = 0; i < Screen(world).buttons.size(); ++i) {
         SkinsButton& b = *Screen(world).buttons[i];
         ASSERT_TRUE(b.sphere->material());
-        EXPECT_EQ(b.sphere->material(), world.game().skins[i]) << "the controller's own skin " << i;
+        EXPECT_EQ(b.sphere->material(), world.run().skins[i]) << "the controller's own skin " << i;
     }
     SkinsButton& snow = Skin(world, 0);
     EXPECT_EQ(Screen(world).set, &snow);
@@ -158,17 +158,17 @@ TEST(SkinsScreen, SelectingAnotherSkinStoresItAtOnceAndTheGameWearsItOnlyAfterBa
     TempDir dir;
     ASSERT_TRUE(engine::Trace::Instance().Open(dir.File("trace.jsonl")));
     ASSERT_TRUE(world.Tap("SkinsButton"));
-    const glm::vec4 before = world.game().sphereColorMaterial->color();
+    const glm::vec4 before = world.run().sphereColorMaterial->color();
     ASSERT_TRUE(world.Tap("Skin" + std::to_string(kCoal)));
     EXPECT_EQ(Main::skin(), kCoal) << "stored before the screen is left";
     EXPECT_EQ(Screen(world).set, &Skin(world, kCoal));
     EXPECT_TRUE(Shown(Skin(world, kCoal).background));
     EXPECT_FALSE(Shown(Skin(world, 0).background));
     EXPECT_TRUE(Shown(Skin(world, 0).setter)) << "the old choice is available again";
-    EXPECT_EQ(world.game().sphereColorMaterial->color(), before) << "the run keeps its skin while choosing";
+    EXPECT_EQ(world.run().sphereColorMaterial->color(), before) << "the run keeps its skin while choosing";
     ASSERT_TRUE(world.Tap("SkinsBack"));
     EXPECT_TRUE(world.ui().menu->activeSelf());
-    EXPECT_EQ(world.game().sphereColorMaterial->color(), hoop::BallSkins()[kCoal].color);
+    EXPECT_EQ(world.run().sphereColorMaterial->color(), hoop::BallSkins()[kCoal].color);
     const auto selected = TraceLines(dir.File("trace.jsonl"), "skin_selected");
     ASSERT_EQ(selected.size(), 1u);
     EXPECT_EQ(selected[0]["index"], kCoal);
@@ -232,7 +232,7 @@ TEST(SkinsScreen, ABackdropShownLockedIsUntintedWithoutPadlockOrFrameWhenItOpens
     EXPECT_EQ(lagoon.background->color(), glm::vec4(1.0f));
     EXPECT_FALSE(Shown(lagoon.padlock));
     EXPECT_FALSE(Shown(lagoon.setter)) << "the frame marks the selected backdrop only";
-    EXPECT_EQ(lagoon.background->sprite(), world.game().backgrounds[kLagoon]);
+    EXPECT_EQ(lagoon.background->sprite(), world.run().backgrounds[kLagoon]);
 }
 
 TEST(SkinsScreen, WinningALevelTracesWhatItsNextLevelUnlocks) {
@@ -263,12 +263,12 @@ TEST(SkinsScreen, ALevelChoiceWonByVideoIsSelectedButShownLockedAgainUntilItsLev
     EXPECT_FALSE(coal.isLocked);
     EXPECT_TRUE(Shown(coal.background) && Shown(coal.sphere));
     ASSERT_TRUE(world.Tap("SkinsBack"));
-    EXPECT_EQ(world.game().sphereColorMaterial->color(), hoop::BallSkins()[kCoal].color);
+    EXPECT_EQ(world.run().sphereColorMaterial->color(), hoop::BallSkins()[kCoal].color);
     ASSERT_TRUE(world.Tap("SkinsButton"));
     EXPECT_TRUE(coal.isLocked) << "level 1 is below its level 12";
     EXPECT_EQ(coal.title->text(), "Level 12");
     EXPECT_EQ(Main::skin(), kCoal) << "the stored choice stays";
-    EXPECT_EQ(world.game().sphereColorMaterial->color(), hoop::BallSkins()[kCoal].color);
+    EXPECT_EQ(world.run().sphereColorMaterial->color(), hoop::BallSkins()[kCoal].color);
     ASSERT_TRUE(world.Tap("Skin0"));
     EXPECT_TRUE(coal.isLocked) << "choosing another leaves the locked one as it is";
 }
@@ -332,7 +332,7 @@ TEST(SkinsScreen, BackGivesTheGameTheChosenBackdropAndItsFog) {
     ASSERT_TRUE(world.Tap("SkinsBack"));
     const engine::RenderSettings& look = engine::RenderWorld::Of(world.scene).settings();
     EXPECT_EQ(look.fogColor, hoop::Backdrops()[5].fog);
-    EXPECT_EQ(world.game().background->sprite(), world.game().backgrounds[5]);
+    EXPECT_EQ(world.game().colours.background->sprite(), world.run().backgrounds[5]);
 }
 
 }  // namespace
