@@ -22,9 +22,9 @@ const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 const clock = '2027-03-01T10:00';
 // The mean difference, per channel out of 255, between the browser's first frame and the native
 // offscreen one: the two GL drivers (SwiftShader, llvmpipe) round and filter a little
-// differently, and the text's edges differ most; a wrong layout, colour or missing part of the
-// menu costs many times this.
-const kMeanPixelBound = 4.0;
+// differently, the text's edges most (about 0.2 here); a wrong layout, colour or missing part of
+// the menu costs many times this.
+const kMeanPixelBound = 1.0;
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 // Whole runs draw at one pixel a CSS pixel: software GL keeps up with that on a busy machine.
 const plainPhone = { ...phone, deviceScaleFactor: 1 };
@@ -190,13 +190,16 @@ test('a touch drag steers with the first finger only', async () => {
   await context.close();
 });
 
+// At 60 steps a second of game time whatever the software GL's frame rate (?frames): with the
+// browser's own uneven frames the bot's level is at the mercy of a busy machine.
 test('?autopilot&seed=1&levels=1 plays level 1 to its end', async () => {
   const context = await browser.createBrowserContext();
-  const tab = await open(context, '?autopilot&seed=1&levels=1&trace', plainPhone);
-  await until(tab, 'the end of level 1', async () => (await ended(tab)) !== undefined, 400);
+  const tab = await open(context, '?autopilot&seed=1&levels=1&frames=20000&trace', plainPhone);
+  await until(tab, 'the end of level 1', async () => (await ended(tab)) !== undefined, 600);
   assert.strictEqual(await ended(tab), 0);
   assert.strictEqual(events(tab, 'level_end').length, 1);
   assert.strictEqual(events(tab, 'level_start')[0].level, 1);
+  assert.strictEqual(events(tab, 'game_finished').length, 1, 'the run ended on the level, not the frame count');
   await context.close();
 });
 
