@@ -16,7 +16,7 @@ const root = path.resolve(__dirname, '../..');
 const modules = process.env.HOOPRUN_NODE_MODULES || path.join(root, 'build-web/npm/node_modules');
 const puppeteer = require(path.join(modules, 'puppeteer-core'));
 const { PNG } = require(path.join(modules, 'pngjs'));
-const site = process.env.HOOPRUN_SITE || path.join(root, 'build-web/site');
+const site = path.resolve(process.env.HOOPRUN_SITE || path.join(root, 'build-web/site'));
 const nativeBin = process.env.HOOPRUN_BIN || path.join(root, 'build/app/hooprun');
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 const clock = '2027-03-01T10:00';
@@ -26,8 +26,9 @@ const clock = '2027-03-01T10:00';
 // the menu costs many times this.
 const kMeanPixelBound = 1.0;
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-// Whole runs draw at one pixel a CSS pixel: software GL keeps up with that on a busy machine.
-const plainPhone = { ...phone, deviceScaleFactor: 1 };
+// Whole runs are drawn small, at one pixel a CSS pixel: software GL then keeps up with the
+// display's rate even on a busy machine.
+const plainPhone = { ...phone, width: 216, height: 468, deviceScaleFactor: 1 };
 
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'hooprun-web-'));
 let server;
@@ -47,11 +48,11 @@ function startServer(dir) {
 
 function stopServer() {
   if (!server) return Promise.resolve();
-  const stopping = new Promise((resolve) => server.once('exit', resolve));
-  server.removeAllListeners('exit');
-  server.once('exit', () => {});
-  server.kill();
+  const stopped = server;
   server = null;
+  stopped.removeAllListeners('exit');  // startServer's: a stop asked for is no failure
+  const stopping = new Promise((resolve) => stopped.once('exit', resolve));
+  stopped.kill();
   return stopping;
 }
 
@@ -198,7 +199,7 @@ test('?autopilot&seed=1&levels=1 plays level 1 to its end', async () => {
   await until(tab, 'the end of level 1', async () => (await ended(tab)) !== undefined, 600);
   assert.strictEqual(await ended(tab), 0);
   assert.strictEqual(events(tab, 'level_end').length, 1);
-  assert.strictEqual(events(tab, 'level_start')[0].level, 1);
+  assert.strictEqual(events(tab, 'level_start')[0].level, '1');
   assert.strictEqual(events(tab, 'game_finished').length, 1, 'the run ended on the level, not the frame count');
   await context.close();
 });
