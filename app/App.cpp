@@ -1,8 +1,11 @@
 #include "app/App.h"
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -11,16 +14,19 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/OutputPaths.h"
 #include "app/QuitSignals.h"
 #include "app/Runs.h"
 #include "app/TemporaryFolder.h"
 #include "app/VideoDriver.h"
+#include "core/DateTime.h"
 #include "engine/platform/HelperThreads.h"
 #include "engine/random/Random.h"
 #include "engine/services/ServiceStore.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Quote.h"
+#include "engine/trace/Trace.h"
 #include "engine/trace/TraceFile.h"
 #include "services/PublisherServices.h"
 
@@ -62,6 +68,9 @@ FolderState LockFolder(const std::string& folder, engine::DataFolderLock& lock) 
         case engine::DataFolderLock::Result::InUse:
             SayOnStderr(error);
             return FolderState::InUse;
+        case engine::DataFolderLock::Result::Refused:
+            SayOnStderr(error);
+            return FolderState::MemoryOnly;
         // A folder that cannot even hold the lock file cannot take the stores' writes either: the
         // stores say so themselves.
         case engine::DataFolderLock::Result::Failed:
@@ -91,13 +100,61 @@ void CloseStores() {
     engine::ServiceStore().Close();
 }
 
+// Frames a run for --screenshot alone plays before its picture: the menu is in place by then.
+constexpr std::int64_t kScreenshotFrames = 120;
+
+// YYYY-MM-DDTHH:MM, as --now takes it.
+std::string LocalText(const hoop::DateTime& moment) {
+    using namespace std::chrono;
+    const auto seconds = (moment.ticks - hoop::DateTime::kUnixEpochTicks) / hoop::DateTime::kTicksPerSecond;
+    const sys_seconds at{std::chrono::seconds{seconds}};
+    const auto day = floor<days>(at);
+    const year_month_day date{day};
+    const hh_mm_ss time{at - day};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()));
+    return text;
+}
+
+// A local time that a clock change skips is taken as the time it becomes, and said: the game
+// would otherwise play at a moment the device can never show.
+hoop::DateTime TakeLocalMoment(const hoop::DateTime& asked) {
+    const hoop::DateTime taken = asked.ToUtc().ToLocal();
+    if (taken.ticks != asked.ticks)
+        SayOnStderr("--now " + LocalText(asked) + " does not exist here (the clock skips it); playing from " +
+                    LocalText(taken));
+    return taken;
+}
+
+// The exit status once the trace is closed: a trace that did not reach its file whole is said, and
+// the run does not pass for a success.
+int WithTraceWritten(int status, const Options& options) {
+    const std::string& error = engine::Trace::Instance().writeError();
+    if (options.tracePath.empty() || error.empty()) return status;
+    SayOnStderr("writing the trace file " + engine::Quote(options.tracePath) + " failed (" + error + ")");
+    return status == 0 ? 1 : status;
+}
+
 }  // namespace
 
 void SayOnStderr(const std::string& message) {
     std::fprintf(stderr, "hooprun: %s\n", message.c_str());
 }
 
-int RunApp(int argc, char** argv) {
+bool StdoutWritten() {
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+    const int error = errno;
+    SayOnStderr(std::string("cannot write to standard output") +
+                (error ? std::string(": ") + std::strerror(error) : ""));
+    return false;
+}
+
+namespace {
+
+int Run(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const ParseResult parsed = ParseCommandLine(args);
     if (!parsed.error.empty()) {
@@ -109,16 +166,26 @@ int RunApp(int argc, char** argv) {
     if (kDebugBuild && !options.headless) options.dev = true;
     if (options.help) {
         std::fputs(UsageText().c_str(), stdout);
-        return 0;
+        return StdoutWritten() ? 0 : 1;
     }
     if (options.version) {
-        std::printf("hooprun %s\n", HOOPRUN_VERSION);
-        return 0;
+        std::fputs(VersionText(HOOPRUN_VERSION).c_str(), stdout);
+        return StdoutWritten() ? 0 : 1;
     }
-    if (!options.headless && !PrepareVideoDriver(options)) {
+    if (!options.headless && !PrepareVideoDriver()) {
         std::fputs("hooprun: no display: run it in a desktop session, or use --headless\n", stderr);
         return 1;
     }
+    std::vector<std::string> dataFolders = {engine::DefaultDataFolder()};
+    if (!options.dataDir.empty()) dataFolders.push_back(options.dataDir);
+    if (const std::string clash = CheckOutputPaths(options, dataFolders); !clash.empty()) {
+        SayOnStderr(clash);
+        return 2;
+    }
+    if (options.now) options.now = TakeLocalMoment(*options.now);
+    // A picture alone is taken once the menu is up, and the run ends with it.
+    if (!options.screenshotPath.empty() && options.replayPath.empty() && !options.frames)
+        options.frames = kScreenshotFrames;
     InstallQuitSignals();
     const engine::TraceFile trace(options.tracePath);
     if (!options.tracePath.empty() && !trace.opened()) {
@@ -131,7 +198,7 @@ int RunApp(int argc, char** argv) {
                      engine::Quote(options.recordPath).c_str());
         return 2;
     }
-    if (!options.replayPath.empty()) return RunReplay(options);
+    if (!options.replayPath.empty()) return WithTraceWritten(RunReplay(options), options);
     // A bot's progress is not the player's: without --data-dir it plays on a store of its own.
     std::unique_ptr<TemporaryFolder> scratch;
     std::string folder = options.dataDir;
@@ -156,6 +223,13 @@ int RunApp(int argc, char** argv) {
     // desktop stand-ins.
     Options run = options;
     if (run.services.empty()) run.services = options.headless ? "offline" : "desktop";
+    // A window's runs keep their recordings beside the store they play on: a bot's in its own
+    // folder, not among the player's. A data folder left alone (no lock) gets none of them; they
+    // go to a temporary folder, which still offers the last run again.
+    std::unique_ptr<TemporaryFolder> replays;
+    if (!options.headless && folderState == FolderState::MemoryOnly)
+        replays = TemporaryFolder::Create(nullptr);
+    if (!options.headless) run.dataDir = replays ? replays->path() : storeFolder;
     auto startServices = [&run, &options] {
         hoop::PublisherServices::UseProvider(run.services);
         hoop::PublisherServices::SetCohort(options.cohort);
@@ -165,7 +239,7 @@ int RunApp(int argc, char** argv) {
         startServices();
         const int status = RunHeadless(run, seed, scratch != nullptr);
         CloseStores();
-        return status;
+        return WithTraceWritten(status, options);
     }
     // Opening the stores waits on the disk, making a window on the display and the GL driver:
     // the stores open on a thread of their own meanwhile (where there are helper threads), and
@@ -180,7 +254,24 @@ int RunApp(int argc, char** argv) {
             opening.get();
             startServices();
         },
-        CloseStores);
+        [options](int status) {
+            CloseStores();
+            return WithTraceWritten(status, options);
+        });
+}
+
+}  // namespace
+
+int RunApp(int argc, char** argv) {
+    const int status = Run(argc, argv);
+    // A run ended by a signal has saved and cleaned up like any other; it then ends by that same
+    // signal, so that the shell sees it (130 for Ctrl+C) and a loop over runs stops.
+    if (const int signal = QuitSignal()) {
+        std::fflush(nullptr);
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
+    return status;
 }
 
 }  // namespace app

@@ -74,13 +74,14 @@ float Autopilot::ScreenXFor(engine::Scene& scene, float target) const {
     const hoop::GamePlay* game = hoop::GamePlay::Instance;
     const engine::Camera* camera = game ? hoop::RunContext::Of(scene).mainCamera : nullptr;
     if (!camera || !game->steering.isTouchDown) return finger_.x;
-    // The steering aims at origin.x + (1.5 * fingerWorldX - anchor): solve for the finger.
+    // The steering aims at origin.x + (1.5 * fingerWorldX - anchor), the finger's world x taken
+    // from the camera's: solve for the finger.
     const hoop::Steering& steering = game->steering;
     const float fingerWorldX = (target - steering.playerPositionOrigin.x + steering.touchPositionOrigin.x) /
                                hoop::Steering::kSteeringGain;
     const engine::Transform& view = camera->transform();
     glm::vec3 point = view.position() + view.forward() * hoop::Steering::kSteeringDepth;
-    point.x = fingerWorldX;
+    point.x = view.position().x + fingerWorldX;  // the steering reads the finger from the camera's x
     const glm::vec2 screen = scene.input().screenSize();
     return std::clamp(camera->WorldToScreenPoint(point).x, 0.0f, screen.x - 1.0f);
 }

@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include <getopt.h>
+
 #include "app/ShownScreens.h"
 #include "core/GameLook.h"
 #include "engine/services/PublisherProvider.h"
@@ -133,9 +135,17 @@ const std::map<std::string, OptionSpec>& Specs() {
          {Value::Optional,
           [](Options& o, const std::string& v) {
               const std::string mode = v.empty() ? "smart" : v;
-              if (mode != "smart" && mode != "random")
-                  return "--autopilot takes smart or random, got " + engine::Quote(v);
+              if (mode != "smart" && mode != "random" && mode != "idle")
+                  return "--autopilot takes smart, random or idle, got " + engine::Quote(v);
               o.autopilot = mode;
+              return std::string();
+          }}},
+        {"--frame-times",
+         {Value::Required,
+          [](Options& o, const std::string& v) {
+              if (v != "fixed" && v != "varied")
+                  return "--frame-times takes fixed or varied, got " + engine::Quote(v);
+              o.variedFrames = v == "varied";
               return std::string();
           }}},
         {"--levels",
@@ -224,19 +234,53 @@ const std::map<std::string, OptionSpec>& Specs() {
     return specs;
 }
 
-// Short forms of the options that have one.
-std::string LongName(const std::string& arg) {
-    if (arg == "-h") return "--help";
-    if (arg == "-V") return "--version";
-    return arg;
+// The short forms, as getopt's option characters; a long option's character is 256 and up.
+constexpr int kFirstLongOnly = 256;
+const std::map<int, std::string> kShortForms = {{'h', "--help"}, {'V', "--version"}};
+
+// The long options getopt_long matches abbreviations against, in the order of Specs().
+struct LongOptions {
+    std::vector<std::string> names;  // "--name", by getopt's option character less kFirstLongOnly
+    std::vector<option> table;
+
+    LongOptions() {
+        for (const auto& [name, spec] : Specs()) names.push_back(name);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const Value value = Specs().at(names[i]).value;
+            const int hasArg = value == Value::None       ? no_argument
+                               : value == Value::Required ? required_argument
+                                                          : optional_argument;
+            table.push_back({names[i].c_str() + 2, hasArg, nullptr, kFirstLongOnly + static_cast<int>(i)});
+        }
+        table.push_back({nullptr, 0, nullptr, 0});
+    }
+
+    const std::string& NameOf(int character) const {
+        if (character >= kFirstLongOnly) return names[static_cast<std::size_t>(character - kFirstLongOnly)];
+        return kShortForms.at(character);
+    }
+};
+
+// What getopt_long refused with '?': an unknown or ambiguous option, or a value where none goes.
+std::string Refused(const LongOptions& options, const std::string& arg, int optionCharacter) {
+    if (optionCharacter >= kFirstLongOnly) return options.NameOf(optionCharacter) + " takes no value";
+    if (optionCharacter != 0)
+        return "unknown option " + engine::Quote(std::string("-") + char(optionCharacter)) + " (try --help)";
+    const std::string given = arg.substr(0, arg.find('='));
+    std::string matches;
+    for (const std::string& name : options.names)
+        if (name.rfind(given, 0) == 0) matches += (matches.empty() ? "" : ", ") + name;
+    if (given.size() > 2 && matches.find(',') != std::string::npos)
+        return "option " + engine::Quote(given) + " is ambiguous: " + matches + " (try --help)";
+    return "unknown option " + engine::Quote(arg) + " (try --help)";
 }
 
 // The error for an argument that is not an option; a mode right after --autopilot was most
 // likely meant as its value, given the way other options take theirs.
-std::string UnexpectedArgument(const std::vector<std::string>& args, std::size_t i) {
-    const std::string error = "unexpected argument " + engine::Quote(args[i]);
-    if (i > 0 && args[i - 1] == "--autopilot" && (args[i] == "smart" || args[i] == "random"))
-        return error + ": --autopilot takes its value only as --autopilot=" + args[i];
+std::string UnexpectedArgument(const std::string& arg, bool afterBareAutopilot) {
+    const std::string error = "unexpected argument " + engine::Quote(arg);
+    if (afterBareAutopilot && (arg == "smart" || arg == "random" || arg == "idle"))
+        return error + ": --autopilot takes its value only as --autopilot=" + arg;
     return error + " (try --help)";
 }
 
@@ -246,6 +290,8 @@ std::string CheckCombination(const Options& o) {
         return "--screenshot needs the renderer; leave out --headless (SDL's offscreen driver works "
                "without a display)";
     if (o.headless && o.windowSize) return "--window is for a window; leave out --headless";
+    if (!o.headless && o.variedFrames)
+        return "--frame-times varied is for headless runs (a window's frames are as long as they take)";
     // In a window a person may open a challenge's pop-up with --show challenges; otherwise these
     // two steer only the bot.
     if (!o.headless && o.autopilot.empty() && o.levels)
@@ -260,49 +306,50 @@ std::string CheckCombination(const Options& o) {
 }  // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
-    // Every argument is read, so that --help anywhere wins over an earlier mistake; otherwise the
-    // first mistake is the one reported.
+    // getopt_long's habits: short options combined (-hV), long ones abbreviated while the
+    // abbreviation is unique, values as --name=value or the next argument. Every argument is
+    // read, so that --help anywhere wins over an earlier mistake; otherwise the first mistake
+    // is the one reported.
+    static const LongOptions longOptions;
+    std::vector<std::string> words = {"hooprun"};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+
     ParseResult result;
     std::string firstError;
     const auto fail = [&firstError](std::string error) {
         if (firstError.empty()) firstError = std::move(error);
     };
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-            fail(UnexpectedArgument(args, i));
-            continue;
+    // '-' first: arguments that are not options come back in their place, as character 1;
+    // ':' next: a missing value comes back as ':', and getopt itself prints nothing.
+    optind = 0;  // glibc's way to start afresh
+    opterr = 0;
+    bool afterBareAutopilot = false;
+    const int argc = static_cast<int>(words.size());
+    for (;;) {
+        const int before = optind == 0 ? 1 : optind;
+        const int c = getopt_long(argc, argv.data(), "-:hV", longOptions.table.data(), nullptr);
+        if (c == -1) break;
+        // The argument getopt was at: for a long option, the one it stepped past.
+        const std::string arg = before < argc ? words[static_cast<std::size_t>(before)] : std::string();
+        const bool bareAutopilot = afterBareAutopilot;
+        afterBareAutopilot = false;
+        if (c == 1) {
+            fail(UnexpectedArgument(optarg, bareAutopilot));
+        } else if (c == ':') {
+            fail(longOptions.NameOf(optopt) + " needs a value");
+        } else if (c == '?') {
+            fail(Refused(longOptions, arg, optopt));
+        } else {
+            const std::string& name = longOptions.NameOf(c);
+            afterBareAutopilot = name == "--autopilot" && !optarg;
+            fail(Specs().at(name).apply(result.options, optarg ? optarg : ""));
         }
-        if (arg == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        const auto eq = arg.rfind("--", 0) == 0 ? arg.find('=') : std::string::npos;
-        const std::string name = LongName(arg.substr(0, eq));
-        auto it = Specs().find(name);
-        if (it == Specs().end()) {
-            fail("unknown option " + engine::Quote(arg) + " (try --help)");
-            continue;
-        }
-        std::string value;
-        if (it->second.value == Value::Optional) {
-            if (eq != std::string::npos) value = arg.substr(eq + 1);
-        } else if (it->second.value == Value::Required) {
-            if (eq != std::string::npos) {
-                value = arg.substr(eq + 1);
-            } else if (i + 1 < args.size()) {
-                value = args[++i];
-            } else {
-                fail(name + " needs a value");
-                continue;
-            }
-        } else if (eq != std::string::npos) {
-            fail(name + " takes no value");
-            continue;
-        }
-        fail(it->second.apply(result.options, value));
     }
+    // Whatever follows "--" is no option, and hooprun takes no other arguments.
+    for (int i = optind; i < argc; ++i) fail(UnexpectedArgument(words[static_cast<std::size_t>(i)], false));
     if (result.options.help) return result;
     result.error = firstError.empty() ? CheckCombination(result.options) : firstError;
     return result;
@@ -314,43 +361,106 @@ std::vector<std::string> OptionNames() {
     return names;
 }
 
+namespace {
+
+// `text` in lines within 80 columns, each after `indent` spaces; words are never split.
+std::string Wrapped(const std::string& text, std::size_t indent) {
+    constexpr std::size_t kColumns = 80;
+    std::string out, line;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start);
+        if (!line.empty() && indent + line.size() + 1 + word.size() > kColumns) {
+            out += std::string(indent, ' ') + line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        start = end + 1;
+    }
+    if (!line.empty()) out += std::string(indent, ' ') + line + "\n";
+    return out;
+}
+
+}  // namespace
+
 std::string UsageText() {
-    return std::string(
-               "Usage: hooprun [OPTION]...\n"
-               "  (no options)            play in a window\n"
-               "  --headless              no window, no GL, no audio device\n"
-               "  --seed N                seed of the shared generator (default: the clock)\n"
-               "  --autopilot[=smart|random]  a bot finger plays and presses the screens' buttons;\n"
-               "                          its mode comes only after '=' (default: smart)\n"
-               "  --levels N              stop after N level attempts, won or lost (the bot's runs)\n"
-               "  --start-level L         store L as the level to play next\n"
-               "  --challenge I           the bot plays challenge I (0 to 15) instead of the levels;\n"
-               "                          in a window, with --show challenges, its pop-up opens\n"
-               "  --skin K                store K as the chosen ball skin\n"
-               "  --frames N              stop after N frames\n"
-               "  --trace FILE            write a JSON Lines trace of the run\n"
-               "  --cohort NAME           A/B cohort\n"
-               "  --data-dir DIR          where the preference store lives (without it, headless and\n"
-               "                          autopilot runs use a temporary one)\n"
-               "  --now YYYY-MM-DDTHH:MM  the local date and time the run starts at (default: the clock)\n"
-               "  --services NAME         publisher services: offline or desktop (default: desktop in a\n"
-               "                          window, offline headless)\n"
-               "  --screenshot FILE       write a PNG of the last frame (windowed or offscreen)\n"
-               "  --window WxH            the window's size in screen points (default: 540x960)\n"
-               "  --dev                   the developers' tuning panel (its button at the top left)\n"
-               "  --tune LABEL=VALUE      set a tuning panel control at start, then rebuild the level\n"
-               "                          (on/off, a number or a text; with --dev; repeatable)\n"
-               "  --show NAME             open a screen over the menu at start, one of\n"
-               "                          ") +
-           ShownScreenNames() +
+    // Each option with its description, wrapped into the column after the names.
+    constexpr std::size_t kColumn = 26;
+    const std::pair<const char*, std::string> entries[] = {
+        {"--headless",
+         "no window, no GL, no audio device; without --frames or --levels the run stops after 600 "
+         "frames (10 game seconds)"},
+        {"--seed N", "seed of the shared generator (default: the clock)"},
+        {"--autopilot[=smart|random|idle]",
+         "a bot finger plays and presses the screens' buttons; idle only presses them and never "
+         "touches the run; its mode comes only after '=' (default: smart)"},
+        {"--frame-times fixed|varied",
+         "a headless run's frames: 1/60 s each (default), or as uneven as a busy window's, from "
+         "the seed"},
+        {"--levels N", "stop after N level attempts, won or lost (the bot's runs)"},
+        {"--start-level L", "store L as the level to play next"},
+        {"--challenge I",
+         "the bot plays challenge I (0 to 15) instead of the levels; in a window, with --show "
+         "challenges, its pop-up opens"},
+        {"--skin K", "store K as the chosen ball skin"},
+        {"--frames N", "stop after N frames"},
+        {"--trace FILE", "write a JSON Lines trace of the run"},
+        {"--cohort NAME", "A/B cohort"},
+        {"--data-dir DIR",
+         "where the preference store lives (without it, headless and autopilot runs use a "
+         "temporary one)"},
+        {"--now YYYY-MM-DDTHH:MM", "the local date and time the run starts at (default: the clock)"},
+        {"--services NAME",
+         "publisher services: offline or desktop (default: desktop in a window, offline headless)"},
+        {"--screenshot FILE",
+         "write a PNG of the last frame (in a window, or with SDL_VIDEODRIVER=offscreen)"},
+        {"--window WxH", "the window's size in screen points (default: 540x960)"},
+        {"--dev", "the developers' tuning panel (its button at the top left)"},
+        {"--tune LABEL=VALUE",
+         "set a tuning panel control at start, then rebuild the level (on/off, a number or a text; "
+         "with --dev; repeatable)"},
+        {"--show NAME", "open a screen over the menu at start, one of " + ShownScreenNames() +
+                            " (dev, the tuning panel, needs --dev)"},
+        {"--record FILE", "write a recording of the run that --replay plays back"},
+        {"--replay FILE",
+         "play a recording back, in a window or headless, and check that it ends as recorded "
+         "(exit status 1 where it parts)"},
+        {"-h, --help", "show this help and exit"},
+        {"-V, --version", "show the version and exit"},
+        {"--", "end of the options (hooprun takes no other arguments)"},
+    };
+    std::string text =
+        "Usage: hooprun [OPTION]...\n"
+        "Play in a window, or let the bot play without one (--headless).\n"
+        "\n";
+    for (const auto& [names, description] : entries) {
+        std::string lines = Wrapped(description, kColumn);
+        const std::string head = std::string("  ") + names;
+        // A name too long for its column has its description start on the next line.
+        if (head.size() + 2 > kColumn)
+            lines = head + "\n" + lines;
+        else
+            lines.replace(0, head.size(), head);
+        text += lines;
+    }
+    return text + "\n" +
+           Wrapped("Long options may be shortened while they stay unique (--head for --headless).", 0) +
+           Wrapped(
+               "Exit status: 0 when the game or run ended normally; 1 when it could not start, could "
+               "not write its output, or a replay parted from its recording; 2 for a mistake on "
+               "the command line, an output file that cannot be made, or a refused recording.",
+               0);
+}
+
+std::string VersionText(const std::string& version) {
+    return "hooprun (Hoop Run) " + version +
            "\n"
-           "                          (dev, the tuning panel, needs --dev)\n"
-           "  --record FILE           write a recording of the run that --replay plays back\n"
-           "  --replay FILE           play a recording back, in a window or headless, and check\n"
-           "                          that it ends as recorded (exit status 1 where it parts)\n"
-           "  -h, --help              show this help and exit\n"
-           "  -V, --version           show the version and exit\n"
-           "  --                      end of the options (hooprun takes no other arguments)\n";
+           "Copyright (C) 2026 The Hoop Run developers\n"
+           "License MIT: <https://opensource.org/licenses/MIT>\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
 }  // namespace app

@@ -18,7 +18,10 @@ struct Options {
     std::string dataDir;  // empty: the default data folder
     std::string cohort;
     std::string tracePath;
-    std::string autopilot;  // "smart" or "random"; empty: no bot (a person plays, or nothing does)
+    // "smart", "random" or "idle" (taps the screens' buttons, never touches the run); empty: no
+    // bot (a person plays, or nothing does)
+    std::string autopilot;
+    bool variedFrames = false;  // --frame-times varied: a headless run's frames as uneven as a window's
     std::optional<int> levels;
     std::optional<int> startLevel;
     std::optional<int> challenge;  // 0..15
@@ -41,7 +44,10 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+// --help: within 80 columns.
 std::string UsageText();
+// --version, the GNU way: name and version, copyright, licence and the absence of a warranty.
+std::string VersionText(const std::string& version);
 
 // Every long option the command line takes, for the documentation's checks.
 std::vector<std::string> OptionNames();

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
+#include "app/FrameTimes.h"
 #include "app/QuitSignals.h"
 #include "app/Runs.h"
 #include "app/Session.h"
@@ -39,16 +41,20 @@ int RunHeadless(const Options& options, std::uint64_t seed, bool temporaryStore,
             options.frames.value_or(session.playback() ? recorded
                                     : options.levels   ? std::int64_t{*options.levels} * kFramesPerAttemptCap
                                                        : kDefaultFrames);
+        // A played back frame takes its length from the recording.
+        FrameTimes frameTimes(options.variedFrames, seed);
         for (std::int64_t i = 0; i < frames && !session.done() && !QuitRequested(); ++i)
-            session.Frame(engine::Time::kDefaultStep);
+            session.Frame(frameTimes.Next());
         session.Finish();
         summary = session.Summary(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
         status = ReplayStatus(session);
+        if (session.outputFailed()) status = std::max(status, 1);
     }
     const auto& store = engine::PreferenceStore::Instance();
     summary.store = temporaryStore ? "temporary" : store.isOpen() ? store.path() : "memory";
     std::printf("%s\n", summary.ToJson().c_str());
+    if (!StdoutWritten()) return 1;
     return status;
 }
 

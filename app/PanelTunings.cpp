@@ -4,6 +4,7 @@
 
 #include "engine/base/FloatText.h"
 #include "engine/dev/DevPanel.h"
+#include "engine/trace/Quote.h"
 
 namespace app {
 
@@ -24,8 +25,8 @@ std::optional<float> ParseNumber(const std::string& text) {
 std::string CheckTunings(const engine::DevPanel* panel, const std::vector<Tuning>& tunings) {
     for (const auto& [label, value] : tunings) {
         const engine::DevControl* control = panel ? panel->Control(label) : nullptr;
-        if (!control) return "--tune: the tuning panel has no control '" + label + "'";
-        const std::string given = "--tune " + label + "=" + value + ": ";
+        if (!control) return "--tune: the tuning panel has no control " + engine::Quote(label);
+        const std::string given = "--tune " + engine::Quote(label + "=" + value) + ": ";
         switch (control->kind()) {
             case engine::DevControlKind::Toggle:
                 if (!ParseSwitch(value)) return given + "a toggle takes on or off";

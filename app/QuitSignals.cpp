@@ -9,8 +9,8 @@ namespace {
 
 volatile std::sig_atomic_t requested = 0;
 
-void OnQuitSignal(int) {
-    requested = 1;
+void OnQuitSignal(int signal) {
+    requested = signal;
 }
 
 }  // namespace
@@ -26,6 +26,10 @@ void InstallQuitSignals() {
 
 bool QuitRequested() {
     return requested != 0;
+}
+
+int QuitSignal() {
+    return requested;
 }
 
 }  // namespace app

@@ -7,5 +7,7 @@ namespace app {
 // the first is being handled ends the process at once.
 void InstallQuitSignals();
 bool QuitRequested();
+// The signal that asked, or 0.
+int QuitSignal();
 
 }  // namespace app

@@ -1,6 +1,8 @@
 #include "app/Recorder.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/canvas/UIButton.h"
 #include "engine/input/Input.h"
@@ -44,8 +46,11 @@ Recorder::Recorder(const std::string& path)
     engine::Trace::Instance().SetListener(
         [this](const std::string& event, const std::string& line) { Hear(event, line); });
     engine::UIButton::SetClickListener([this](const engine::UIButton& button, bool byCode) {
-        engine::Trace::Instance().Emit(
-            "tap", {{"f", frame_}, {"name", button.gameObject().name()}, {"by", byCode ? "code" : "finger"}});
+        engine::Trace::Instance().Emit("tap", {{"f", frame_},
+                                               {"name", button.gameObject().name()},
+                                               {"by", byKey_   ? "key"
+                                                      : byCode ? "code"
+                                                               : "finger"}});
     });
 }
 
@@ -109,6 +114,7 @@ FrameCheck Recorder::StartFrame(std::int64_t frame) {
 
 void Recorder::NoteWindow(std::int64_t frame, const WindowFlags& flags) {
     if (!flags.any()) return;
+    byKey_ = true;
     engine::Trace::Instance().Emit("window", {{"f", frame},
                                               {"focus_lost", flags.focusLost},
                                               {"focus_gained", flags.focusGained},
@@ -148,7 +154,11 @@ FrameCheck Recorder::Finish(const RecordingEnd& end) {
                                                      {"score", end.score},
                                                      {"state", end.state}});
     finished_ = true;
-    out_.close();
+    if (out_.is_open()) {
+        out_.close();
+        // Closing writes what was kept back: a full disk says so here, if not before.
+        if (out_.fail()) writeError_ = errno ? std::strerror(errno) : "the write failed";
+    }
     return check;
 }
 

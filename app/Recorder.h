@@ -30,6 +30,9 @@ class Recorder {
     Recorder& operator=(const Recorder&) = delete;
 
     bool finished() const { return finished_; }
+    // Once finished: why the file did not take the whole recording (a full disk), or "".
+    const std::string& writeError() const { return writeError_; }
+    const std::string& path() const { return path_; }
 
     struct Header {
         nlohmann::json options;
@@ -43,7 +46,10 @@ class Recorder {
     void WriteHeader(const Header& header);
     // Frame `frame` begins; gives the check of the frame before it (frame - 1; -1 is the set-up).
     FrameCheck StartFrame(std::int64_t frame);
+    // The window's events before frame `frame`; the taps made until WindowHandled are the back
+    // key's, which a replay of the window's events makes again.
     void NoteWindow(std::int64_t frame, const WindowFlags& flags);
+    void WindowHandled() { byKey_ = false; }
     // What the frame about to run gets: the finger, the screen size and its wall seconds.
     void CaptureInput(const engine::Input& input, float seconds);
     // Gives the last frame's check; no record is taken after this.
@@ -63,6 +69,8 @@ class Recorder {
     glm::vec2 screen_{0.0f};
     float dt_;
     bool finished_ = false;
+    bool byKey_ = false;
+    std::string writeError_;
 };
 
 }  // namespace app

@@ -1,14 +1,23 @@
 #include "app/Recording.h"
 
-#include <fstream>
+#include <algorithm>
 #include <set>
 #include <sstream>
+
+#include "core/DateTime.h"
+#include "engine/base/RegularFile.h"
+#include "engine/trace/Quote.h"
 
 namespace app {
 
 namespace {
 
 using nlohmann::json;
+
+// Hours of a person's play take a few megabytes; anything past this is not a recording.
+constexpr std::size_t kMaxRecordingBytes = std::size_t{256} << 20;
+// A window left alone writes no records; an hour of that is as long as a recording goes quiet.
+constexpr std::int64_t kMaxIdleFrames = std::int64_t{60} * 60 * 60;
 
 const std::set<std::string>& InputLines() {
     static const std::set<std::string> names = {"frame_time", "finger", "screen_size", "window"};
@@ -70,6 +79,8 @@ bool ReadHeader(const json& line, Recording& r) {
     std::int64_t clock = 0;
     const bool deviceClock = line.contains("clock") && line["clock"].is_null();
     if (!deviceClock && !Whole(line, "clock", clock)) return false;
+    // A moment the calendar can hold, or the clock's arithmetic would overflow.
+    if (!deviceClock && (clock < 0 || clock > hoop::DateTime::kMaxTicks)) return false;
     if (!deviceClock) r.clock = clock;
     if (!Whole(line, "format", format) || !Text(line, "services", r.services) || screen == line.end() ||
         !screen->is_array() || screen->size() != 2 || !(*screen)[0].is_number() ||
@@ -107,9 +118,11 @@ bool ReadInput(const std::string& event, const json& line, std::int64_t f, Recor
             return false;
     } else if (event == "tap") {
         std::string name, by;
-        if (!Text(line, "name", name) || !Text(line, "by", by) || (by != "code" && by != "finger"))
+        if (!Text(line, "name", name) || !Text(line, "by", by) ||
+            (by != "code" && by != "finger" && by != "key"))
             return false;
-        // A finger's tap comes back with the finger; only the code's taps are played again.
+        // A finger's tap comes back with the finger, the back key's with the window's events;
+        // only the code's taps are played again.
         if (by == "code") in.taps.push_back(name);
     } else if (event == "check") {
         std::int64_t lines = 0;
@@ -147,10 +160,10 @@ bool IsInputLine(const std::string& event) {
 }
 
 RecordingRead ReadRecording(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {std::nullopt, "cannot read the recording '" + path + "'"};
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const std::string name = "the recording '" + path + "'";
+    const std::string name = "the recording " + engine::Quote(path);
+    const engine::FileRead file = engine::ReadRegularFile(path, kMaxRecordingBytes);
+    if (!file.bytes) return {std::nullopt, name + " " + file.error};
+    const std::string& text = *file.bytes;
     if (text.empty()) return {std::nullopt, name + " is empty"};
     if (text.back() != '\n') return {std::nullopt, name + " is truncated (its last line is cut off)"};
 
@@ -188,6 +201,10 @@ RecordingRead ReadRecording(const std::string& path) {
         if (!headed) return {std::nullopt, name + " does not start with a recording's header"};
         if (event == "recording_end") {
             if (!ReadEnd(line, r.checked, r.end) || r.end.frames < lastFrame + 1) return {std::nullopt, bad};
+            // Played back, every frame is run: an end far past the last record would idle for hours.
+            if (r.end.frames - std::max<std::int64_t>(lastFrame + 1, 0) > kMaxIdleFrames)
+                return {std::nullopt, bad + " (it ends " + std::to_string(r.end.frames) +
+                                          " frames in, far past its last record)"};
             ended = true;
             continue;
         }

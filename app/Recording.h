@@ -23,7 +23,7 @@ namespace app {
 //   finger           {"f", "d", "p", "r", "x", "y"}: the finger at the start of frame f (down, pressed,
 //                    released, position), where it changed
 //   screen_size      {"f", "w", "h"}; window {"f", "focus_lost", "focus_gained", "back"}
-//   tap              {"f", "name", "by": "code" | "finger"}
+//   tap              {"f", "name", "by": "code" | "finger" | "key" (the back key's, from a window record)}
 //   check            {"f", "n", "h"}: how many of the game's own lines frame f wrote, and their hash
 //   recording_end    {"f": frames played, "attempts", "wins", "losses", "score", "state"}
 // Frame -1 is the set-up before the first frame.

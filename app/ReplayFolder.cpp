@@ -1,11 +1,15 @@
 #include "app/ReplayFolder.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <vector>
+
+#include "app/Runs.h"
+#include "engine/trace/Quote.h"
 
 namespace app {
 
@@ -34,12 +38,28 @@ std::string Stamp() {
     return text;
 }
 
+// The number after `stamp` in a run's name, or 0 when it is not a number the next run can follow.
+int RunNumber(const std::string& name, const std::string& stamp) {
+    int number = 0;
+    const char* digits = name.c_str() + stamp.size();
+    const auto [end, ec] = std::from_chars(digits, name.c_str() + name.size(), number);
+    return ec == std::errc() && number >= 0 && number < std::numeric_limits<int>::max() ? number : 0;
+}
+
 }  // namespace
 
 std::string ReplayFolder::StartRun() const {
     std::error_code ec;
+    // Pruning goes by the names in the folder: through a link it would delete files elsewhere.
+    if (fs::is_symlink(fs::symlink_status(folder_, ec))) {
+        if (!linkSaid_)
+            SayOnStderr("the replays folder " + engine::Quote(folder_.string()) +
+                        " is a symbolic link; runs are not recorded there");
+        linkSaid_ = true;
+        return {};
+    }
     fs::create_directories(folder_, ec);
-    if (!fs::is_directory(folder_, ec)) return {};
+    if (!fs::is_directory(fs::symlink_status(folder_, ec))) return {};
     std::vector<fs::path> runs = Runs(folder_);
     for (std::size_t i = 0; runs.size() - i >= static_cast<std::size_t>(kKept) && i < runs.size(); ++i)
         fs::remove(runs[i], ec);
@@ -48,7 +68,7 @@ std::string ReplayFolder::StartRun() const {
     int number = 1;
     for (const fs::path& run : runs) {
         const std::string name = run.filename().string();
-        if (name.rfind(stamp, 0) == 0) number = std::max(number, std::atoi(name.c_str() + stamp.size()) + 1);
+        if (name.rfind(stamp, 0) == 0) number = std::max(number, RunNumber(name, stamp) + 1);
     }
     char name[16];
     std::snprintf(name, sizeof name, "%03d.jsonl", number);
@@ -60,6 +80,14 @@ std::optional<std::string> ReplayFolder::Newest(const std::string& except) const
     for (auto it = runs.rbegin(); it != runs.rend(); ++it)
         if (it->string() != except) return it->string();
     return std::nullopt;
+}
+
+std::vector<std::string> ReplayFolder::NewestFirst(const std::string& except) const {
+    std::vector<std::string> newest;
+    const std::vector<fs::path> runs = Runs(folder_);
+    for (auto it = runs.rbegin(); it != runs.rend(); ++it)
+        if (it->string() != except) newest.push_back(it->string());
+    return newest;
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "engine/random/Random.h"
 #include "engine/services/ServiceStore.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/trace/Quote.h"
 #include "services/PublisherServices.h"
 
 #ifndef HOOPRUN_VERSION
@@ -77,20 +78,20 @@ PreparedReplay PrepareReplay(const Options& given, const std::string& path) {
     PreparedReplay prepared;
     RecordingRead read = ReadRecording(path);
     if (read.recording && !ValidOptions(read.recording->options))
-        read = {std::nullopt, "the recording '" + path + "' has bad options"};
+        read = {std::nullopt, "the recording " + engine::Quote(path) + " has bad options"};
     if (!read.recording) {
         prepared.error = read.error;
         return prepared;
     }
     const Recording& recording = *read.recording;
     if (!hoop::PublisherServices::UseProvider(recording.services)) {
-        prepared.error =
-            "the recording '" + path + "' names services this build lacks ('" + recording.services + "')";
+        prepared.error = "the recording " + engine::Quote(path) + " names services this build lacks (" +
+                         engine::Quote(recording.services) + ")";
         return prepared;
     }
     if (recording.version != HOOPRUN_VERSION)
-        std::fprintf(stderr, "hooprun: recorded by hooprun %s, played by %s\n", recording.version.c_str(),
-                     HOOPRUN_VERSION);
+        std::fprintf(stderr, "hooprun: recorded by hooprun %s, played by %s\n",
+                     engine::OneLine(recording.version).c_str(), HOOPRUN_VERSION);
     prepared.options = ReplayOptions(given, recording);
     prepared.seed = recording.seed;
     hoop::PublisherServices::SetCohort(prepared.options.cohort);

@@ -133,22 +133,31 @@ void RunDriver::Observe(const View& view) {
         skipTries_ = 0;
         purchaseTried_ = false;
         const bool started = Running(state) && !Running(last_.state);
-        if (started && reviving_) {
+        // The game's own word on a revive and on a skip, so that a replay, which has the taps
+        // but not the bot's intentions, counts the same.
+        if (started && GameStats::revived && lostAttempt_) {
             // The loss counted when the run ended was not the end of the attempt.
-            reviving_ = false;
+            lostAttempt_ = false;
             if (losses_ > 0) --losses_;
             awaitingOutcome_ = true;
         } else if (started && (!settings_.challenge || !settings_.taps)) {
             ++attempts_;
             awaitingOutcome_ = true;
+            lostAttempt_ = false;
         } else if (awaitingOutcome_ && state == State::Won) {
             ++wins_;
             awaitingOutcome_ = false;
+        } else if (lostAttempt_ && state == State::Won) {
+            // The skip offer's video won the level the attempt had lost.
+            lostAttempt_ = false;
+            if (losses_ > 0) --losses_;
+            ++wins_;
         } else if (awaitingOutcome_ && state == State::Ended) {
             // The controller's own word: a challenge attempt is won when it reported the win.
             const bool challengeWon = GameStats::type != hoop::GameType::Normal && hoop::GamePlay::Instance &&
                                       hoop::GamePlay::Instance->outcomes.challengeWonThisAttempt();
             challengeWon ? ++wins_ : ++losses_;
+            lostAttempt_ = !challengeWon;
             awaitingOutcome_ = false;
         }
     }
@@ -166,20 +175,20 @@ void RunDriver::TapSponsorCard(engine::Scene& scene) {
 
 void RunDriver::TapEndScreen(engine::Scene& scene) {
     const int lives = hoop::Main::lives();
-    if (lives > 0 && Tap(scene, "ReviveLivesButton")) {
-        reviving_ = true;
-    } else if (lives == 0 && !purchaseTried_ && Tap(scene, "ReviveLivesButton")) {
+    if (lives > 0 && Tap(scene, "ReviveLivesButton")) return;
+    if (lives == 0 && !purchaseTried_ && Tap(scene, "ReviveLivesButton")) {
         // With no lives the offer starts a purchase; the revive is the next tap, with a life.
         purchaseTried_ = true;
         livesAsked_ = true;
-    } else if (Tap(scene, "ReviveWatchButton")) {
-        reviving_ = true;
-    } else if (Tap(scene, "SkipButton")) {
+        return;
+    }
+    if (Tap(scene, "ReviveWatchButton")) return;
+    if (Tap(scene, "SkipButton")) {
         // Without a video the skip fails and the end screen offers nothing else.
         if (++skipTries_ > 1) stuck_ = true;
-    } else {
-        Tap(scene, "RetryButton");
+        return;
     }
+    Tap(scene, "RetryButton");
 }
 
 bool RunDriver::TapMenuExtras(engine::Scene& scene) {
@@ -206,7 +215,7 @@ void RunDriver::BeforeFrame(engine::Scene& scene) {
     }
     if (Paused()) {
         // Back from another window: the player looks, then plays on.
-        if (looked) Tap(scene, "ResumeButton");
+        if (looked && settings_.taps) Tap(scene, "ResumeButton");
         return;
     }
     if (Visible(ui.midGame)) {

@@ -83,7 +83,7 @@ class RunDriver {
     float waited_ = 0.0f;        // since the state changed or the last tap
     float screenWaited_ = 0.0f;  // since the screens changed
     bool awaitingOutcome_ = false;
-    bool reviving_ = false;  // a revive was tapped: the lost attempt goes on
+    bool lostAttempt_ = false;  // the last attempt ended lost: a revive or a skip may yet change that
     int skipTries_ = 0;
     bool settingsSeen_ = false;
     bool livesAsked_ = false;     // the lives purchase the sponsor card asks about is ours

@@ -15,7 +15,8 @@ std::string RunSummary::ToJson() const {
     j["game_seconds"] = std::round(gameSeconds * 1000.0) / 1000.0;
     j["wall_seconds"] = std::round(wallSeconds * 1000.0) / 1000.0;
     j["store"] = store;
-    return j.dump();
+    // The store's path may hold bytes that are not UTF-8: they print as replacement characters.
+    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 }  // namespace app

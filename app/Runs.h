@@ -19,9 +19,10 @@ int RunHeadless(const Options& options, std::uint64_t seed, bool temporaryStore,
 // A window with the renderer and the sound device (or SDL's offscreen driver for screenshots),
 // driven a frame at a time by engine::RunFrames: in the browser this never returns, and the
 // status goes to the page. `storesReady`, if given, is called once the window is made and before
-// anything reads the stores; `closing`, if given, once the game is over, before the status.
+// anything reads the stores; `closing`, if given, once the game is over: it takes the game's
+// status and gives the one to end with.
 int RunWindowed(const Options& options, std::uint64_t seed, std::unique_ptr<Playback> playback = nullptr,
-                const std::function<void()>& storesReady = {}, const std::function<void()>& closing = {});
+                const std::function<void()>& storesReady = {}, const std::function<int(int)>& closing = {});
 // A recording read and the process made ready to play it: its seed drawn, its services and
 // cohort chosen and a copy of its store loaded in memory. No playback, and a reason, when refused.
 struct PreparedReplay {
@@ -37,5 +38,8 @@ int RunReplay(const Options& options);
 int ReplayStatus(const Session& session);
 // One line on standard error, "hooprun: " first: how the app says what went wrong.
 void SayOnStderr(const std::string& message);
+// Flushes standard output; false, once said on standard error, when what was written there was
+// lost (a full disk, a closed pipe's reader gone).
+bool StdoutWritten();
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/Session.h"
 
 #include "app/PanelTunings.h"
+#include "app/Runs.h"
 #include "app/ShownScreens.h"
 #include "audio/SoundBase.h"
 #include "core/DateTime.h"
@@ -12,6 +13,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/services/ServiceStore.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/trace/Quote.h"
 #include "engine/trace/Trace.h"
 #include "game/GameScene.h"
 #include "ui/BackNavigation.h"
@@ -86,17 +88,18 @@ Session::Session(const Options& options, std::uint64_t seed, std::unique_ptr<Pla
     // The desktop provider's adverts and store show on the sponsor card; offline ignores it.
     if (hoop::SponsorCard::Instance) hoop::SponsorCard::Instance->Attach();
 
-    // Headless runs are played by the bot; in a window only when asked for. A person at the
-    // window still gets the challenge and the number of attempts asked for. A played back run
-    // keeps the bot's counting of attempts, without its hands.
+    // Headless runs are played by the bot; in a window only when asked for (the idle bot presses
+    // the screens' buttons and never puts a finger on the run). A person at the window still gets
+    // the challenge and the number of attempts asked for. Every run counts its attempts the same
+    // way, so that a played back run, which keeps the counting without the hands, ends with the
+    // counts its recording does.
     const bool bot = options.headless || !options.autopilot.empty();
-    if (bot) {
+    if (bot && !playback_ && options.autopilot != "idle") {
         const auto mode = options.autopilot == "random" ? Autopilot::Mode::Random : Autopilot::Mode::Smart;
-        if (!playback_) autopilot_ = std::make_unique<Autopilot>(mode, seed);
+        autopilot_ = std::make_unique<Autopilot>(mode, seed);
     }
-    if (bot || options.challenge || options.levels)
-        driver_ = std::make_unique<RunDriver>(
-            RunDriver::Settings{options.levels.value_or(0), options.challenge, !options.skin, bot});
+    driver_ = std::make_unique<RunDriver>(
+        RunDriver::Settings{options.levels.value_or(0), options.challenge, !options.skin, bot});
 }
 
 Session::~Session() {
@@ -108,21 +111,36 @@ Session::~Session() {
     hoop::LocalClock::UseDevice();
 }
 
+void Session::BeginFrame() {
+    if (frameBegun_) return;
+    frameBegun_ = true;
+    if (!recorder_) return;
+    const FrameCheck check = recorder_->StartFrame(frames_);
+    if (playback_) playback_->Compare(frames_ - 1, check);
+}
+
 bool Session::OnWindow(const WindowFlags& flags) {
+    // The player answered the quit question with quit in the frame before. A played back run
+    // ends where its recording does instead.
+    const hoop::BackNavigation* asked = hoop::BackNavigation::Instance;
+    if (!playback_ && asked && asked->quitChosen()) return true;
+    if (!flags.any()) return false;
+    // What the window did belongs to the coming frame, and so does all the screens do about it
+    // (the buttons the back key presses), after the frame before has been summed up.
+    BeginFrame();
     if (recorder_) recorder_->NoteWindow(frames_, flags);
     hoop::BackNavigation* back = hoop::BackNavigation::Instance;
     hoop::PauseUI* pause = back ? back->pause : nullptr;
     if (flags.focusLost && pause) pause->OnFocusLost();
     if (flags.focusGained && pause) pause->OnFocusGained();
-    return flags.back && back && back->Back() == hoop::BackNavigation::Outcome::Quit;
+    if (flags.back && back) back->Back();
+    if (recorder_) recorder_->WindowHandled();
+    return false;  // the back key alone never quits: on the menu it asks first
 }
 
 void Session::Frame(float seconds) {
-    if (playback_) OnWindow(playback_->WindowBefore(frames_));
-    if (recorder_) {
-        const FrameCheck check = recorder_->StartFrame(frames_);
-        if (playback_) playback_->Compare(frames_ - 1, check);
-    }
+    if (playback_ && OnWindow(playback_->WindowBefore(frames_))) return;
+    BeginFrame();
     if (playback_) {
         if (driver_) driver_->Watch(scene_);
         for (int started = playback_->PressBefore(scene_, frames_); started > 0 && driver_; --started)
@@ -135,6 +153,7 @@ void Session::Frame(float seconds) {
     if (recorder_) recorder_->CaptureInput(scene_.input(), seconds);
     scene_.Frame(seconds);
     ++frames_;
+    frameBegun_ = false;
     // After the panel's first frame, as a developer would: set the controls, then close the
     // panel so that the level is rebuilt with them.
     if (frames_ == 1 && !tunings_.empty())
@@ -160,6 +179,11 @@ void Session::Finish() {
     if (!recorder_ || recorder_->finished()) return;
     const RecordingEnd end = End();
     const FrameCheck check = recorder_->Finish(end);
+    if (!recorder_->writeError().empty()) {
+        SayOnStderr("writing the recording " + engine::Quote(recorder_->path()) + " failed (" +
+                    recorder_->writeError() + ")");
+        outputFailed_ = true;
+    }
     if (playback_) {
         playback_->Compare(frames_ - 1, check);
         // A run stopped early (--frames) is compared as far as it went.

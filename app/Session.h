@@ -28,7 +28,7 @@ class Session {
     // back frame takes its input and its length from the recording instead.
     void Frame(float seconds);
     // The window lost or got the focus, or its back key was pressed, before the coming frame (the
-    // pause screen takes them); true when the back key asks to quit.
+    // pause screen takes them); true once the player chose to quit.
     bool OnWindow(const WindowFlags& flags);
     // The bot's attempts are done, or the recording is played out or has parted from the run.
     bool done() const;
@@ -38,8 +38,13 @@ class Session {
     RunSummary Summary(double wallSeconds) const;
     // A command-line fault found once the scene was built (one line), or "".
     const std::string& problem() const { return problem_; }
+    // The recording's file did not take it all (said on stderr when the run finished).
+    bool outputFailed() const { return outputFailed_; }
 
   private:
+    // Sums up the frame before and starts this one's accounting, once a frame: from the window's
+    // events, or else from the frame itself.
+    void BeginFrame();
     RecordingEnd End() const;
 
     engine::Scene scene_;
@@ -48,9 +53,11 @@ class Session {
     std::unique_ptr<Autopilot> autopilot_;
     std::unique_ptr<RunDriver> driver_;
     std::int64_t frames_ = 0;
+    bool frameBegun_ = false;
     Options options_;  // --show opens its screen once the first frame has shown the menu
     std::vector<std::pair<std::string, std::string>> tunings_;  // set after the first frame
     std::string problem_;
+    bool outputFailed_ = false;
 };
 
 }  // namespace app

@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/RunDriver.h"
+#include "core/RunContext.h"
 #include "engine/dev/DevPanel.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -79,6 +80,22 @@ const std::vector<ShownScreen>& ShownScreens() {
          [](engine::Scene& scene, const Options&) {
              hoop::BackNavigation* back = hoop::BackNavigation::Instance;
              if (back && back->pause && RunDriver::Tap(scene, "PlayButton")) back->pause->Pause();
+         }},
+        // The question the back key asks on the bare menu.
+        {"quit",
+         [](engine::Scene&, const Options&) {
+             if (hoop::BackNavigation::Instance) hoop::BackNavigation::Instance->Back();
+         }},
+        // A run set off from the menu and lost, or won, at once: the end screen or the won menu.
+        {"lost",
+         [](engine::Scene& scene, const Options&) {
+             hoop::RunControl* run = hoop::RunContext::Of(scene).control();
+             if (run && RunDriver::Tap(scene, "PlayButton")) run->EndGame();
+         }},
+        {"won",
+         [](engine::Scene& scene, const Options&) {
+             hoop::RunControl* run = hoop::RunContext::Of(scene).control();
+             if (run && RunDriver::Tap(scene, "PlayButton")) run->WinGame();
          }},
     };
     return screens;

@@ -1,12 +1,16 @@
 #pragma once
-#include "app/CommandLine.h"
+#include <string>
 
 namespace app {
 
-// Before a window is opened: picks SDL's offscreen driver for a screenshot run without a display,
-// and otherwise tells whether there is a display to open a window on. Without one (no DISPLAY, no
-// WAYLAND_DISPLAY and no SDL_VIDEODRIVER of the user's) SDL would quietly fall back to its
-// offscreen driver and the game would run unseen for ever.
-bool PrepareVideoDriver(const Options& options);
+// Before a window is opened: tells whether there is a display to open it on. SDL's offscreen
+// driver is used only when SDL_VIDEODRIVER names it; otherwise SDL is held to the drivers of the
+// display the session names (DISPLAY, WAYLAND_DISPLAY), because when that display cannot be
+// opened SDL would quietly fall back to its offscreen driver and the game would run unseen for
+// ever. False without any of the three.
+bool PrepareVideoDriver();
+// The display SDL opens the window on, as the session names it (":0", "wayland-0"); empty when
+// SDL_VIDEODRIVER chose a driver of another kind.
+std::string DisplayName();
 
 }  // namespace app

@@ -6,13 +6,16 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "app/DesktopIdentity.h"
 #include "app/FramePacer.h"
+#include "app/IdleFrames.h"
 #include "app/QuitSignals.h"
 #include "app/ReplayFolder.h"
 #include "app/Runs.h"
 #include "app/Session.h"
+#include "app/VideoDriver.h"
 #include "app/WindowedReplay.h"
 #include "core/GameStats.h"
 #include "core/TESTING.h"
@@ -28,8 +31,10 @@
 #include "engine/services/ServiceStore.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/trace/Quote.h"
 #include "services/PublisherServices.h"
 #include "ui/BackNavigation.h"
+#include "ui/Notice.h"
 #include "ui/PauseUI.h"
 #include "ui/PicturesAhead.h"
 #include "ui/ReplayOffer.h"
@@ -54,26 +59,34 @@ class LastRunOffer : public hoop::ReplayOffer {
 struct LiveEnd {
     int status = 0;
     bool replayAsked = false;
-    bool played = false;  // an attempt was started: this run is the one to replay
+    bool played =
+        false;  // an attempt was started (a finger on the run or not): this run is the one to replay
 };
 
 // A person's run in the window, a frame at a time, until it ends or the menu asks for a replay.
+// `notice`, if given, is said on the menu as the run starts (a replay asked for that could not be shown).
 class LiveRun {
   public:
     LiveRun(engine::Window& window, engine::Renderer& renderer, engine::DevOverlay* overlay,
-            const Options& options, std::uint64_t seed)
-        : window_(window), renderer_(renderer), options_(options), session_(options, seed) {
+            const Options& options, std::uint64_t seed, const char* notice = nullptr)
+        : window_(window),
+          renderer_(renderer),
+          overlay_(overlay),
+          options_(options),
+          session_(options, seed) {
         engine::Scene& scene = session_.scene();
         if (!session_.problem().empty()) {
             SayOnStderr(session_.problem());
             end_.status = 2;
             over_ = true;
+            started_ = false;
             return;
         }
         if (overlay) renderer_.SetOverlay([overlay, &scene](glm::ivec2 size) { overlay->Draw(scene, size); });
         // A store that takes no writes is said on screen too, once: at start, or at the first failed save.
         auto& store = engine::PreferenceStore::Instance();
         if (store.isOpen() && !store.writable()) hoop::SaveNotice::Show(scene);
+        if (notice) hoop::Notice::Show(scene, "ReplayNotice", notice);
         store.SetWarningSink([&scene](const std::string& message) {
             SayOnStderr(message);
             hoop::SaveNotice::Show(scene);
@@ -99,26 +112,29 @@ class LiveRun {
         const float elapsed = std::chrono::duration<float>(now - last_).count();
         last_ = now;
         session_.Frame(fixedStep() ? engine::Time::kDefaultStep : elapsed);
-        end_.played = end_.played || hoop::GameStats::state == hoop::State::Playing;
-        renderer_.Render(scene, window_.viewSize());
-        renderer_.Present(window_.drawableSize(), window_.viewport());
-        window_.SwapBuffers();
-        if (session_.done() || offer_.asked()) return false;
         // Only the pause screen and an unseen window idle: an advert's countdown still moves.
         const hoop::BackNavigation* back = hoop::BackNavigation::Instance;
-        const bool idle =
-            (back && back->pause && back->pause->showing()) || !window_.focused() || window_.minimized();
+        const bool paused = back && back->pause && back->pause->showing();
+        const bool idle = paused || !window_.focused() || !window_.visible();
+        // The developers' panel answers the mouse at once: with it the frame is always drawn.
+        const bool still = idle && !overlay_;
+        const std::uint64_t look = still ? SceneLook(scene, window_.viewSize()) : 0;
+        ShowFrame(idleFrames_.Next(still, window_.visible(), look), window_, renderer_, scene);
+        if (session_.done() || offer_.asked()) return false;
         // Runs of a set number of frames (screenshots, tests) go as fast as they can.
         if (!fixedStep()) pacer_.Pace(window_, idle);
         return true;
     }
 
     LiveEnd Finish() {
+        // A session that could not start has nothing to finish or show.
+        if (!started_) return end_;
         end_.replayAsked = offer_.asked();
-        if (end_.status == 0 && !options_.screenshotPath.empty() &&
-            !renderer_.Screenshot(options_.screenshotPath)) {
-            std::fprintf(stderr, "hooprun: cannot write the screenshot '%s'\n",
-                         options_.screenshotPath.c_str());
+        end_.played = session_.Summary(0).attempts > 0;
+        session_.Finish();
+        if (session_.outputFailed()) end_.status = 1;
+        if (!options_.screenshotPath.empty() && !renderer_.Screenshot(options_.screenshotPath)) {
+            SayOnStderr("cannot write the screenshot " + engine::Quote(options_.screenshotPath));
             end_.status = 1;
         }
         return end_;
@@ -130,23 +146,28 @@ class LiveRun {
 
     engine::Window& window_;
     engine::Renderer& renderer_;
+    engine::DevOverlay* overlay_;
     Options options_;
     LastRunOffer offer_;  // before the session, whose menu finds it
     Session session_;
     LiveEnd end_;
     bool over_ = false;
+    bool started_ = true;
+    IdleFrames idleFrames_;
     std::int64_t frame_ = 0;
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
     FramePacer pacer_;
 };
 
-// The menu's "Replay last run": its recording played in the window on a copy of the recorded
-// store, then back to the player's own store and services, with the run's globals as a fresh
-// start leaves them.
+// The menu's "Replay last run": the last attempt of the newest of `recordings` that holds one,
+// played in the window on a copy of the recorded store, then back to the player's own store and
+// services, with the run's globals as a fresh start leaves them. refused() says what to tell the
+// player when there was nothing to show: a recording that cannot be played (the reason goes to
+// stderr), or none with an attempt in it.
 class ReplayFromMenu {
   public:
     ReplayFromMenu(engine::Window& window, engine::Renderer& renderer, engine::DevOverlay* overlay,
-                   const Options& options, const std::string& path)
+                   const Options& options, const std::vector<std::string>& recordings)
         : options_(options) {
         for (int i = 0; i < 2; ++i) {
             paths_[i] = stores_[i]->path();
@@ -159,12 +180,20 @@ class ReplayFromMenu {
         watch.recordPath.clear();
         watch.screenshotPath.clear();
         watch.frames.reset();
-        PreparedReplay prepared = PrepareReplay(watch, path);
-        if (prepared.playback)
+        for (const std::string& path : recordings) {
+            PreparedReplay prepared = PrepareReplay(watch, path);
+            if (!prepared.playback) {
+                SayOnStderr(prepared.error);
+                refused_ = hoop::ReplayOffer::kCannotPlay;
+                break;
+            }
+            // A run of the game that only looked at the menu has no attempt to show: an older one may.
+            if (prepared.playback->recording().end.attempts == 0) continue;
             replay_ = std::make_unique<WindowedReplay>(window, renderer, overlay, prepared.options,
-                                                       prepared.seed, std::move(prepared.playback));
-        else
-            SayOnStderr(prepared.error);
+                                                       prepared.seed, std::move(prepared.playback), true);
+            refused_ = nullptr;
+            break;
+        }
     }
     ~ReplayFromMenu() {
         if (replay_) replay_->Finish();
@@ -184,9 +213,11 @@ class ReplayFromMenu {
     ReplayFromMenu& operator=(const ReplayFromMenu&) = delete;
 
     bool Frame() { return replay_ && replay_->Frame(); }
+    const char* refused() const { return refused_; }
 
   private:
     Options options_;
+    const char* refused_ = hoop::ReplayOffer::kNothingYet;
     engine::PreferenceStore* stores_[2] = {&engine::PreferenceStore::Instance(), &engine::ServiceStore()};
     std::string paths_[2];
     std::unique_ptr<WindowedReplay> replay_;
@@ -204,16 +235,24 @@ class WindowedGame {
         shape.appId = kAppId;
         shape.iconPath = FindWindowIcon();
         if (options.windowSize) std::tie(shape.width, shape.height) = *options.windowSize;
-        window_ = engine::Window::Create(shape, &error);
+        engine::Window::Failure failure = engine::Window::Failure::None;
+        window_ = engine::Window::Create(shape, &error, &failure);
         if (!window_) {
-            std::fprintf(stderr, "hooprun: cannot open a window: %s (try --headless)\n", error.c_str());
+            if (const std::string display = DisplayName();
+                failure == engine::Window::Failure::Video && !display.empty())
+                SayOnStderr("cannot open the display " + engine::Quote(display));
+            else
+                SayOnStderr("cannot open a window: " + error + " (try --headless)");
             return;
         }
         if (storesReady) storesReady();
         engine::RendererConfig look;
-        // Baked glyphs live beside the player's store, so the next start draws text at once.
-        if (const auto& store = engine::PreferenceStore::Instance(); store.isOpen())
-            look.glyphFolder = (std::filesystem::path(store.path()).parent_path() / "glyphs").string();
+        // Baked glyphs are kept so that the next start draws text at once: in the player's cache
+        // folder when the run plays on the player's data folder, else in the folder it keeps its
+        // files in (a bot's temporary one, or --data-dir's), which then holds everything of the run.
+        const bool playersFolder = options.dataDir.empty() || options.dataDir == engine::DefaultDataFolder();
+        look.glyphFolder = playersFolder ? engine::DefaultCacheFolder()
+                                         : (std::filesystem::path(options.dataDir) / "glyphs").string();
         renderer_ = engine::Renderer::Create(look, &error);
         if (!renderer_) {
             std::fprintf(stderr, "hooprun: cannot start the renderer: %s\n", error.c_str());
@@ -234,7 +273,8 @@ class WindowedGame {
                                                          std::move(playback));
             return;
         }
-        // A person's runs keep their recordings, the last few, beside the store.
+        // A person's runs keep their recordings, the last few, beside the store (a bot's temporary
+        // one, for its runs).
         replays_.emplace(options.dataDir.empty() ? engine::DefaultDataFolder() : options.dataDir);
         StartLive();
     }
@@ -245,8 +285,9 @@ class WindowedGame {
         if (recorded_) return recorded_->Frame();
         if (menuReplay_) {
             if (menuReplay_->Frame()) return true;
+            const char* notice = menuReplay_->refused();
             menuReplay_.reset();
-            StartLive();
+            StartLive(notice);
             return true;
         }
         if (!live_ || live_->Frame()) return live_ != nullptr;
@@ -256,12 +297,10 @@ class WindowedGame {
             status_ = end.status;
             return false;
         }
-        const std::optional<std::string> last = end.played ? runRecording_ : replays_->Newest(runRecording_);
-        if (last)
-            menuReplay_ =
-                std::make_unique<ReplayFromMenu>(*window_, *renderer_, overlay_.get(), runOptions_, *last);
-        else
-            StartLive();
+        const std::vector<std::string> recordings =
+            end.played ? std::vector<std::string>{runRecording_} : replays_->NewestFirst(runRecording_);
+        menuReplay_ =
+            std::make_unique<ReplayFromMenu>(*window_, *renderer_, overlay_.get(), runOptions_, recordings);
         return true;
     }
 
@@ -271,7 +310,8 @@ class WindowedGame {
     }
 
   private:
-    void StartLive() {
+    // `notice`: what to say on the menu as the run starts, if anything.
+    void StartLive(const char* notice = nullptr) {
         runOptions_ = options_;
         if (runOptions_.recordPath.empty() || !first_) runOptions_.recordPath = replays_->StartRun();
         runRecording_ = runOptions_.recordPath;
@@ -281,7 +321,7 @@ class WindowedGame {
                    : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
         first_ = false;
         engine::Random::Shared().Seed(runSeed);
-        live_ = std::make_unique<LiveRun>(*window_, *renderer_, overlay_.get(), runOptions_, runSeed);
+        live_ = std::make_unique<LiveRun>(*window_, *renderer_, overlay_.get(), runOptions_, runSeed, notice);
     }
 
     Options options_;
@@ -307,14 +347,13 @@ class WindowedGame {
 }  // namespace
 
 int RunWindowed(const Options& options, std::uint64_t seed, std::unique_ptr<Playback> playback,
-                const std::function<void()>& storesReady, const std::function<void()>& closing) {
+                const std::function<void()>& storesReady, const std::function<int(int)>& closing) {
     // Kept alive by the loop's functions: in the browser this call never returns.
     auto game = std::make_shared<WindowedGame>(options, seed, std::move(playback), storesReady);
     return engine::RunFrames([game] { return game->Frame(); },
                              [game, closing] {
                                  const int status = game->Finish();
-                                 if (closing) closing();
-                                 return status;
+                                 return closing ? closing(status) : status;
                              });
 }
 

@@ -7,8 +7,9 @@
 namespace hoop {
 
 engine::GameObject* ShowFloatingLabel(engine::Scene& scene, const std::string& templateName,
-                                      const glm::vec3& at, const std::string& text, const glm::vec3& drift) {
-    engine::GameObject* object = scene.Spawn(templateName, at);
+                                      const glm::vec3& at, const std::string& text, const glm::vec3& drift,
+                                      engine::Transform* parent) {
+    engine::GameObject* object = scene.Spawn(templateName, at, glm::quat(1, 0, 0, 0), parent);
     if (!object) return nullptr;
     auto* label = object->GetComponentInChildren<engine::TextLabel>();
     if (label && !text.empty()) label->SetText(text);

@@ -153,12 +153,20 @@ void PaintStars(Canvas& c, engine::Random& random) {
         const float y = random.Range(0.0f, 0.7f) * static_cast<float>(c.height());
         c.Disc(x, y, random.Range(0.7f, 1.7f), {1.0f, 0.97f, 0.86f}, random.Range(0.5f, 1.0f), 0.6f);
     }
-    // A crescent moon: a bright disc with a sky-coloured one over it.
+    // A crescent moon in a faint halo: the lit part of a disc that a second, offset disc cuts
+    // away, laid over the sky itself, so nothing darker than the sky shows where the cut is. Edges
+    // a pixel wide, so it stays sharp when the picture is stretched over a tall screen.
     const float mx = static_cast<float>(c.width()) * 0.74f, my = static_cast<float>(c.height()) * 0.16f;
-    c.Disc(mx, my, 30.0f, {0.85f, 0.85f, 1.0f}, 0.18f, 1.0f);
-    c.Disc(mx, my, 16.0f, {1.0f, 0.97f, 0.85f}, 1.0f, 0.1f);
-    const glm::vec3 sky = glm::vec3(c.At(static_cast<int>(mx), 2));
-    c.Disc(mx + 7.0f, my - 5.0f, 14.0f, sky, 1.0f, 0.1f);
+    constexpr float kMoon = 17.0f;
+    c.Disc(mx, my, kMoon * 1.9f, {0.85f, 0.85f, 1.0f}, 0.14f, 1.0f);
+    const glm::vec2 cut(mx + kMoon * 0.5f, my - kMoon * 0.32f);
+    for (int y = static_cast<int>(my - kMoon) - 1; y <= static_cast<int>(my + kMoon) + 1; ++y)
+        for (int x = static_cast<int>(mx - kMoon) - 1; x <= static_cast<int>(mx + kMoon) + 1; ++x) {
+            const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            const float lit = std::clamp(kMoon - glm::distance(p, glm::vec2(mx, my)) + 0.5f, 0.0f, 1.0f);
+            const float uncut = std::clamp(glm::distance(p, cut) - kMoon * 0.82f + 0.5f, 0.0f, 1.0f);
+            c.Blend(x, y, {1.0f, 0.96f, 0.82f}, lit * uncut);
+        }
 }
 
 void PaintHearts(Canvas& c, engine::Random& random) {

@@ -1,5 +1,7 @@
 #include "game/CameraRig.h"
 
+#include <algorithm>
+
 #include "core/RunContext.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -21,9 +23,14 @@ void CameraRig::Follow(Player& player, Rings* ring) {
         return;
     }
     engine::Transform& t = cam->transform();
-    const glm::vec3 target(0.0f, kFollowHeight, player.transform().position().z - kFollowBehind);
     const glm::vec3 from = t.position();
-    const float step = followSpeed * owner_.scene().time().smoothDeltaTime();
+    const float dt = owner_.scene().time().smoothDeltaTime();
+    // Part of the way to the side, smoothly: at the side limit the balls nearer the camera, which
+    // trail along the lead's path, would otherwise leave the view.
+    const float side = kSideFollow * player.transform().position().x;
+    const float x = from.x + (side - from.x) * std::clamp(dt * kSideSmoothing, 0.0f, 1.0f);
+    const glm::vec3 target(x, kFollowHeight, player.transform().position().z - kFollowBehind);
+    const float step = followSpeed * dt;
     const float distance = glm::distance(from, target);
     t.SetPosition(distance <= step || distance <= 0.0f ? target : from + (target - from) / distance * step);
 }

@@ -24,6 +24,9 @@ class CameraRig {
     static inline const glm::vec3 kCameraStart{0.0f, 2.5f, -5.5f};  // from the level's first platform
     static constexpr float kFollowHeight = 2.5f;
     static constexpr float kFollowBehind = 6.0f;
+    // The share of the snake's sideways place the camera follows, and how fast (per second).
+    static constexpr float kSideFollow = 0.65f;
+    static constexpr float kSideSmoothing = 6.0f;
     // Where the camera watches the flight from, from the ring's root: high and back, so the
     // ring and the balls' arc sit in the middle of the screen with the ramp's top at the bottom.
     static inline const glm::vec3 kRingViewFromRing{0.0f, 3.9f, -14.3f};

@@ -46,6 +46,7 @@ void GamePlay::Update() {
     Player* player = PlayerOf(scene());
     if (!player) return;
     if (GameStats::state == State::Ended || GameStats::state == State::Won) return;
+    level.LaunchCarriedPastEdge(*player);
     cameraRig.Follow(*player, level.rings.get());
     steering.Frame(*player, tutorial);
 }

@@ -6,8 +6,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/trace/Trace.h"
 #include "level/Platform.h"
+#include "level/PlatformTemplates.h"
 #include "level/Rings.h"
 #include "snake/Player.h"
+#include "snake/Snake.h"
 #include "snake/Sphere.h"
 #include "ui/BossBar.h"
 #include "ui/ProgressBar.h"
@@ -84,6 +86,28 @@ void LevelBuilder::LowerRing(bool isOnRing) {
 bool LevelBuilder::SnakeOnRamp() const {
     Player* player = RunContext::Of(owner_.scene()).player.get();
     return player ? !player->followCam : true;
+}
+
+void LevelBuilder::LaunchCarriedPastEdge(Player& player) {
+    Platform* p = platform.get();
+    if (!p) return;
+    using namespace platform_shape;
+    // The physics step has seen where the last frame left each ball: one still in the chain
+    // beyond the trigger's far side stepped over it. It flies from where it would have touched.
+    const float edge = p->transform().position().z + kRampEnd;
+    const float beyond = edge + kLaunchDepth + Sphere::kRadius;
+    const float touch = edge - Sphere::kRadius;
+    for (Snake* s : {player.snake1.get(), player.snake2.get()}) {
+        if (!s) continue;
+        const std::vector<Sphere*> chain = s->spheres;
+        for (Sphere* ball : chain) {
+            const glm::vec3 at = ball->transform().position();
+            if (at.z <= beyond) continue;
+            // Back down its climb (the ramp rises one for one), or onto the ramp's top.
+            const float y = ball->isOnJump ? at.y - (at.z - touch) : kRampHeight + Sphere::kRadius;
+            ball->LaunchFrom({at.x, y, touch});
+        }
+    }
 }
 
 void LevelBuilder::TracePlatformBuilt() {

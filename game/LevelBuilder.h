@@ -13,6 +13,7 @@ class Component;
 namespace hoop {
 
 class Platform;
+class Player;
 class Rings;
 
 // Builds the level one platform at a time along +z: the platform, the player's snake on it and
@@ -49,6 +50,9 @@ class LevelBuilder {
     // The player's snake is off the platform: whether it had reached the ramp.
     bool SnakeOnRamp() const;
     void TracePlatformBuilt();
+    // Launches the chain's balls that a long frame carried past the launch trigger without the
+    // physics step seeing them in it; on the climb they would ride on for ever.
+    void LaunchCarriedPastEdge(Player& player);
 
   private:
     engine::Component& owner_;

@@ -31,7 +31,9 @@ void Steering::Steer(Player& player, Tutorial* tutorial) {
     engine::Camera* camera = RunContext::Of(owner_.scene()).mainCamera;
     if (!camera) return;
     const glm::vec3 w = camera->ScreenToWorldPoint({touchPosition.x, touchPosition.y, kSteeringDepth});
-    const float a = kSteeringGain * w.x;
+    // From the camera's own x: the camera follows the snake sideways, and a held finger must
+    // not steer on by itself.
+    const float a = kSteeringGain * (w.x - camera->transform().position().x);
     if (!isTouchDown) {
         touchPositionOrigin = {a, w.y, w.z};
         isTouchDown = true;

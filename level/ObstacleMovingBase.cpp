@@ -1,6 +1,7 @@
 #include "level/ObstacleMovingBase.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/trace/Trace.h"
 #include "level/ObstacleMoving.h"
 
 namespace hoop {
@@ -14,6 +15,8 @@ void ObstacleMovingBase::Start() {
 }
 
 void ObstacleMovingBase::OnTriggerEnter(engine::Collider&) {
+    if (!triggered_) engine::Trace::Instance().Emit("obstacle_triggered", {{"template", templateName}});
+    triggered_ = true;
     if (liveObstacle_) liveObstacle_->Deactivate();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -14,10 +15,14 @@ class ObstacleMovingBase : public engine::Component {
     // Setting: the block of the same template.
     ObstacleMoving* obstacle = nullptr;
 
+    // Setting: the template the obstacle was built from, reported when it first reacts.
+    std::string templateName;
+
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
   private:
+    bool triggered_ = false;
     engine::Ref<ObstacleMoving> liveObstacle_;  // the block may break and go before its base
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/random/Random.h"
 #include "engine/scene/Scene.h"
+#include "engine/trace/Trace.h"
 #include "level/ObstaclePop.h"
 
 namespace hoop {
@@ -25,6 +26,8 @@ void ObstaclePopBase::Start() {
 }
 
 void ObstaclePopBase::OnTriggerEnter(engine::Collider&) {
+    if (!triggered_) engine::Trace::Instance().Emit("obstacle_triggered", {{"template", templateName}});
+    triggered_ = true;
     for (const engine::Ref<ObstaclePop>& pop : liveObstacles_)
         if (pop) pop->StopAnimation();
 }

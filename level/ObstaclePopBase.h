@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -16,10 +17,14 @@ class ObstaclePopBase : public engine::Component {
     // Setting: the group's blocks, at least three.
     std::vector<ObstaclePop*> obstacles;
 
+    // Setting: the template the obstacle was built from, reported when it first reacts.
+    std::string templateName;
+
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
   private:
+    bool triggered_ = false;
     std::vector<engine::Ref<ObstaclePop>> liveObstacles_;  // a block may break and go before the group
 };
 

@@ -84,9 +84,9 @@ void MakeKinematic(engine::GameObject& body) {
 }
 
 // The base's trigger lies across the whole platform just past its blocks, so the ball that got
-// by sets it off; its layer is one the balls take no action on.
+// by sets it off; its layer is one the balls take no action on and a chained ball still meets.
 void AddBaseTrigger(engine::GameObject& root, float blockDepth) {
-    root.SetLayer(layers::kSurface);
+    root.SetLayer(layers::kObstacleSensor);
     auto* trigger = root.AddComponent<engine::BoxCollider>(glm::vec3(4.5f, 1.0f, 1.0f));
     trigger->SetCenter({0.0f, 0.5f, blockDepth * 0.5f + 0.65f});
     trigger->SetTrigger(true);
@@ -131,6 +131,7 @@ void BuildSpikes(engine::GameObject& root) {
 void BuildMovingBlock(engine::GameObject& root) {
     constexpr glm::vec3 kSize(1.0f, 0.6f, 0.6f);
     auto* base = root.AddComponent<ObstacleMovingBase>();
+    base->templateName = root.name();
     AddBaseTrigger(root, kSize.z);
     engine::GameObject& block = kit::Child(root, "Block");
     MakeKinematic(block);
@@ -142,6 +143,7 @@ void BuildMovingBlock(engine::GameObject& root) {
 void BuildPopGroup(engine::GameObject& root) {
     constexpr glm::vec3 kSize(0.8f, 0.6f, 0.6f);
     auto* base = root.AddComponent<ObstaclePopBase>();
+    base->templateName = root.name();
     AddBaseTrigger(root, kSize.z);
     for (int i = 0; i < 5; ++i) {
         engine::GameObject& block =

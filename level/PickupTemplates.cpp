@@ -16,6 +16,7 @@
 #include "level/PlatformTemplates.h"
 #include "level/SphereToCollect.h"
 #include "level/TemplateKit.h"
+#include "snake/BallOutline.h"
 #include "snake/Layers.h"
 
 namespace hoop {
@@ -24,7 +25,8 @@ namespace {
 
 namespace names = level_templates;
 
-constexpr float kBallRadius = 0.25f;  // as the snake's own balls
+constexpr float kBallRadius = 0.25f;    // as the snake's own balls
+constexpr float kGlowDepthPull = 0.7f;  // about half the glow: past the floor, short of the obstacle ahead
 const glm::vec4 kGemColor{0.62f, 0.35f, 1.0f, 1.0f};
 const glm::vec4 kBoosterColor{1.0f, 0.8f, 0.1f, 1.0f};
 
@@ -56,6 +58,7 @@ void BuildDiamond(engine::GameObject& root) {
     pickup->mesh->SetDetailLevels(LooseBall().details);
     pickup->mesh->SetShadowMesh(LooseBall().shadow);
     pickup->mesh->SetShadowFacesLight(true);
+    pickup->outline = AddBallOutline(body, kBallRadius);
 
     engine::GameObject& halo = kit::Child(root, "Glow", {0.0f, 0.35f, 0.0f});
     auto* glow = halo.AddComponent<engine::SpriteRenderer>(kit::GlowTexture());
@@ -63,8 +66,9 @@ void BuildDiamond(engine::GameObject& root) {
     glow->SetBillboard(true);
     glow->SetBlend(engine::Material::Blend::Additive);
     glow->SetColor({1.0f, 1.0f, 1.0f, 0.45f});
-    // A soft glow drawn through the floor, so the floor never cuts its lower half off.
-    glow->SetDepthTest(false);
+    // Tested as if nearer the camera: the floor under it never cuts its lower half off, and an
+    // obstacle in front still hides it.
+    glow->SetDepthPull(kGlowDepthPull);
     pickup->glow = glow;
 }
 

@@ -175,11 +175,18 @@ void Rings::ShiftRotator(const glm::vec3& offset) {
 
 void Rings::MoveOnNext() {
     StopAndStraighten();
-    auto& tweens = scene().tweens();
-    tweens.MoveBy(transform(), {0.0f, 0.0f, -2.5f}, 1.0f);
-    tweens.MoveBy(transform(), {0.0f, 5.0f, -5.0f}, 0.5f).SetDelay(1.0f);
     ShiftRotator(centerOffset + glm::vec3(0.0f, 0.0f, 0.25f));
-    scene().Destroy(&gameObject(), 2.0f);
+    LeaveBehind();
+}
+
+void Rings::LeaveBehind() {
+    // The camera swoops on to the next platform, which starts just past this ring: the ring drops
+    // out of sight where it stands, instead of flying back over the camera and filling the view.
+    scene()
+        .tweens()
+        .MoveBy(transform(), {0.0f, -kLeaveSink, 0.0f}, kLeaveSeconds)
+        .SetEase(engine::Ease::InQuad);
+    scene().Destroy(&gameObject(), kLeaveDestroyDelay);
 }
 
 void Rings::MoveDown(bool isOnRing) {

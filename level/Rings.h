@@ -25,6 +25,11 @@ class GravityAttractor;
 // `ring` (the disc's own spin or sway; its world position is the centre of the hit test).
 class Rings : public engine::Component {
   public:
+    // Moving on, the ring drops this far in this time, out of the camera's sight, and goes later.
+    static constexpr float kLeaveSink = 10.0f;
+    static constexpr float kLeaveSeconds = 0.7f;
+    static constexpr float kLeaveDestroyDelay = 2.0f;
+
     static constexpr float kHitRadius = 2.5f;  // a ball nearer the disc's centre than this is in
     static constexpr int kGemCount = 3;
     static constexpr float kGemClearance = 0.65f;  // from any layer-9 shape
@@ -73,6 +78,8 @@ class Rings : public engine::Component {
     // Moves `rotator` by `offset` minus the hole centre's local position, the way the ring
     // clears away.
     void ShiftRotator(const glm::vec3& offset);
+    // Clears the ring out of the way of the camera's swoop to the next platform, and destroys it.
+    void LeaveBehind();
     // Tilts the ring object about the world x axis and sinks it to world height `y`, then
     // destroys it a second later.
     void DropOut(float degrees, float turnSeconds, float y, float sinkSeconds, engine::Ease ease);

@@ -16,11 +16,8 @@ void RingsFunnel::Start() {
 
 void RingsFunnel::MoveOnNext() {
     StopAndStraighten();
-    auto& tweens = scene().tweens();
-    tweens.MoveBy(transform(), {0.0f, -3.0f, -3.0f}, 1.0f);
-    tweens.MoveBy(transform(), {0.0f, 6.0f, -6.0f}, 0.5f).SetDelay(1.0f);
     ShiftRotator({0.0f, 0.0f, 0.5f});
-    scene().Destroy(&gameObject(), 2.0f);
+    LeaveBehind();
 }
 
 void RingsFunnel::Explode() {

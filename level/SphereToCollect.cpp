@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GameStats.h"
 #include "core/RunContext.h"
 #include "core/TESTING.h"
 #include "engine/physics/Collider.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenEngine.h"
 #include "level/Platform.h"
+#include "snake/BallOutline.h"
 
 namespace hoop {
 
@@ -25,6 +27,7 @@ void SphereToCollect::Start() {
             .SetEase(engine::Ease::Linear);
         tweens.LocalMoveY(node, kBobHeight, kBobDuration).SetLoops(-1, engine::LoopType::Yoyo);
     }
+    if (outline) outline->SetColor(BallOutlineColor(GameStats::color));
     if (glow)
         tweens.Scale(glow->transform(), kGlowPulseScale, kGlowPulseDuration)
             .SetLoops(-1, engine::LoopType::Yoyo);
@@ -64,6 +67,7 @@ void SphereToCollect::Explode() {
     }
     if (TESTING::removePartsAnim) {
         if (mesh) mesh->SetEnabled(false);
+        if (outline) outline->SetEnabled(false);
     } else if (engine::GameObject* burst = world.Spawn(collectParticlesTemplate, transform().position())) {
         burst->transform().SetParent(transform().parent(), true);
     }

@@ -30,7 +30,8 @@ class SphereToCollect : public LooseBall {
     engine::Collider* coll = nullptr;
     engine::MeshRenderer* mesh = nullptr;
     engine::SpriteRenderer* glow = nullptr;
-    int index = 0;  // order on its platform, 0 nearest the start
+    engine::SpriteRenderer* outline = nullptr;  // on the mesh's node: it spins, bobs and shrinks with it
+    int index = 0;                              // order on its platform, 0 nearest the start
 
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;

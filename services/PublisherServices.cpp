@@ -85,6 +85,10 @@ void PublisherServices::EnablePremium() {
     Provider().EnablePremium();
 }
 
+bool PublisherServices::IsPremium() {
+    return Provider().premium();
+}
+
 void PublisherServices::ShowGDPRSettings(Done onSettingsClosed) {
     Provider().ShowGDPRSettings(std::move(onSettingsClosed));
 }

@@ -16,7 +16,8 @@ using PurchaseFailureReason = engine::StoreFailureReason;
 
 // The one door to the publisher's services: adverts, level events, the A/B cohort, purchases
 // and consent. Every call is static and made on the main thread; answers come back as return
-// values or through callbacks called exactly once. The game never checks premium itself.
+// values or through callbacks called exactly once. The game checks premium only to stop offering
+// its purchase.
 // The app picks the provider (UseProvider) before anything else; until then the offline one
 // answers, so the facade works from the first frame.
 class PublisherServices {
@@ -50,6 +51,7 @@ class PublisherServices {
     static void Purchase(const std::string& productId);
     static void RestorePurchases(Result callback = {});
     static void EnablePremium();
+    static bool IsPremium();
     static void ShowGDPRSettings(Done onSettingsClosed = {});
     static void RequestGdprApplicability(Result callback);
 

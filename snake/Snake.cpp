@@ -60,7 +60,7 @@ void Snake::AddSpheres(int count) {
         MakeWaiting(kMadePerFrame);
         if (!spheres.empty()) spheres.front()->SetFirst();
     }
-    if (!TESTING::removePlus) ShowPlus(TailPosition(), "+" + std::to_string(count));
+    if (!TESTING::removePlus) ShowPlus(TailPosition(), count);
 }
 
 void Snake::CreateSphere() {
@@ -165,7 +165,7 @@ void Snake::HitBooster(const glm::vec3& atPosition) {
     const int n = GameStats::isFever ? 2 : 5;
     GameStats::score += n;
     UpdateScoreLabel(scene());
-    if (!TESTING::removePlus) ShowPlus(atPosition, "+" + std::to_string(n));
+    if (!TESTING::removePlus) ShowPlus(atPosition, n);
     if (parent) parent->BoosterActivate();
     for (int i = 0; i < n; ++i) CreateSphere();
     TracePickup("booster");
@@ -179,7 +179,7 @@ void Snake::HitSphereToCollect(const glm::vec3& atPosition) {
         case GameType::Normal:
             GameStats::score += scoreToAdd;
             UpdateScoreLabel(scene());
-            if (!TESTING::removePlus) ShowPlus(atPosition, {});
+            if (!TESTING::removePlus) ShowPlus(atPosition, kPickupPlus);
             break;
         case GameType::ChallengeCollectBalls:
             GameStats::score += 1;
@@ -230,8 +230,20 @@ void Snake::UpdateCountLabel() {
     if (countLabel) countLabel->SetText(std::to_string(Count()));
 }
 
-void Snake::ShowPlus(const glm::vec3& atPosition, const std::string& text) {
-    ShowFloatingLabel(scene(), plusSphereTemplate, atPosition + glm::vec3(0.0f, 0.5f, 0.0f), text);
+void Snake::ShowPlus(const glm::vec3& atPosition, int points) {
+    // A pick-up while the last label still shows adds to it: a row of pick-ups counts up in one
+    // label instead of piling labels up over the chain.
+    if (engine::GameObject* shown = plusShown_.get(); shown && !shown->destroyPending()) {
+        points += plusPoints_;
+        scene().Destroy(shown);
+    }
+    // Over the chain, above its count, and kept off the platform's edges: it rides with the chain
+    // and rises, so it never slides back over the count labels or out of the view.
+    const glm::vec3 at(std::clamp(atPosition.x, -kPlusMaxX, kPlusMaxX), atPosition.y + kPlusHeight,
+                       atPosition.z);
+    plusShown_ = ShowFloatingLabel(scene(), plusSphereTemplate, at, "+" + std::to_string(points),
+                                   {0.0f, kPlusRise, 0.0f}, &transform());
+    plusPoints_ = points;
 }
 
 }  // namespace hoop

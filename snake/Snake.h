@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 class Scene;
@@ -33,6 +34,12 @@ class Snake : public engine::Component {
     static inline const glm::vec3 kDropInOffset{0.0f, 1.5f, 0.0f};
     // Balls made at most each frame from those waiting on the chain's tail (see WaitingBall).
     static constexpr int kMadePerFrame = 16;
+    // The "+n" label: it starts this far over the chain (clear of the count), rises this much
+    // and stands no further out than kPlusMaxX, where its text still fits in the view.
+    static constexpr float kPlusHeight = 1.3f;
+    static constexpr float kPlusRise = 0.8f;
+    static constexpr float kPlusMaxX = 1.2f;
+    static constexpr int kPickupPlus = 1;  // a loose ball's label, as the template reads
 
     // Settings, filled in by the snake template.
     std::string plusSphereTemplate = "PlusSphere";
@@ -89,10 +96,12 @@ class Snake : public engine::Component {
     void AddWaiting(bool flyIn, float flyInDelay, const glm::vec3& flyInFrom = kFlyInOffset);
     Sphere* MakeNext();
     void UpdateCountLabel();
-    // The rising "+n" label where balls were added; an empty text keeps the template's.
-    void ShowPlus(const glm::vec3& atPosition, const std::string& text);
+    // The rising "+n" label over the chain where balls were added; one a chain at a time.
+    void ShowPlus(const glm::vec3& atPosition, int points);
 
-    std::deque<WaitingBall> waiting_;  // the tail's, in the order they were added
+    std::deque<WaitingBall> waiting_;            // the tail's, in the order they were added
+    engine::Ref<engine::GameObject> plusShown_;  // the chain's "+n" label while it shows
+    int plusPoints_ = 0;                         // the points it shows
 };
 
 }  // namespace hoop

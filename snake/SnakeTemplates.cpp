@@ -10,6 +10,7 @@
 #include "engine/render/TextLabel.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Scene.h"
+#include "snake/BallOutline.h"
 #include "snake/Layers.h"
 #include "snake/Player.h"
 #include "snake/Snake.h"
@@ -101,6 +102,7 @@ void BuildSphere(engine::GameObject& root) {
     sphere->mesh->SetShadowMesh(BallShadowMesh());
     sphere->mesh->SetShadowFacesLight(true);
     sphere->mesh->SetDetailLevels(BallDetails());
+    sphere->outline = AddBallOutline(*meshNode, kBallRadius);
 
     auto* trail = root.AddComponent<engine::TrailRenderer>();
     trail->SetTime(0.18f);
@@ -143,10 +145,9 @@ void BuildPlayer(engine::GameObject& root) {
     player->initialSpeed = 0.0f;
 }
 
-// The text sits beside the label's point, so it rises clear of the snake's count over the lead ball.
+// The snake puts the label over its count, so the text stands centred on the label's point.
 void BuildPlusLabel(engine::GameObject& root) {
     engine::GameObject* text = root.scene().CreateObject("Text", &root.transform());
-    text->transform().SetLocalPosition({0.55f, 0.15f, 0.0f});
     auto* label = text->AddComponent<engine::TextLabel>("+1");
     label->SetFontSize(0.5f);
     label->SetMaxScreenHeight(64.0f);  // pixels: near the camera it stops growing

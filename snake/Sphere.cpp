@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/trace/Trace.h"
 #include "engine/tween/TweenEngine.h"
+#include "snake/BallOutline.h"
 #include "snake/Breakable.h"
 #include "snake/Layers.h"
 #include "snake/LooseBall.h"
@@ -70,9 +71,10 @@ void Sphere::Reset(Snake* onSnake) {
         if (explodeParticles) explodeParticles->SetMaterial(material);
     }
     if (mesh) {
-        mesh->SetEnabled(true);
+        ShowMesh(true);
         mesh->transform().SetLocalPosition(glm::vec3(0.0f));
     }
+    if (outline) outline->SetColor(BallOutlineColor(GameStats::color));
     if (trail) {
         trail->Clear();
         trail->SetEmitting(true);
@@ -128,11 +130,30 @@ void Sphere::ReleaseFromJump() {
     isOnJump = false;
     BecomeSimulated();
     if (rigid) rigid->SetVelocity({0.0f, kLaunchUp, kLaunchForward});
+    Invoke(
+        kJudgedWithin, [this] { JudgeOverdue(); }, "JudgeOverdue");
     if (Snake* owner = snake.get()) {
         owner->spheresInAir.push_back(this);
         Snake::Remove(owner->spheres, this);
         if (isFirst) owner->ChangePivot();
     }
+}
+
+void Sphere::LaunchFrom(const glm::vec3& at) {
+    if (exploded || isReleased) return;
+    HitJump();
+    transform().SetPosition(at);
+    if (rigid) rigid->SetPosition(at);
+    ReleaseFromJump();
+}
+
+void Sphere::JudgeOverdue() {
+    if (exploded) return;
+    Explode();
+    // The controller's player judges, as the ring does; a bare scene's ball tells its own.
+    const RunContext& run = RunContext::Of(scene());
+    Player* judge = run.control() ? run.player.get() : player.get();
+    if (judge) judge->MissRingIn();
 }
 
 void Sphere::HitRingSurface() {
@@ -161,7 +182,7 @@ void Sphere::ScheduleDespawn(float delay) {
 void Sphere::Explode() {
     if (!BeginEnding()) return;
     if (coll) coll->SetEnabled(false);
-    if (mesh) mesh->SetEnabled(false);
+    ShowMesh(false);
     if (!TESTING::trackingPoint && explodeParticles) {
         if (mesh && mesh->material()) explodeParticles->SetStartColor(mesh->material()->color());
         explodeParticles->Play();
@@ -204,8 +225,13 @@ void Sphere::Stick(engine::Transform& toStick) {
         rigid->SetUseGravity(false);
         rigid->SetKinematic(true);
     }
-    const glm::vec3 worldTarget = toStick.position() + toStick.up() * 2.0f + toStick.forward() * 2.5f;
-    scene().tweens().LocalMove(transform(), toStick.InverseTransformPoint(worldTarget), 0.2f);
+    // The target's world directions, laid out under it: a turned target turns where the ball sits.
+    scene().tweens().LocalMove(transform(), toStick.up() * 2.0f + toStick.forward() * 2.5f, 0.2f);
+}
+
+void Sphere::ShowMesh(bool shown) {
+    if (mesh) mesh->SetEnabled(shown);
+    if (outline) outline->SetEnabled(shown);
 }
 
 void Sphere::Despawn() {
@@ -216,7 +242,7 @@ void Sphere::TESTING_update() {
     if (!TESTING::present()) return;
     TESTING_change();
     if (!isFirst && TESTING::trackingPoint) {
-        if (mesh) mesh->SetEnabled(false);
+        ShowMesh(false);
         if (TESTING_trackingPoint) TESTING_trackingPoint->SetEnabled(false);
     }
 }
@@ -225,7 +251,7 @@ void Sphere::TESTING_change() {
     if (trail) trail->SetEnabled(!TESTING::removeTrail);
     if (mesh) {
         mesh->SetCastShadows(!TESTING::removeShadow);
-        mesh->SetEnabled(!TESTING::trackingPoint);
+        ShowMesh(!TESTING::trackingPoint);
     }
     if (TESTING_trackingPoint) TESTING_trackingPoint->SetEnabled(TESTING::trackingPoint);
 }

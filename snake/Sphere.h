@@ -32,6 +32,10 @@ class Sphere : public engine::Component {
     static constexpr float kGapDespawnDelay = 2.5f;
     static constexpr int kFallingQueue = 1995;  // just before the opaque queue
     static constexpr float kRadius = 0.25f;
+    // A launched ball is judged (in or beside the ring, or burst) well within this many seconds
+    // of its launch; one that is not by then rests or flies where no judge reaches and counts as
+    // missed, so that its platform still ends.
+    static constexpr float kJudgedWithin = 6.0f;
 
     // Settings, filled in by the ball template.
     engine::MeshRenderer* mesh = nullptr;  // on the child whose local position the fly-in animates
@@ -41,6 +45,7 @@ class Sphere : public engine::Component {
     engine::ParticleSystem* explodeParticles = nullptr;  // also its renderer: it takes the ball material
     engine::ParticleSystem* feverParticles = nullptr;
     engine::SpriteRenderer* TESTING_trackingPoint = nullptr;
+    engine::SpriteRenderer* outline = nullptr;  // shown and hidden with the mesh
 
     // Run-time state.
     // The snake and player of this life, null once their objects are gone (a snake whose chain
@@ -68,6 +73,10 @@ class Sphere : public engine::Component {
     void UpdatePosition(const glm::vec3& position);
     void HitJump();
     void ReleaseFromJump();
+    // Launches a ball of the chain from `at` as the launch trigger would: for a ball the chain
+    // carried past the trigger between two physics steps (a long frame), or that never met the
+    // ramp.
+    void LaunchFrom(const glm::vec3& at);
     void HitRingSurface();
     void Explode();
     void ExplodeIn(bool missed);
@@ -85,10 +94,13 @@ class Sphere : public engine::Component {
 
   private:
     void Unfold();
+    void ShowMesh(bool shown);
     // The steps every ending shares; false when the ball had already ended.
     bool BeginEnding();
     void ScheduleDespawn(float delay);
     void HitObstacleLayer(engine::GameObject& other);
+    // Still unjudged kJudgedWithin after the launch: a miss.
+    void JudgeOverdue();
 };
 
 }  // namespace hoop

@@ -12,7 +12,8 @@ case "$config" in
                                -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
   *) echo "build.sh: unknown configuration '$config' (release, sanitize or fuzz)" >&2; exit 2 ;;
 esac
-cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
+# Our own builds keep the warnings at zero: here they stop the build.
+cmake -S . -B "$dir" -G Ninja -DHOOPRUN_WERROR=ON "${flags[@]}" >/dev/null
 targets=()
 [ $# -gt 0 ] && targets=(--target "$@")
 cmake --build "$dir" "${targets[@]}"

@@ -12,6 +12,7 @@ packages=(
   fonts-dejavu-core fonts-comfortaa
   python3 clang libclang-rt-14-dev
   librsvg2-bin desktop-file-utils appstream
+  dpkg-dev debhelper lintian
 )
 
 missing=()

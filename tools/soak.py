@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Soak test: many headless level attempts in parallel over seeds, cohorts, challenges, skins, start
-levels and both bots, each checked for crashes, sanitizer reports and the trace's invariants.
+levels, the bots (smart, random, and idle: one that presses Play and never touches the run) and
+frame times (the fixed step, or as uneven as a busy window's) and services (offline, or the desktop's
+sponsor cards, revives and skips), each checked for crashes, sanitizer reports and the trace's
+invariants.
 
     tools/soak.py [--attempts 10000] [--jobs N] [--binary build-asan/app/hooprun] [--seed 1]
 
@@ -8,9 +11,11 @@ Invariants of every run's trace:
 - times never go back;
 - no count or score is negative;
 - every game that starts is finished (a win, a loss or a challenge's end) before the next one;
+- every attempt ends within ATTEMPT_SECONDS game seconds of setting off (of its revive, after one);
 - the level rises only after a win, by one, and never falls;
 - the score never falls within an attempt;
-- the summary line agrees with the trace (attempts, wins, losses).
+- the summary line agrees with the trace (attempts, wins, losses; a revive goes on with its attempt and
+  the skip offer's video turns its loss into a win).
 Exit status 0 when nothing broke, 1 otherwise.
 """
 import argparse
@@ -27,14 +32,22 @@ COHORTS = ["", "Skip boss level", "New obstacles", "Levels countdown"]
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
                    "UndefinedBehaviorSanitizer")
 LEVELS_PER_RUN = 4
+# A whole level, ten platforms with their swoops and the mid-level screen, takes the bots 90 game
+# seconds at the most; a run that stalls never ends.
+ATTEMPT_SECONDS = 180
+BOTS = ["smart"] * 11 + ["random"] * 5 + ["idle"] * 4
 
 
 def plan(rng, index):
     challenge = rng.randrange(16) if rng.random() < 0.2 else None
     args = ["--headless", "--seed", str(rng.randrange(1 << 31)),
-            "--autopilot=" + ("random" if rng.random() < 0.25 else "smart"),
+            "--autopilot=" + rng.choice(BOTS),
+            "--frame-times", rng.choice(["fixed", "varied"]),
             "--levels", str(LEVELS_PER_RUN), "--skin", str(rng.randrange(7)),
             "--start-level", str(rng.choice([1, 2, 3, 5, 9, 10, 12, 19, 20, 30, 33, 99, 100]))]
+    if rng.random() < 0.3:
+        # The sponsor cards, revives by video or by a life, and the skip offer's video.
+        args += ["--services", "desktop", "--now", "2027-03-01T10:00"]
     cohort = rng.choice(COHORTS)
     if cohort:
         args += ["--cohort", cohort]
@@ -51,11 +64,13 @@ def check_trace(events, summary, challenge_run, cohort):
     broken = []
     last_t = None
     attempt_from = None  # line of the open attempt's start, if any
+    attempt_t = None  # its time
     score = None
     level = None
     last_won = False
     ended = won = 0
     challenge_outcome = None  # the open challenge attempt's: None, "lost" or "won"
+    lost_open = False  # the last level attempt was lost, and a revive or the skip may yet undo that
 
     def close_challenge():
         nonlocal ended, won, challenge_outcome
@@ -76,20 +91,30 @@ def check_trace(events, summary, challenge_run, cohort):
         if ev == "state" and e.get("to") == "Starting":
             if attempt_from is not None:
                 broken.append(f"line {number}: an attempt started before the one of line {attempt_from} ended")
-            attempt_from, score = number, None
+            attempt_from, attempt_t, score = number, t, None
             if challenge_run:
                 close_challenge()
         elif ev == "state" and e.get("to") in ("Ended", "Won") and attempt_from is not None:
+            attempt_from = None
+        if attempt_from is not None and t - attempt_t > ATTEMPT_SECONDS:
+            broken.append(f"line {attempt_from}: the attempt did not end within {ATTEMPT_SECONDS} game seconds")
             attempt_from = None
         if challenge_run and ev == "challenge_won":
             challenge_outcome = "won"
         elif challenge_run and ev == "challenge_lost" and challenge_outcome is None:
             challenge_outcome = "lost"
         elif not challenge_run and ev == "game_finished":
-            ended += 1
             last_won = bool(e.get("complete"))
+            if last_won and lost_open:
+                ended -= 1  # the skip offer's video won the level the attempt had lost
+            ended += 1
             won += last_won
+            lost_open = not last_won
+        elif not challenge_run and ev == "revive" and lost_open:
+            ended -= 1  # the lost attempt goes on
+            lost_open = False
         if ev == "game_started":
+            lost_open = False
             # In the "Levels countdown" cohort the menu closes a block of 100 levels by moving on by one.
             skip = cohort == "Levels countdown" and level is not None and (level + 1) % 100 == 0
             highest = level + (2 if skip and last_won else 1) if level is not None else None

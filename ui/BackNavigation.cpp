@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "ui/PauseUI.h"
+#include "ui/QuitQuestion.h"
 #include "ui/SponsorCard.h"
 #include "ui/UI.h"
 
@@ -34,46 +35,54 @@ bool BackNavigation::Press(engine::GameObject& screen, const char* button) {
     return found && found->gameObject().activeInHierarchy() && found->Click();
 }
 
-BackNavigation::Outcome BackNavigation::Back() {
+bool BackNavigation::quitChosen() const {
+    return quit && quit->chosen();
+}
+
+void BackNavigation::Back() {
     if (SponsorCard* card = SponsorCard::Instance; card && card->showing() != SponsorCard::Kind::None) {
         // A video or advert that may not be closed yet keeps the key waiting, as its button does.
         const bool purchase = card->showing() == SponsorCard::Kind::Purchase;
         engine::UIButton* button =
             engine::Canvas::FindButton(scene(), purchase ? "SponsorCancel" : "SponsorClose");
         if (button && button->gameObject().activeInHierarchy()) button->Click();
-        return Outcome::Handled;
+        return;
     }
     if (pause && pause->showing()) {
         pause->Resume();
-        return Outcome::Handled;
+        return;
+    }
+    if (quit && quit->showing()) {
+        quit->Stay();
+        return;
     }
     // The pop-ups over the menu close through their own close buttons.
     for (const char* close : {"SettingsClose", "DailyClose", "LivesClose"}) {
         engine::UIButton* button = engine::Canvas::FindButton(scene(), close);
-        if (button && button->gameObject().activeInHierarchy() && button->Click()) return Outcome::Handled;
+        if (button && button->gameObject().activeInHierarchy() && button->Click()) return;
     }
     UI* ui = UI::Instance;
-    if (!ui) return Outcome::Handled;
+    if (!ui) return;
     // The skins and challenges screens go back through their own back button where they have one.
     if (Visible(ui->skins)) {
         if (!Press(*ui->skins, "BackButton")) ui->HideSkins();
-        return Outcome::Handled;
+        return;
     }
     if (Visible(ui->challenges)) {
         if (!Press(*ui->challenges, "BackButton")) ui->HideChallenges();
-        return Outcome::Handled;
+        return;
     }
     if (Visible(ui->midGame)) {
         Press(*ui->midGame, "ContinueButton");
-        return Outcome::Handled;
+        return;
     }
     if (Visible(ui->endGame)) {
         if (pause) pause->ToMenu();
-        return Outcome::Handled;
+        return;
     }
-    if (pause && pause->Pause()) return Outcome::Handled;
+    if (pause && pause->Pause()) return;
     const bool betweenRuns = GameStats::state == State::Initial || GameStats::state == State::Won;
-    return Visible(ui->menu) && betweenRuns ? Outcome::Quit : Outcome::Handled;
+    if (Visible(ui->menu) && betweenRuns && quit) quit->Ask();
 }
 
 }  // namespace hoop

@@ -10,20 +10,22 @@ std::optional<Challenge> ChallengeAt(int i) {
     if (i < 4) {
         c.type = GameType::ChallengeFnish;
         c.target = i + 2;
-        c.description = "go through " + std::to_string(c.target) + " holes";
+        c.goal = "go through {0} holes";
     } else if (i < 8) {
         c.type = GameType::ChallengeCollectBalls;
         c.target = 8 * i - 24;
-        c.description = "collect " + std::to_string(c.target) + " balls";
+        c.goal = "collect {0} balls";
     } else if (i < 12) {
         c.type = GameType::ChallengeDestroyObstacles;
         c.target = 5 * i - 35;
-        c.description = "destroy " + std::to_string(c.target) + " obstacles";
+        c.goal = "destroy {0} obstacles";
     } else {
         c.type = GameType::ChallengeSnakeSize;
         c.target = 5 * i - 50;
-        c.description = "get a snake of " + std::to_string(c.target) + " balls";
+        c.goal = "get a snake of {0} balls";
     }
+    c.description = c.goal;
+    c.description.replace(c.description.find("{0}"), 3, std::to_string(c.target));
     return c;
 }
 

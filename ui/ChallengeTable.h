@@ -13,6 +13,7 @@ struct Challenge {
     int target = 0;
     std::string title;        // "challenge 1" .. "challenge 16"
     std::string description;  // "go through 2 holes", ...
+    std::string goal;         // the description's phrase, "{0}" for the target: "go through {0} holes"
 };
 
 constexpr int kChallengeCount = 16;

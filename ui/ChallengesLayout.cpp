@@ -29,7 +29,6 @@ const glm::vec4 kRowColors[] = {{0.30f, 0.56f, 1.00f, 1.0f},
                                 {1.00f, 0.50f, 0.34f, 1.0f},
                                 {0.12f, 0.72f, 0.80f, 1.0f}};
 const glm::vec4 kDone{0.22f, 0.80f, 0.42f, 1.0f};
-const glm::vec4 kQuiet{0.55f, 0.58f, 0.68f, 1.0f};
 const glm::vec4 kBlock{1.00f, 0.62f, 0.36f, 1.0f};  // the pictures' obstacles
 const glm::vec4 kBlockSide{0.80f, 0.44f, 0.24f, 1.0f};
 
@@ -116,13 +115,13 @@ void KindPictures(ChallengesUI& screen, engine::Transform& popup) {
 
 void Popup(ChallengesUI& screen, engine::Transform& s) {
     screen.shadow = kit::Shade(s, "PopupShadow", {0.02f, 0.03f, 0.10f, 0.8f});
-    engine::RectTransform* body = kit::Element(s, "Popup", kit::kCenter, {0.0f, 40.0f}, {820.0f, 860.0f});
+    engine::RectTransform* body = kit::Element(s, "Popup", kit::kCenter, {0.0f, 40.0f}, {800.0f, 860.0f});
     screen.popup = &body->gameObject();
     engine::Transform& b = body->transform();
     kit::Fill(b, "Panel")->gameObject().AddComponent<engine::UIImage>(Colors::panel)->SetCornerRadius(60.0f);
     engine::UIImage* ribbon =
-        kit::Box(b, "Ribbon", kit::kTop, {-20.0f, 60.0f}, {600.0f, 150.0f}, Colors::gold, 75.0f);
-    screen.title = kit::Label(ribbon->transform(), "Title", kit::kCenter, {0.0f, 4.0f}, {580.0f, 150.0f},
+        kit::Box(b, "Ribbon", kit::kTop, {-40.0f, 60.0f}, {560.0f, 150.0f}, Colors::gold, 75.0f);
+    screen.title = kit::Label(ribbon->transform(), "Title", kit::kCenter, {0.0f, 4.0f}, {540.0f, 150.0f},
                               "challenge 1", 76.0f, Colors::white);
     screen.description =
         kit::Label(b, "Goal", kit::kCenter, {0.0f, 170.0f}, {700.0f, 170.0f}, "", 70.0f, Colors::ink, false);
@@ -131,10 +130,7 @@ void Popup(ChallengesUI& screen, engine::Transform& s) {
     kit::Button(b, "ChallengePlay", kit::kBottom, {0.0f, 60.0f}, {520.0f, 170.0f}, Colors::play, "Play",
                 90.0f)
         ->AddOnClick([owner = &screen] { owner->Play(); });
-    engine::UIButton* close =
-        kit::Button(b, "ChallengeClose", {1.0f, 1.0f}, {40.0f, 40.0f}, glm::vec2(120.0f), kQuiet, "", 60.0f);
-    kit::Label(close->transform(), "X", kit::kCenter, {0.0f, 4.0f}, glm::vec2(120.0f), "X", 64.0f,
-               Colors::white, false);
+    engine::UIButton* close = kit::CloseButton(b, "ChallengeClose");
     close->AddOnClick([owner = &screen] { owner->HidePopup(); });
     screen.HidePopup();
 }

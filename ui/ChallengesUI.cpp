@@ -10,15 +10,22 @@
 #include "engine/canvas/UITween.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Localization.h"
 #include "engine/trace/Trace.h"
 #include "engine/tween/TweenEngine.h"
 #include "ui/ChallengeTable.h"
 #include "ui/ChallengesButton.h"
 #include "ui/ProgressBar.h"
 #include "ui/ScreenKit.h"
+#include "ui/StringExtension.h"
 #include "ui/UI.h"
 
 namespace hoop {
+
+namespace {
+// About what the pop-up's goal line holds at its size before it wraps.
+constexpr std::size_t kGoalLineLength = 21;
+}  // namespace
 
 namespace {
 void Activate(engine::GameObject* object, bool on) {
@@ -49,11 +56,14 @@ void ChallengesUI::OnEnable() {
 void ChallengesUI::Set(ChallengesButton* button) {
     if (!button) return;
     GameStats::challengeIndex = button->index;
-    if (title) title->SetText("challenge " + std::to_string(button->index + 1));
+    const engine::Localization& texts = engine::Localization::Instance();
+    if (title) title->SetText(texts.Format("challenge {0}", std::to_string(button->index + 1)));
     if (const auto challenge = ChallengeAt(button->index)) {
         GameStats::challengeToScore = challenge->target;
         GameStats::type = challenge->type;
-        if (description) description->SetText(challenge->description);
+        if (description)
+            description->SetText(StringExtension::BalancedLines(
+                texts.Format(challenge->goal, std::to_string(challenge->target)), kGoalLineLength));
         for (std::size_t k = 0; k < kindPictures.size(); ++k)
             Activate(kindPictures[k], static_cast<int>(k) == static_cast<int>(challenge->type));
     }

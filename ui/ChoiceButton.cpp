@@ -25,6 +25,7 @@ void ChoiceButton::ShowCommon(Look look) {
     const bool locked = look == Look::Locked;
     if (title) title->gameObject().SetActive(locked);
     Activate(padlock, locked);
+    Activate(chosenMark, look == Look::Selected);
     Activate(priceButton, locked && levelUnlocked < 0 && diamonds > 0);
     if (priceLabel) priceLabel->SetText(std::to_string(diamonds));
     Show(look);

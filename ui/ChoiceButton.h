@@ -26,6 +26,7 @@ class ChoiceButton : public engine::Component {
     engine::GameObject* setter = nullptr;       // the frame
     engine::GameObject* priceButton = nullptr;  // the diamonds offer of a locked video choice
     engine::UIText* priceLabel = nullptr;
+    engine::GameObject* chosenMark = nullptr;  // the tick on the chosen one
     std::int32_t index = 0;
     std::int32_t levelUnlocked = 0;
     std::int32_t diamonds = 0;  // price of a video choice

@@ -8,6 +8,7 @@
 #include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Localization.h"
+#include "ui/ChoiceSprites.h"
 #include "ui/DailyRewards.h"
 #include "ui/IconSprites.h"
 #include "ui/SafeArea.h"
@@ -22,11 +23,12 @@ using kit::Colors;
 
 const glm::vec4 kCell{0.90f, 0.93f, 1.00f, 1.0f};
 const glm::vec4 kToday{1.00f, 0.82f, 0.25f, 1.0f};
-const glm::vec4 kQuiet{0.55f, 0.58f, 0.68f, 1.0f};
-const glm::vec4 kCount{0.10f, 0.12f, 0.25f, 0.55f};  // the diamond pill over the world
-constexpr glm::vec2 kBodySize{900.0f, 1340.0f};
-constexpr glm::vec2 kCellSize{250.0f, 300.0f};
-constexpr float kCellGap = 30.0f;
+const glm::vec4 kTick{0.18f, 0.74f, 0.42f, 1.0f};
+const glm::vec4 kCount{0.10f, 0.12f, 0.25f, 0.85f};  // the diamond pill over the world
+// Narrow enough to keep a margin on a tall phone, whose canvas is about 890 units wide.
+constexpr glm::vec2 kBodySize{820.0f, 1340.0f};
+constexpr glm::vec2 kCellSize{232.0f, 300.0f};
+constexpr float kCellGap = 22.0f;
 
 // One day of the calendar: its title, the gem and the reward, on a background that pulses
 // while it is today's.
@@ -39,6 +41,14 @@ void DayCell(engine::Transform& body, DailyRewards& daily, int day, glm::vec2 po
     const std::string title = engine::Localization::Instance().Format("Day {0}", std::to_string(day));
     kit::Label(c, "Title", kit::kTop, {0.0f, -18.0f}, {size.x, 60.0f}, title, 44.0f, Colors::ink, false);
     const std::string reward = std::to_string(DailyRewards::Reward(day));
+    // A claimed day's tick sits on the cell's corner, over the dimmed cell, so it reads at once.
+    engine::UIImage* tick =
+        kit::Box(body, "Claimed " + std::to_string(day), kit::kTop,
+                 position + glm::vec2(size.x * 0.5f - 30.0f, 18.0f), glm::vec2(72.0f), kTick, 36.0f);
+    kit::Box(tick->transform(), "Tick", kit::kCenter, glm::vec2(0.0f), glm::vec2(52.0f), Colors::white)
+        ->SetSprite(ChoiceSprites::Tick());
+    tick->gameObject().SetActive(false);
+    daily.daysClaimed[index] = &tick->gameObject();
     if (day < DailyRewards::kDays) {
         kit::Box(c, "Gem", kit::kCenter, glm::vec2(0.0f), glm::vec2(110.0f), Colors::white)
             ->SetSprite(IconSprites::Diamond());
@@ -56,12 +66,16 @@ void DayCell(engine::Transform& body, DailyRewards& daily, int day, glm::vec2 po
 }  // namespace
 
 engine::UIText* BuildDiamondCount(engine::Transform& menu) {
+    // In the top row, left of the settings gear: clear of the title under the row.
+    // A light rim round the dark pill keeps it apart from a dark sky.
+    engine::UIImage* rim =
+        kit::Box(menu, "Diamonds", {1.0f, 1.0f}, {-170.0f, -257.0f}, {262.0f, 96.0f}, Colors::track, 48.0f);
     engine::UIImage* pill =
-        kit::Box(menu, "Diamonds", {0.0f, 1.0f}, {40.0f, -370.0f}, {250.0f, 84.0f}, kCount, 42.0f);
+        kit::Box(rim->transform(), "Pill", kit::kCenter, glm::vec2(0.0f), {250.0f, 84.0f}, kCount, 42.0f);
     engine::UIText* count = kit::Label(pill->transform(), "Count", kit::kCenter, {0.0f, 2.0f},
                                        {230.0f, 84.0f}, "0 <sprite=0>", 46.0f);
     count->SetSprites({IconSprites::Diamond()});
-    pill->gameObject().AddComponent<SafeArea>();  // it sits under the lives button: one notch band down
+    rim->gameObject().AddComponent<SafeArea>();  // the top row keeps clear of a notch
     return count;
 }
 
@@ -71,6 +85,7 @@ DailyRewards* BuildDailyRewards(engine::Transform& menu, engine::UIText* diamond
     daily->currentColor = kToday;
     daily->cellColor = kCell;
     daily->diamondsLabel = diamondCount;
+    daily->flightLayer = &holder->transform();
 
     engine::GameObject* panel = &kit::Fill(holder->transform(), "Panel")->gameObject();
     daily->panel = panel;
@@ -80,10 +95,7 @@ DailyRewards* BuildDailyRewards(engine::Transform& menu, engine::UIText* diamond
     engine::Transform& b = body->transform();
     kit::Phrase(b, "Title", kit::kTop, {0.0f, -50.0f}, {760.0f, 100.0f}, "Daily Rewards", 76.0f, Colors::ink,
                 false);
-    engine::UIButton* close =
-        kit::Button(b, "DailyClose", {1.0f, 1.0f}, {-30.0f, -30.0f}, glm::vec2(96.0f), kQuiet, "", 56.0f);
-    kit::Label(close->transform(), "Cross", kit::kCenter, {0.0f, 4.0f}, glm::vec2(96.0f), "\xC3\x97", 72.0f,
-               Colors::white, false);
+    engine::UIButton* close = kit::CloseButton(b, "DailyClose");
     close->AddOnClick([daily] { daily->Close(); });
 
     const float step = kCellSize.x + kCellGap;

@@ -10,6 +10,7 @@
 namespace engine {
 class CanvasGroup;
 class GameObject;
+class Transform;
 class UIImage;
 class UIText;
 }  // namespace engine
@@ -42,7 +43,11 @@ class DailyRewards : public engine::Component {
     glm::vec4 cellColor{1.0f};                     // a cell's own background
     std::array<engine::UIImage*, kDays> daysBg{};  // day 1 first
     std::array<engine::CanvasGroup*, kDays> daysCanvasGroup{};
-    engine::UIText* diamondsLabel = nullptr;  // the menu's diamond count
+    std::array<engine::GameObject*, kDays> daysClaimed{};  // the tick on a claimed day
+    engine::UIText* diamondsLabel = nullptr;               // the menu's diamond count
+    engine::Transform* flightLayer = nullptr;              // over the menu, where a claim's diamonds fly
+    static constexpr int kFlyingDiamonds = 6;
+    static constexpr float kFlightSeconds = 0.6f;
 
     engine::Tween currentDay;  // today's pulse, or none
 
@@ -60,6 +65,8 @@ class DailyRewards : public engine::Component {
 
   private:
     void ShowDiamonds();
+    // The claimed day's diamonds fly from its cell to the menu's count, one after another.
+    void FlyDiamonds(int day);
 };
 
 }  // namespace hoop

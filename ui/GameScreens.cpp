@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "ui/BackNavigation.h"
+#include "ui/BossBar.h"
 #include "ui/CameraFix.h"
 #include "ui/ChallengesUI.h"
 #include "ui/DailyRewards.h"
@@ -18,6 +19,7 @@
 #include "ui/MenuUI.h"
 #include "ui/MidGameUI.h"
 #include "ui/PauseUI.h"
+#include "ui/ProgressBar.h"
 #include "ui/ScreenLayouts.h"
 #include "ui/ScreenSprites.h"
 #include "ui/ScreenTrace.h"
@@ -78,6 +80,8 @@ GameScreens BuildScreens(engine::Scene& scene, engine::Camera& camera) {
     screens.pause = BuildPause(root);
     screens.back = screens.canvas->gameObject().AddComponent<BackNavigation>();
     screens.back->pause = screens.pause;
+    screens.quit = BuildQuitQuestion(root);
+    screens.back->quit = screens.quit;
 
     screens.settings = BuildSettingsBar(root);
     engine::Transform& menu = screens.menu->transform();
@@ -114,6 +118,8 @@ void WireScreens(UI& ui, const GameScreens& screens) {
     ui.challenges = screens.challenges;
     ui.midGame = &screens.midGame->gameObject();
     ui.endGame = &screens.endGame->gameObject();
+    ui.hud = &screens.hud->gameObject();
+    ui.bossBar = &screens.bossBar->gameObject();
 }
 
 }  // namespace hoop

@@ -20,6 +20,7 @@ class MenuUI;
 class MidGameUI;
 class PauseUI;
 class ProgressBar;
+class QuitQuestion;
 class SettingsBar;
 class SponsorCard;
 class Tutorial;
@@ -45,6 +46,7 @@ struct GameScreens {
     SettingsBar* settings = nullptr;
     SponsorCard* sponsorCard = nullptr;
     PauseUI* pause = nullptr;
+    QuitQuestion* quit = nullptr;    // asked on the bare menu before the app closes
     BackNavigation* back = nullptr;  // what the back key does
     Tutorial* tutorial = nullptr;
     CameraFix* cameraFix = nullptr;

@@ -127,9 +127,11 @@ ProgressBar* BuildHud(engine::Transform& canvas, engine::Camera& camera) {
     view.diamondsABLabel->SetAlignment(engine::HorizontalAlign::Right);
     view.levelWinLabel = kit::Phrase(h, "Level Won", kit::kCenter, {0.0f, 260.0f}, {880.0f, 120.0f},
                                      "LEVEL COMPLETE!", 80.0f, Colors::gold);
+    kit::ResultTitle(*view.levelWinLabel);
     view.levelWinLabel->gameObject().SetActive(false);
     view.challengeLabel = kit::Label(h, "Challenge Result", kit::kCenter, {0.0f, 260.0f}, {880.0f, 150.0f},
-                                     "", 120.0f, Colors::gold);
+                                     "", kit::kResultTitleSize, Colors::gold);
+    kit::ResultTitle(*view.challengeLabel);
     view.challengeLabel->gameObject().SetActive(false);
     view.challengeWinParticles = BuildConfetti(camera);
 

@@ -1,6 +1,7 @@
 #include "ui/InApp.h"
 
 #include "core/Main.h"
+#include "core/SaturatingAdd.h"
 #include "engine/trace/Trace.h"
 #include "ui/LivesBar.h"
 #include "ui/ReviveButton.h"
@@ -34,7 +35,7 @@ void InApp::OnPurchaseComplete(const std::string& productId) {
         return;
     }
     if (productId == Main::buylifes) {
-        Main::SetLives(Main::lives() + kLivesPerPurchase);
+        Main::SetLives(SaturatingAdd(Main::lives(), kLivesPerPurchase));
         if (livesBar) livesBar->UpdateLives();
         if (reviveButton) reviveButton->UpdateLives();
     }

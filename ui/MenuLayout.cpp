@@ -27,15 +27,17 @@ using kit::Colors;
 
 const glm::vec4 kQuiet{0.55f, 0.58f, 0.68f, 1.0f};  // secondary buttons
 
-// The lives button: a heart and the word, opening the lives pop-up.
-engine::UIButton* LivesPill(engine::Transform& menu) {
-    engine::UIButton* pill = kit::Button(menu, "LivesButton", {0.0f, 1.0f}, {40.0f, -250.0f}, {250.0f, 96.0f},
+// The lives button: a heart with the lives left in it, and the word, opening the lives pop-up.
+engine::UIButton* LivesPill(engine::Transform& menu, MenuUI& screen) {
+    engine::UIButton* pill = kit::Button(menu, "LivesButton", {0.0f, 1.0f}, {40.0f, -250.0f}, {270.0f, 96.0f},
                                          Colors::lives, "", 44.0f);
     engine::Transform& p = pill->transform();
     engine::UIImage* heart =
-        kit::Box(p, "Heart", {0.0f, 0.5f}, {22.0f, 2.0f}, glm::vec2(60.0f), Colors::white);
+        kit::Box(p, "Heart", {0.0f, 0.5f}, {16.0f, 2.0f}, glm::vec2(76.0f), Colors::white);
     heart->SetSprite(ScreenSprites::Heart());
-    engine::UIText* word = kit::Phrase(p, "Label", {0.0f, 0.5f}, {92.0f, 4.0f}, {150.0f, 96.0f}, "Lives",
+    screen.livesCount = kit::Label(heart->transform(), "Count", kit::kCenter, {0.0f, 4.0f}, {70.0f, 56.0f},
+                                   "0", 38.0f, Colors::lives, false);
+    engine::UIText* word = kit::Phrase(p, "Label", {0.0f, 0.5f}, {104.0f, 4.0f}, {150.0f, 96.0f}, "Lives",
                                        40.0f, Colors::white, false);
     word->SetAlignment(engine::HorizontalAlign::Left);
     return pill;
@@ -43,10 +45,14 @@ engine::UIButton* LivesPill(engine::Transform& menu) {
 
 const glm::vec4 kSkinsTile{0.60f, 0.40f, 0.98f, 1.0f};
 const glm::vec4 kChallengesTile{1.00f, 0.55f, 0.22f, 1.0f};
-constexpr glm::vec2 kTile{330.0f, 250.0f};
-constexpr float kTileY = 120.0f;  // from the bottom
+constexpr glm::vec2 kTile{330.0f, 210.0f};
+constexpr float kTileY = 130.0f;  // from the bottom, over the replay button
 constexpr float kTileX = 200.0f;  // either side of the middle
 constexpr float kTileRadius = 64.0f;
+constexpr glm::vec2 kPlay{540.0f, 156.0f};
+// From the middle: low enough for the chain that a tall window shows lower down.
+constexpr float kPlayY = -440.0f;
+constexpr float kBestY = -576.0f;
 
 // A big tile under the play button: a picture over its caption.
 engine::UIButton* Tile(engine::Transform& menu, const char* name, float x, const glm::vec4& color,
@@ -56,7 +62,7 @@ engine::UIButton* Tile(engine::Transform& menu, const char* name, float x, const
     kit::Box(t, "Lip", kit::kCenter, {0.0f, -10.0f}, kTile, glm::vec4(glm::vec3(color) * 0.72f, 1.0f),
              kTileRadius);
     kit::Box(t, "Face", kit::kCenter, glm::vec2(0.0f), kTile, color, kTileRadius);
-    engine::UIText* caption = kit::Phrase(t, "Label", kit::kBottom, {0.0f, 22.0f}, {kTile.x - 20.0f, 60.0f},
+    engine::UIText* caption = kit::Phrase(t, "Label", kit::kBottom, {0.0f, 14.0f}, {kTile.x - 20.0f, 60.0f},
                                           phrase, 46.0f, Colors::white, false);
     caption->SetShadow({0.0f, -4.0f}, glm::vec4(0.0f, 0.0f, 0.0f, 0.22f));
     return tile;
@@ -66,7 +72,7 @@ engine::UIButton* Tile(engine::Transform& menu, const char* name, float x, const
 engine::UIButton* SkinsTile(engine::Transform& menu, MenuUI& screen) {
     engine::UIButton* tile = Tile(menu, "SkinsButton", -kTileX, kSkinsTile, "Skins");
     engine::RectTransform* ball =
-        kit::Element(tile->transform(), "Ball", kit::kTop, {0.0f, -24.0f}, glm::vec2(140.0f));
+        kit::Element(tile->transform(), "Ball", kit::kTop, {0.0f, -18.0f}, glm::vec2(122.0f));
     screen.skinsIcon = ball->gameObject().AddComponent<engine::UIBall>();
     screen.skinsIcon->SetYaw(35.0f);
     return tile;
@@ -74,7 +80,7 @@ engine::UIButton* SkinsTile(engine::Transform& menu, MenuUI& screen) {
 
 engine::UIButton* ChallengesTile(engine::Transform& menu) {
     engine::UIButton* tile = Tile(menu, "ChallengesButton", kTileX, kChallengesTile, "Challenges");
-    kit::Box(tile->transform(), "Trophy", kit::kTop, {0.0f, -22.0f}, glm::vec2(144.0f), Colors::gold)
+    kit::Box(tile->transform(), "Trophy", kit::kTop, {0.0f, -16.0f}, glm::vec2(126.0f), Colors::gold)
         ->SetSprite(ChoiceSprites::Trophy());
     return tile;
 }
@@ -108,25 +114,49 @@ MenuUI* BuildMenu(engine::Transform& canvas) {
     title->SetOutline(0.16f, Colors::outline);
     title->SetShadow({0.0f, -8.0f}, glm::vec4(0.0f, 0.0f, 0.0f, 0.25f));
 
-    // Under the play button, on the open track: nothing of the ring is there.
-    kit::Phrase(m, "Best", kit::kCenter, {0.0f, -470.0f}, {600.0f, 70.0f}, "Best", 52.0f, Colors::gold);
+    // One line between the play button and the tiles, on the open track: nothing of the ring is there.
+    engine::UIText* best =
+        kit::Phrase(m, "Best", kit::kCenter, {-196.0f, kBestY}, {360.0f, 70.0f}, "Best", 50.0f, Colors::gold);
+    best->SetAlignment(engine::HorizontalAlign::Right);
     menu->scoreBestLabel =
-        kit::Label(m, "Best Score", kit::kCenter, {0.0f, -560.0f}, {800.0f, 120.0f}, "0", 104.0f);
+        kit::Label(m, "Best Score", kit::kCenter, {206.0f, kBestY}, {380.0f, 70.0f}, "0", 62.0f);
+    menu->scoreBestLabel->SetAlignment(engine::HorizontalAlign::Left);
 
     menu->levelCompleteText = kit::Phrase(m, "Level Complete", kit::kCenter, glm::vec2(0.0f),
-                                          {1000.0f, 120.0f}, "LEVEL COMPLETE!", 80.0f, Colors::gold);
+                                          {880.0f, 120.0f}, "LEVEL COMPLETE!", 80.0f, Colors::gold);
     menu->levelCompleteText->SetOutline(0.12f, Colors::outline);
     menu->levelComplete = &menu->levelCompleteText->gameObject();
     menu->levelCompletePhrase = menu->levelComplete->GetComponent<LocalizedText>();
     menu->levelComplete->SetActive(false);
+    kit::ResultTitle(*menu->levelCompleteText);
 
-    engine::UIButton* play = kit::Button(m, "PlayButton", kit::kCenter, {0.0f, -260.0f}, {560.0f, 180.0f},
-                                         Colors::play, "Play", 96.0f);
+    // Under the banner once it is up: what the won run scored, and a word for a skin it unlocked.
+    engine::RectTransform* summary =
+        kit::Element(m, "Run Summary", kit::kCenter, {0.0f, 95.0f}, {860.0f, 170.0f});
+    engine::Transform& r = summary->transform();
+    engine::UIText* scoreWord =
+        kit::Phrase(r, "Score", kit::kTop, {-210.0f, 0.0f}, {400.0f, 80.0f}, "Score", 54.0f, Colors::white);
+    scoreWord->SetAlignment(engine::HorizontalAlign::Right);
+    menu->runScoreLabel = kit::Label(r, "Run Score", kit::kTop, {220.0f, 0.0f}, {400.0f, 80.0f}, "0", 64.0f);
+    menu->runScoreLabel->SetAlignment(engine::HorizontalAlign::Left);
+    menu->newSkin = &kit::Phrase(r, "New Skin", kit::kBottom, glm::vec2(0.0f), {860.0f, 70.0f},
+                                 "New skin unlocked!", 50.0f, Colors::gold)
+                         ->gameObject();
+    menu->runSummary = &summary->gameObject();
+    menu->runSummary->SetActive(false);
+
+    // Low enough that the player's chain and its count stand clear above it; a white rim keeps
+    // it apart from a green track.
+    engine::UIButton* play = kit::ButtonBase(m, "PlayButton", kit::kCenter, {0.0f, kPlayY}, kPlay);
+    kit::Box(play->transform(), "Rim", kit::kCenter, {0.0f, -4.0f}, kPlay + glm::vec2(22.0f), Colors::white,
+             (kPlay.y + 22.0f) * 0.5f);
+    kit::ButtonFace(*play, Colors::play);
+    kit::ButtonCaption(*play, "Play", 96.0f);
     play->AddOnClick([] {
         if (UI::Instance) UI::Instance->Play();
     });
     menu->playButton = &play->gameObject();
-    menu->swipeToStart = &kit::Phrase(m, "Swipe To Start", kit::kCenter, {0.0f, -430.0f}, {800.0f, 70.0f},
+    menu->swipeToStart = &kit::Phrase(m, "Swipe To Start", kit::kCenter, {0.0f, kPlayY}, {800.0f, 70.0f},
                                       "Swipe to start", 50.0f)
                               ->gameObject();
 
@@ -145,7 +175,7 @@ MenuUI* BuildMenu(engine::Transform& canvas) {
 
     // The top row keeps clear of a notch; the rest of the menu (and the pop-ups' shadows over
     // it) still spans the whole screen.
-    LivesPill(m)->gameObject().AddComponent<SafeArea>();
+    LivesPill(m, *menu)->gameObject().AddComponent<SafeArea>();
     title->gameObject().AddComponent<SafeArea>();
     AddReplayButton(m);
     return menu;

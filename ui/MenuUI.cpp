@@ -1,6 +1,7 @@
 #include "ui/MenuUI.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/GameStats.h"
 #include "core/Main.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Leaderboards.h"
+#include "engine/text/Localization.h"
 #include "engine/tween/TweenEngine.h"
 #include "services/PublisherServices.h"
 #include "services/PublisherSettings.h"
@@ -20,6 +22,7 @@
 #include "ui/ScreenKit.h"
 #include "ui/StringExtension.h"
 #include "ui/UI.h"
+#include "ui/UnlockTable.h"
 
 namespace hoop {
 
@@ -40,6 +43,7 @@ void MenuUI::OnEnable() {
     Show(playButton, true);
     Show(swipeToStart, false);
     ShowChosenSkin();
+    Show(runSummary, false);
 
     const bool countdown = PublisherServices::GetPlayerCohort() == Cohort::levelsCountdown;
     if (GameStats::state != State::Won) {
@@ -51,8 +55,7 @@ void MenuUI::OnEnable() {
     } else {
         Main::SetLevel(Main::level() + 1);
         if (levelCompletePhrase) levelCompletePhrase->SetEnabled(false);
-        // This banner reads in English in every language.
-        if (levelCompleteText) levelCompleteText->SetText("YOU WON!");
+        if (levelCompleteText) levelCompleteText->SetText(engine::Localization::Instance().Get("YOU WON!"));
         ShowBanner();
     }
 
@@ -62,6 +65,12 @@ void MenuUI::OnEnable() {
         const engine::GameObject* menu = world->FindById(id);
         if (!menu || !menu->activeInHierarchy()) PublisherServices::HideCrossPromo();
     });
+}
+
+// Lives come and go under the open menu (bought, or refilled by the clock).
+void MenuUI::Update() {
+    const std::string lives = std::to_string(Main::lives());
+    if (livesCount && livesCount->text() != lives) livesCount->SetText(lives);
 }
 
 void MenuUI::ShowChosenSkin() {
@@ -102,7 +111,19 @@ void MenuUI::ShowBanner() {
         .To([this] { return bannerY(); }, [this](const float& y) { SetBannerY(y); }, kBannerEndY,
             kBannerSeconds, &banner)
         .SetDelay(kBannerDelay)
-        .OnComplete([play] { Show(play, true); });
+        .OnComplete([this, play] {
+            Show(play, true);
+            ShowRunSummary();
+        });
+}
+
+void MenuUI::ShowRunSummary() {
+    if (runScoreLabel) runScoreLabel->SetText(StringExtension::ToCurrency(GameStats::score));
+    const auto& skins = SkinUnlocks();
+    const bool unlocked = std::any_of(skins.begin(), skins.end(),
+                                      [](const Unlock& skin) { return skin.levelUnlocked == Main::level(); });
+    Show(newSkin, unlocked);
+    Show(runSummary, true);
 }
 
 void MenuUI::Leaderboards() {

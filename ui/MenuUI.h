@@ -21,14 +21,18 @@ class MenuUI : public engine::Component {
     static constexpr float kBannerDelay = 0.5f;
     static constexpr float kBannerSeconds = 1.0f;
     static constexpr float kBannerStartY = -0.1f;  // banner heights, in banner units
-    static constexpr float kBannerEndY = 1.75f;
+    static constexpr float kBannerEndY = 1.5f;
     static constexpr float kBannerUnit = 170.0f;  // canvas units of one banner unit, up from the middle
 
     // Settings (any may be absent).
     engine::UIText* scoreBestLabel = nullptr;
+    engine::UIText* livesCount = nullptr;         // in the lives button's heart
     engine::GameObject* levelComplete = nullptr;  // the banner: a text label and its translation
     engine::UIText* levelCompleteText = nullptr;
     LocalizedText* levelCompletePhrase = nullptr;
+    engine::GameObject* runSummary = nullptr;  // after a won level, under the banner
+    engine::UIText* runScoreLabel = nullptr;
+    engine::GameObject* newSkin = nullptr;  // in the summary, when the level reached unlocks a skin
     engine::GameObject* playButton = nullptr;
     engine::GameObject* skinsButton = nullptr;
     engine::UIBall* skinsIcon = nullptr;  // the chosen skin, on the skins button
@@ -43,6 +47,7 @@ class MenuUI : public engine::Component {
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
+    void Update() override;
 
     void Leaderboards();
     void Skins();
@@ -50,6 +55,7 @@ class MenuUI : public engine::Component {
 
   private:
     void ShowBanner();
+    void ShowRunSummary();
     void ShowChosenSkin();
     void SetBannerY(float y);
 };

@@ -8,6 +8,9 @@ namespace hoop {
 class ReplayOffer {
   public:
     static inline ReplayOffer* Instance = nullptr;
+    // What the player is told on the menu when the offer has nothing to show.
+    static constexpr const char* kCannotPlay = "The last run can't be replayed";
+    static constexpr const char* kNothingYet = "No run to replay yet";
 
     virtual ~ReplayOffer() = default;
     virtual void ReplayLastRun() = 0;

@@ -17,6 +17,7 @@ namespace hoop {
 void ReviveButton::OnEnable() {
     UpdateLives();
     if (watchButton) watchButton->SetActive(true);
+    if (parent) parent->Arrange();
     // A countdown left from an earlier showing must not take the new watch button away.
     toReviveTween.Kill(false);
     if (!radial) return;
@@ -28,14 +29,16 @@ void ReviveButton::OnEnable() {
 
 void ReviveButton::UpdateLives() {
     const int lives = Main::lives();
-    if (livesTitle) livesTitle->SetText(lives != 0 ? "-1" : "10");
+    if (livesTitle) livesTitle->SetText("-1");
     if (livesCount) livesCount->SetText(std::to_string(lives));
+    if (costBadge) costBadge->SetActive(lives != 0);
     if (buyButton) buyButton->SetActive(lives == 0);
 }
 
 void ReviveButton::ReviveWatchInvalidate() {
     toReviveTween.Kill(false);
     if (watchButton) watchButton->SetActive(false);
+    if (parent) parent->Arrange();
 }
 
 void ReviveButton::ReviveWatch() {
@@ -44,6 +47,7 @@ void ReviveButton::ReviveWatch() {
         if (!self) return;
         if (!success) {
             if (watchButton) watchButton->SetActive(false);
+            if (parent) parent->Arrange();
             return;
         }
         if (parent) parent->ReviveSucceed();
@@ -51,7 +55,8 @@ void ReviveButton::ReviveWatch() {
 }
 
 void ReviveButton::ReviveBuy() {
-    if (Main::lives() != 0) {
+    // A stored count below zero holds no life to spend.
+    if (Main::lives() > 0) {
         Main::SetLives(Main::lives() - 1);
         if (parent) parent->ReviveSucceed();
     } else {

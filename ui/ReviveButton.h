@@ -23,7 +23,8 @@ class ReviveButton : public engine::Component {
     engine::UIText* livesCount = nullptr;
     engine::UIText* livesTitle = nullptr;
     engine::GameObject* watchButton = nullptr;
-    engine::GameObject* buyButton = nullptr;
+    engine::GameObject* buyButton = nullptr;  // the purchase badge, at zero lives
+    engine::GameObject* costBadge = nullptr;  // "-1", with lives
     EndGameUI* parent = nullptr;
     engine::UIImage* radial = nullptr;
 

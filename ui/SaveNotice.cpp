@@ -1,28 +1,11 @@
 #include "ui/SaveNotice.h"
 
-#include "engine/canvas/CanvasGroup.h"
-#include "engine/canvas/RectTransform.h"
-#include "engine/canvas/UIImage.h"
-#include "engine/canvas/UIText.h"
-#include "engine/canvas/UITween.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
-#include "ui/ScreenKit.h"
+#include "ui/Notice.h"
 
 namespace hoop {
 
 void SaveNotice::Show(engine::Scene& scene) {
-    engine::GameObject* canvas = scene.Find("Canvas");
-    if (!canvas || canvas->transform().Find("SaveNotice")) return;
-    // Near the bottom edge, where no screen keeps a button or a counter.
-    engine::UIImage* box = kit::Box(canvas->transform(), "SaveNotice", kit::kBottom, {0.0f, 110.0f},
-                                    {900.0f, 110.0f}, kit::Colors::shade, 55.0f);
-    engine::GameObject& notice = box->gameObject();
-    notice.AddComponent<SaveNotice>();
-    kit::Phrase(notice.transform(), "Text", kit::kCenter, {0.0f, 0.0f}, {860.0f, 90.0f}, kPhrase, 44.0f);
-    auto* group = notice.AddComponent<engine::CanvasGroup>(1.0f);
-    engine::UITween::FadeTo(*group, 0.0f, 0.6f).SetDelay(kShownSeconds);
-    scene.Destroy(&notice, kShownSeconds + 0.7f);
+    Notice::Show(scene, "SaveNotice", kPhrase);
 }
 
 }  // namespace hoop

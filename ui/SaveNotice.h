@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/scene/Component.h"
 
 namespace engine {
 class Scene;
@@ -7,15 +6,12 @@ class Scene;
 
 namespace hoop {
 
-// A short line at the top of the screen when progress cannot be saved (a read-only data folder, a
-// store that refuses writes): the player hears of it once, the game plays on, and the line fades
-// after a few seconds. The details go to standard error.
-class SaveNotice : public engine::Component {
+// The notice (Notice) when progress cannot be saved (a read-only data folder, a store that refuses
+// writes), shown while no other of its kind is.
+class SaveNotice {
   public:
     static constexpr const char* kPhrase = "Progress can't be saved right now";
-    static constexpr float kShownSeconds = 6.0f;
 
-    // Shows the notice over the scene's screen canvas ("Canvas"); at most once per scene.
     static void Show(engine::Scene& scene);
 };
 

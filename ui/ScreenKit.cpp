@@ -17,6 +17,7 @@ namespace hoop::kit {
 namespace {
 constexpr float kOutline = 0.09f;                // of the line height
 constexpr glm::vec2 kButtonShadow{0.0f, -8.0f};  // the darker lip under a button
+constexpr float kTwoLineButton = 2.5f;           // button heights, in caption sizes, that take two lines
 }  // namespace
 
 engine::RectTransform* Element(engine::Transform& parent, std::string name, glm::vec2 point,
@@ -86,6 +87,8 @@ engine::UIText* ButtonCaption(engine::UIButton& button, const std::string& phras
     engine::UIText* caption = Phrase(button.transform(), "Label", kCenter, glm::vec2(0.0f, 4.0f), size,
                                      phrase, fontSize, Colors::white, false);
     caption->SetShadow({0.0f, -4.0f}, glm::vec4(0.0f, 0.0f, 0.0f, 0.22f));
+    // A long translation shrinks to one line; a button with room for two lines wraps it instead.
+    caption->SetWordWrap(size.y >= kTwoLineButton * fontSize);
     return caption;
 }
 
@@ -97,11 +100,27 @@ engine::UIButton* Button(engine::Transform& parent, std::string name, glm::vec2 
     return button;
 }
 
+engine::UIButton* CloseButton(engine::Transform& panel, std::string name) {
+    constexpr float kSize = 96.0f;
+    engine::UIButton* close = Button(panel, std::move(name), {1.0f, 1.0f}, {-30.0f, -30.0f}, glm::vec2(kSize),
+                                     Colors::quiet, "", 56.0f);
+    Label(close->transform(), "Cross", kCenter, {0.0f, 4.0f}, glm::vec2(kSize), "\xC3\x97", 72.0f,
+          Colors::white, false);
+    return close;
+}
+
 engine::UIImage* Shade(engine::Transform& parent, std::string name, const glm::vec4& color) {
     engine::RectTransform* rect = Fill(parent, std::move(name));
     auto* image = rect->gameObject().AddComponent<engine::UIImage>(color);
     image->SetRaycastTarget(true);
     return image;
+}
+
+void ResultTitle(engine::UIText& title) {
+    title.SetColor(Colors::gold);
+    title.SetFontSize(kResultTitleSize);
+    title.SetOutline(0.14f, Colors::outline);
+    title.SetShadow({0.0f, -8.0f}, glm::vec4(0.0f, 0.0f, 0.0f, 0.25f));
 }
 
 void ClickFeedback() {

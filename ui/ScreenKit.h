@@ -28,8 +28,9 @@ struct Colors {
     static constexpr glm::vec4 retry{0.22f, 0.60f, 1.00f, 1.0f};
     static constexpr glm::vec4 lives{1.00f, 0.36f, 0.45f, 1.0f};
     static constexpr glm::vec4 gold{1.00f, 0.82f, 0.25f, 1.0f};
-    static constexpr glm::vec4 panel{1.0f, 1.0f, 1.0f, 0.96f};
-    static constexpr glm::vec4 track{1.0f, 1.0f, 1.0f, 0.45f};  // empty part of a bar
+    static constexpr glm::vec4 panel{1.0f, 1.0f, 1.0f, 1.0f};  // opaque: nothing of the world ghosts under it
+    static constexpr glm::vec4 quiet{0.55f, 0.58f, 0.68f, 1.0f};  // secondary buttons
+    static constexpr glm::vec4 track{1.0f, 1.0f, 1.0f, 0.45f};    // empty part of a bar
     static constexpr glm::vec4 shade{0.05f, 0.06f, 0.16f, 0.62f};
 };
 
@@ -61,7 +62,17 @@ engine::UIButton* Button(engine::Transform& parent, std::string name, glm::vec2 
 engine::UIButton* ButtonBase(engine::Transform& parent, std::string name, glm::vec2 point, glm::vec2 position,
                              glm::vec2 size);
 void ButtonFace(engine::UIButton& button, const glm::vec4& color);
+// The caption fills the button; too long for it, it wraps where the button is tall enough for two
+// lines, and shrinks to fit otherwise.
 engine::UIText* ButtonCaption(engine::UIButton& button, const std::string& phrase, float fontSize);
+// The one look of a result's title ("LEVEL COMPLETE!", a challenge's "Complete" or "Failed", a lost
+// run's heading): gold capitals-sized text with a thick dark outline and a drop shadow.
+void ResultTitle(engine::UIText& title);
+constexpr float kResultTitleSize = 80.0f;
+
+// The pop-ups' one close button: a grey disc with a "×", in the panel's top right corner.
+engine::UIButton* CloseButton(engine::Transform& panel, std::string name);
+
 // A full-screen dark layer that takes every touch that lands on it.
 engine::UIImage* Shade(engine::Transform& parent, std::string name, const glm::vec4& color = Colors::shade);
 

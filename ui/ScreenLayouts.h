@@ -20,6 +20,7 @@ class MenuUI;
 class MidGameUI;
 class PauseUI;
 class ProgressBar;
+class QuitQuestion;
 class SkinsUI;
 class SettingsBar;
 
@@ -41,6 +42,7 @@ EndGameUI* BuildEndGame(engine::Transform& canvas);
 SkinsUI* BuildSkins(engine::Transform& canvas);
 ChallengesUI* BuildChallenges(engine::Transform& canvas);
 PauseUI* BuildPause(engine::Transform& canvas);
+QuitQuestion* BuildQuitQuestion(engine::Transform& canvas);
 
 // A screen object stretched over the canvas, inactive until the switcher shows it.
 engine::GameObject* ScreenObject(engine::Transform& canvas, const char* name);

@@ -4,6 +4,7 @@
 
 #include "audio/SoundBase.h"
 #include "core/Main.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -41,6 +42,22 @@ void SettingsBar::OnEnable() {
     Picture(soundImage, SoundBase::Instance().hasSound(), soundOn, soundOff);
     Picture(musicImage, SoundBase::Instance().hasMusic(), musicOn, musicOff);
     SetShown(soundButton, true);
+    OfferNoAds(!PublisherServices::IsPremium());
+}
+
+void SettingsBar::Update() {
+    const bool offered = !PublisherServices::IsPremium();
+    if (offered != noAdsOffered()) OfferNoAds(offered);
+}
+
+bool SettingsBar::noAdsOffered() const {
+    return noAdsButton && noAdsButton->activeSelf();
+}
+
+void SettingsBar::OfferNoAds(bool offered) {
+    SetShown(noAdsButton, offered);
+    if (body && bodyHeight > 0.0f)
+        body->SetSizeDelta({body->sizeDelta().x, offered ? bodyHeight : bodyHeight - noAdsSpace});
 }
 
 void SettingsBar::Show() {

@@ -6,6 +6,7 @@
 namespace engine {
 class CanvasGroup;
 class GameObject;
+class RectTransform;
 class Texture;
 class UIImage;
 }  // namespace engine
@@ -28,6 +29,10 @@ class SettingsBar : public engine::Component {
     engine::GameObject* GDPRButton = nullptr;
     engine::GameObject* soundButton = nullptr;
     engine::GameObject* restorePurchaseButton = nullptr;
+    engine::GameObject* noAdsButton = nullptr;  // offered until the purchase is made
+    engine::RectTransform* body = nullptr;      // the panel, shorter without the purchase
+    float bodyHeight = 0.0f;                    // with the purchase
+    float noAdsSpace = 0.0f;                    // what the panel gives up without it
     Sprite vibrateOff, vibrateOn;
     engine::UIImage* vibrateImage = nullptr;
     Sprite soundOff, soundOn;
@@ -37,6 +42,8 @@ class SettingsBar : public engine::Component {
 
     void Start() override;
     void OnEnable() override;
+    // The purchase can complete while the pop-up is open.
+    void Update() override;
 
     void Show();
     void Hide();
@@ -44,8 +51,12 @@ class SettingsBar : public engine::Component {
     void ToggleMusic();
     void ToggleVibrate();
     void BuyNoAds();
+    bool noAdsOffered() const;
     void RestorePurchase();
     void ShowGDPR();
+
+  private:
+    void OfferNoAds(bool offered);
 };
 
 }  // namespace hoop

@@ -31,6 +31,8 @@ const glm::vec4 kSelected{1.00f, 0.80f, 0.30f, 1.0f};
 const glm::vec4 kLockedPlate{0.74f, 0.77f, 0.86f, 1.0f};
 const glm::vec4 kPrice{0.42f, 0.30f, 0.90f, 1.0f};
 const glm::vec4 kDiamond{0.45f, 0.90f, 1.00f, 1.0f};
+const glm::vec4 kChosen{0.18f, 0.74f, 0.42f, 1.0f};
+const glm::vec4 kNamePlate{0.05f, 0.06f, 0.16f, 0.55f};  // under a backdrop's name, on any picture
 
 constexpr int kColumns = 3;
 constexpr glm::vec2 kSkinCell{270.0f, 270.0f};
@@ -46,9 +48,12 @@ glm::vec2 CellAt(int i, glm::vec2 cell) {
     return {x, -static_cast<float>(row) * (cell.y + kGap)};
 }
 
-// A diamond and a number, for the prices and the player's purse.
-engine::UIText* DiamondCount(engine::Transform& parent, glm::vec2 point, glm::vec2 position, float height) {
-    engine::RectTransform* row = kit::Element(parent, "Diamonds", point, position, {height * 3.2f, height});
+// A diamond and a number, for the prices and the player's purse. With `digits` the row is as wide
+// as a number of that many digits, so that a price sits in the middle of its pill.
+engine::UIText* DiamondCount(engine::Transform& parent, glm::vec2 point, glm::vec2 position, float height,
+                             int digits = 0) {
+    const float width = digits > 0 ? height * (0.95f + 0.45f * static_cast<float>(digits)) : height * 3.2f;
+    engine::RectTransform* row = kit::Element(parent, "Diamonds", point, position, {width, height});
     kit::Box(row->transform(), "Mark", {0.0f, 0.5f}, glm::vec2(0.0f), glm::vec2(height * 0.8f), kDiamond)
         ->SetSprite(ChoiceSprites::Diamond());
     engine::UIText* count = kit::Label(row->transform(), "Count", {0.0f, 0.5f}, {height * 0.9f, 2.0f},
@@ -69,12 +74,19 @@ void ChoiceParts(SkinsUI& screen, ChoiceButton& choice, engine::Transform& cell,
                                glm::vec2(100.0f), Colors::white)
                           ->gameObject();
     choice.padlock->GetComponent<engine::UIImage>()->SetSprite(ChoiceSprites::Padlock());
+    // The chosen one's tick on its corner, beside the frame or plate that marks it.
+    engine::UIImage* tick =
+        kit::Box(cell, "Chosen", {1.0f, 1.0f}, {16.0f, 16.0f}, glm::vec2(78.0f), kChosen, 39.0f);
+    kit::Box(tick->transform(), "Tick", kit::kCenter, glm::vec2(0.0f), glm::vec2(56.0f), Colors::white)
+        ->SetSprite(ChoiceSprites::Tick());
+    choice.chosenMark = &tick->gameObject();
     choice.title =
         kit::Label(cell, "Title", kit::kCenter, {0.0f, priced ? -20.0f : -62.0f}, {size.x, 60.0f}, "", 40.0f);
     if (!priced) return;
     engine::UIButton* price = kit::Button(cell, "Price" + choice.UnlockKey(), kit::kBottom, {0.0f, 14.0f},
                                           {170.0f, 62.0f}, kPrice, "", 34.0f);
-    choice.priceLabel = DiamondCount(price->transform(), kit::kCenter, {-4.0f, 2.0f}, 50.0f);
+    choice.priceLabel = DiamondCount(price->transform(), kit::kCenter, {0.0f, 2.0f}, 50.0f,
+                                     static_cast<int>(std::to_string(unlock.diamonds).size()));
     choice.priceButton = &price->gameObject();
     ChoiceButton* target = &choice;
     SkinsUI* owner = &screen;
@@ -127,7 +139,9 @@ void BackdropCell(SkinsUI& screen, engine::Transform& grid, int i) {
     button->background =
         kit::Box(c, "Preview", kit::kCenter, glm::vec2(0.0f), kBackdropCell, Colors::white, kCellRadius);
     ChoiceParts(screen, *button, c, kBackdropCell, BackdropUnlocks()[static_cast<std::size_t>(i)]);
-    kit::Label(c, "Name", kit::kTop, {0.0f, -26.0f}, {kBackdropCell.x, 56.0f},
+    engine::UIImage* plate = kit::Box(c, "Name Plate", kit::kTop, {0.0f, -18.0f},
+                                      {kBackdropCell.x - 40.0f, 64.0f}, kNamePlate, 32.0f);
+    kit::Label(plate->transform(), "Name", kit::kCenter, {0.0f, 2.0f}, {kBackdropCell.x - 50.0f, 56.0f},
                Backdrops()[static_cast<std::size_t>(i)].name, 40.0f);
     screen.bgButtons.push_back(button);
     SkinsUI* owner = &screen;

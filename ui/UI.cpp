@@ -22,6 +22,16 @@ void UI::Show(engine::GameObject* screen, bool visible) {
     if (screen) screen->SetActive(visible);
 }
 
+void UI::ShowFullScreen(engine::GameObject* screen, bool visible) {
+    Show(screen, visible);
+    if (visible == hudCovered_) return;
+    hudCovered_ = visible;
+    // The HUD's score and level row would show through between the screen's own parts.
+    Show(hud, !visible);
+    if (visible) bossBarWasActive_ = bossBar && bossBar->activeSelf();
+    Show(bossBar, visible ? false : bossBarWasActive_);
+}
+
 void UI::SetInput(bool on) {
     if (raycaster) raycaster->SetEnabled(on);
     if (crossraycaster) crossraycaster->SetEnabled(on);
@@ -81,33 +91,33 @@ void UI::ShowWin() {
 }
 
 void UI::ShowSkins() {
-    Show(skins, true);
+    ShowFullScreen(skins, true);
     Show(menu, false);
 }
 
 void UI::HideSkins() {
-    Show(skins, false);
+    ShowFullScreen(skins, false);
     Show(menu, true);
 }
 
 void UI::ShowChallenges() {
-    Show(challenges, true);
+    ShowFullScreen(challenges, true);
     Show(menu, false);
 }
 
 void UI::HideChallenges() {
-    Show(challenges, false);
+    ShowFullScreen(challenges, false);
     Show(menu, true);
 }
 
 void UI::PlayChallenge() {
     SetInput(false);
-    Show(challenges, false);
+    ShowFullScreen(challenges, false);
 }
 
 void UI::BackToChallenge() {
     SetInput(true);
-    Show(challenges, true);
+    ShowFullScreen(challenges, true);
 }
 
 }  // namespace hoop

@@ -23,6 +23,9 @@ class UI : public engine::Component {
     engine::GameObject* challenges = nullptr;
     engine::GameObject* midGame = nullptr;
     engine::GameObject* endGame = nullptr;
+    // The HUD and the boss bar, hidden while a full-screen screen (skins, challenges) is open.
+    engine::GameObject* hud = nullptr;
+    engine::GameObject* bossBar = nullptr;
 
     // The overlay canvas takes touches (true without receivers).
     bool inputEnabled() const;
@@ -46,8 +49,12 @@ class UI : public engine::Component {
 
   private:
     static void Show(engine::GameObject* screen, bool visible);
+    // Shows or hides a screen that covers the whole world, and the HUD under it the other way.
+    void ShowFullScreen(engine::GameObject* screen, bool visible);
     void SetInput(bool on);
     void HidePlayScreens();
+    bool hudCovered_ = false;
+    bool bossBarWasActive_ = false;
 };
 
 }  // namespace hoop

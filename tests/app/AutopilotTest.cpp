@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/FrameTimes.h"
 #include "app/Session.h"
 #include "services/PublisherServices.h"
 #include "support/RunWorld.h"
@@ -48,6 +49,32 @@ TEST(Autopilot, TheRandomBotLosesMostFirstLevels) {
     int wins = 0;
     for (std::uint64_t seed = 1; seed <= 5; ++seed) wins += PlayOneLevel(1, seed, "random");
     EXPECT_LE(wins, 1) << "a careless snake loses its balls";
+}
+
+// A player who presses Play and looks away, in a window whose frames come as unevenly as they do
+// under load: before, a ball now and then stepped over the launch and rode up the air for ever,
+// and its platform never ended (seeds 1, 2, 4 and 5 among these).
+TEST(Autopilot, TheIdleBotEndsEveryAttemptAtAWindowsUnevenFrameTimes) {
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE(seed);
+        testing_support::RunWorld::ResetRunGlobals();
+        hoop::PublisherServices::UseProvider("offline");
+        app::Options options;
+        options.headless = true;
+        options.autopilot = "idle";
+        options.levels = 2;
+        app::Session session(options, seed);
+        app::FrameTimes frames(true, seed);
+        bool touched = false;
+        for (int frame = 0; frame < 60 * 600 && !session.done(); ++frame) {
+            session.Frame(frames.Next());
+            touched = touched || session.scene().input().fingerDown();
+        }
+        const app::RunSummary summary = session.Summary(0);
+        EXPECT_EQ(summary.attempts, 2);
+        EXPECT_EQ(summary.wins + summary.losses, 2) << "every attempt ends, won or lost";
+        EXPECT_FALSE(touched) << "the idle bot only presses the screens' buttons";
+    }
 }
 
 }  // namespace

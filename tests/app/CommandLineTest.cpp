@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -73,7 +74,10 @@ TEST(CommandLine, BadOptionsAndValuesFailWithOneLineAndStatusTwo) {
                            "--window 99x960",
                            "--window 540x9000",
                            "--window 540x960x2",
-                           "--headless --window 540x960"};
+                           "--headless --window 540x960",
+                           "--headless --frame-times jittery",
+                           "--headless --frame-times",
+                           "--frame-times varied"};
     TempDir dir;
     for (const char* args : cases) {
         SCOPED_TRACE(args);
@@ -125,7 +129,21 @@ TEST(CommandLine, FollowsGnuHabits) {
         {{"--headless", "stray"}, false, false, "unexpected argument 'stray'"},
         {{"--autopilot", "random"}, false, false, "--autopilot takes its value only as --autopilot=random"},
         {{"--seed", "x", "--frames", "0"}, false, false, "--seed needs"},
-        {{"-hV"}, false, false, "unknown option '-hV'"},
+        {{"-hV"}, true, true, ""},
+        {{"-Vh"}, true, true, ""},
+        {{"-hx"}, true, false, ""},
+        {{"-Vx"}, false, true, "unknown option '-x'"},
+        {{"--hel"}, true, false, ""},
+        {{"--he"}, false, false, "option '--he' is ambiguous: --headless, --help"},
+        {{"--s", "1"}, false, false, "option '--s' is ambiguous: --screenshot, --seed, --services, --show"},
+        {{"--st=3"}, false, false, ""},
+        {{"--headless=1"}, false, false, "--headless takes no value"},
+        {{"--head=1"}, false, false, "--headless takes no value"},
+        {{"--trac"}, false, false, "--trace needs a value"},
+        {{"--fram", "3"}, false, false, "option '--fram' is ambiguous: --frame-times, --frames"},
+        {{"--headlessly"}, false, false, "unknown option '--headlessly'"},
+        {{"--auto", "smart"}, false, false, "--autopilot takes its value only as --autopilot=smart"},
+        {{"--autopilot", "--headless", "smart"}, false, false, "unexpected argument 'smart' (try --help)"},
         {{"--levels", "2"}, false, false, "--levels is for the bot's runs"},
         {{"--challenge", "2", "--autopilot"}, false, false, ""},
     };
@@ -141,6 +159,27 @@ TEST(CommandLine, FollowsGnuHabits) {
         else
             EXPECT_EQ(parsed.error, "");
     }
+}
+
+TEST(CommandLine, TakesUniqueAbbreviationsAndEachValueForm) {
+    const auto parsed = app::ParseCommandLine({"--head", "--see", "9", "--frames=40", "--auto=random",
+                                               "--data", "d", "--start", "3", "--sk=1", "--sho", "lives"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_TRUE(parsed.options.headless);
+    EXPECT_EQ(parsed.options.seed, 9u);
+    EXPECT_EQ(parsed.options.frames, 40);
+    EXPECT_EQ(parsed.options.autopilot, "random");
+    EXPECT_EQ(parsed.options.dataDir, "d");
+    EXPECT_EQ(parsed.options.startLevel, 3);
+    EXPECT_EQ(parsed.options.skin, 1);
+    EXPECT_EQ(parsed.options.show, "lives");
+    // An option named in full is that option, even where it starts a longer one's name.
+    EXPECT_TRUE(app::ParseCommandLine({"--dev"}).options.dev);
+    // A second parse starts afresh: nothing of the first one's place in its arguments stays.
+    const auto again = app::ParseCommandLine({"--headless", "--autopilot"});
+    ASSERT_EQ(again.error, "");
+    EXPECT_EQ(again.options.autopilot, "smart");
+    EXPECT_FALSE(again.options.seed);
 }
 
 TEST(CommandLine, AnOptionsValueMayLookLikeAnOption) {
@@ -159,8 +198,13 @@ TEST(CommandLine, TheTuningPanelOpensAtStartOnlyForDevelopers) {
     EXPECT_EQ(dev.options.show, "dev");
     EXPECT_FALSE(app::ParseCommandLine({}).options.dev) << "a plain run has no panel";
     EXPECT_NE(app::ParseCommandLine({"--show=dev"}).error.find("--dev"), std::string::npos);
+    // Read as a person reads it: wrapped lines run on.
+    std::string help;
+    for (char c : app::UsageText())
+        if (!std::isspace(static_cast<unsigned char>(c)) || (!help.empty() && help.back() != ' '))
+            help += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
     for (const char* option : {"--dev ", "--tune LABEL=VALUE", "dev, the tuning panel, needs --dev"})
-        EXPECT_NE(app::UsageText().find(option), std::string::npos) << option << " is in --help";
+        EXPECT_NE(help.find(option), std::string::npos) << option << " is in --help";
 }
 
 TEST(CommandLine, EveryOptionIsInTheHelpAndTheManualPage) {
@@ -201,17 +245,40 @@ TEST(CommandLine, HelpAndVersionSucceed) {
         EXPECT_EQ(help.status, 0);
         EXPECT_TRUE(help.err.empty()) << help.err;
         EXPECT_EQ(help.out.rfind("Usage: hooprun", 0), 0u) << help.out;
-        EXPECT_NE(help.out.find("--autopilot[=smart|random]"), std::string::npos);
+        EXPECT_NE(help.out.find("--autopilot[=smart|random|idle]"), std::string::npos);
         EXPECT_NE(help.out.find("only after '='"), std::string::npos);
         EXPECT_NE(help.out.find("-h, --help"), std::string::npos);
         EXPECT_NE(help.out.find("-V, --version"), std::string::npos);
     }
-    for (const char* args : {"--version", "-V", "-V --"}) {
+    std::istringstream help(RunHooprun("--help", dir).out);
+    for (std::string line; std::getline(help, line);) EXPECT_LE(line.size(), 80u) << line;
+    for (const char* args : {"--version", "-V", "-V --", "--vers"}) {
         SCOPED_TRACE(args);
         const ProcessRun version = RunHooprun(args, dir);
         EXPECT_EQ(version.status, 0);
-        EXPECT_EQ(version.out.rfind("hooprun ", 0), 0u);
-        EXPECT_EQ(version.out.find('\n'), version.out.size() - 1);
+        EXPECT_TRUE(version.err.empty()) << version.err;
+        // The GNU form: name and version, then copyright, licence and the lack of a warranty.
+        std::istringstream lines(version.out);
+        std::string first, copyright, licence;
+        std::getline(lines, first);
+        std::getline(lines, copyright);
+        std::getline(lines, licence);
+        EXPECT_EQ(first.rfind("hooprun (Hoop Run) ", 0), 0u) << first;
+        EXPECT_NE(first.find_last_of("0123456789"), std::string::npos) << first;
+        EXPECT_EQ(copyright.rfind("Copyright (C) 20", 0), 0u) << copyright;
+        EXPECT_EQ(licence.rfind("License MIT", 0), 0u) << licence;
+        EXPECT_NE(version.out.find("There is NO WARRANTY, to the extent permitted by law.\n"),
+                  std::string::npos);
+    }
+}
+
+TEST(CommandLine, AFailedWriteToStandardOutputIsSaidAndEndsWithStatusOne) {
+    TempDir dir;
+    for (const char* args : {"--help", "-V", "--headless --frames 3 --seed 1"}) {
+        SCOPED_TRACE(args);
+        const ProcessRun run = RunHooprun(std::string(args) + " >/dev/full", dir);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(LastLine(run.err), "hooprun: cannot write to standard output: No space left on device");
     }
 }
 
@@ -232,14 +299,37 @@ TEST(WindowedRun, WithoutADisplayItSaysSoAndStopsBeforeTouchingTheStore) {
     }
 }
 
-TEST(WindowedRun, WithoutADisplayAScreenshotStillWorks) {
+TEST(WindowedRun, ADisplayThatCannotBeOpenedIsNamedAndNoOtherDriverStandsIn) {
+    // Sockets that no server listens on. SDL's offscreen driver would open a window that nobody
+    // sees, and a run without --frames would never end: the frame count makes such a fault fail
+    // here rather than hang.
     TempDir dir;
-    const std::string shot = dir.File("shot.png");
-    const ProcessRun run =
-        RunHooprun("--frames 2 --seed 1 --data-dir " + dir.File("d") + " --screenshot " + shot, dir,
-                   "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ");
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(std::filesystem::is_regular_file(shot));
+    std::filesystem::create_directories(dir.File("runtime"));
+    const std::string base =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy HOME=" +
+        dir.File("home") + " XDG_RUNTIME_DIR=" + dir.File("runtime") + " ";
+    struct Case {
+        std::string environment;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"DISPLAY=:7391", "hooprun: cannot open the display ':7391'\n"},
+        {"WAYLAND_DISPLAY=no-compositor", "hooprun: cannot open the display 'no-compositor'\n"},
+        {"DISPLAY=:7391 WAYLAND_DISPLAY=no-compositor", "hooprun: cannot open the display ':7391'\n"},
+        {"SDL_VIDEODRIVER=x11 DISPLAY=:7391", "hooprun: cannot open the display ':7391'\n"},
+        // A screenshot run is no exception: offscreen only when asked for.
+        {"", "hooprun: no display: run it in a desktop session, or use --headless\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.environment);
+        const std::string shot = dir.File("shot.png");
+        const ProcessRun run =
+            RunHooprun("--frames 30 --seed 1 --data-dir " + dir.File("d") + " --screenshot " + shot, dir,
+                       base + c.environment + " ");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, c.said);
+        EXPECT_FALSE(std::filesystem::exists(shot));
+    }
 }
 
 TEST(WindowedRun, TheWindowTakesTheSizeAsked) {

@@ -48,7 +48,12 @@ std::string Hex(std::uint64_t value) {
 // Re-pinned when the physics step went from four sub-steps to two (fast balls are swept instead),
 // which moves balls by fractions of a millimetre; wins, scores and balls into the boss ring over
 // 20 seeds of levels 1, 10 and 30 stayed within noise.
-constexpr const char* kPinnedTrace = "63b57b14c7fb665a";
+// Re-pinned when the camera began to follow the snake part of the way sideways: the steering
+// reads the finger from the camera's x, so the bot's finger lies elsewhere on screen for the same
+// steering; wins, scores and balls into the boss ring over 20 seeds of levels 1, 5, 10 and 30
+// stayed the same for both bots.
+// Re-pinned when the camera's side follow went from 0.6 to 0.65 of the snake's sideways place.
+constexpr const char* kPinnedTrace = "51d140ae5ee2ddcf";
 
 TEST(Determinism, TheSeededFirstLevelLeavesThePinnedTrace) {
     testing_support::TempDir dir;

@@ -50,6 +50,12 @@ TEST_F(PanelTunings, ABadTuningIsNamedInOneLine) {
         {{"Reset progression", "now"}, "press"},
         {{"A/B test", "None"}, "cannot be set"},
         {{"Balls", "on"}, "cannot be set"},
+        // What a person typed is quoted escaped: no byte of it can break or turn the line.
+        {{"No\nthing\xff", "on"}, "no control 'No\\nthing\\xff'"},
+        {{"Cheat",
+          "y\xe2\x80\xae"
+          "es"},
+         "'Cheat=y\\u202ees'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tuning.first + "=" + c.tuning.second);

@@ -40,7 +40,7 @@ pid_t StartLongRun(const TempDir& dir, const std::string& out) {
     return failed ? -1 : pid;
 }
 
-TEST(QuitSignals, InterruptTerminateAndHangUpEachEndTheRunTheOrderlyWay) {
+TEST(QuitSignals, InterruptTerminateAndHangUpEachEndTheRunTheOrderlyWayThenByTheSignal) {
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
         TempDir dir;
@@ -58,8 +58,10 @@ TEST(QuitSignals, InterruptTerminateAndHangUpEachEndTheRunTheOrderlyWay) {
         ASSERT_FALSE(exited) << "the run ended before the signal";
         ASSERT_EQ(kill(pid, signal), 0);
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFEXITED(status)) << "killed by the signal instead of leaving";
-        EXPECT_EQ(WEXITSTATUS(status), 0);
+        // Saved and summed up first, then ended by the signal, so that a shell sees 128 + the
+        // signal (130 for Ctrl+C) and a loop over runs stops.
+        ASSERT_TRUE(WIFSIGNALED(status)) << "exited with " << WEXITSTATUS(status);
+        EXPECT_EQ(WTERMSIG(status), signal);
         // The summary line is what an orderly end prints, after the store is saved.
         const auto summary = nlohmann::json::parse(ReadFile(out), nullptr, false);
         ASSERT_FALSE(summary.is_discarded()) << ReadFile(out);

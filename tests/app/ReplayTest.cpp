@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -11,7 +13,19 @@
 #include <nlohmann/json.hpp>
 
 #include "HooprunProcess.h"
+#include "app/Recording.h"
+#include "app/RunDriver.h"
+#include "app/Runs.h"
+#include "app/Session.h"
+#include "app/WindowedReplay.h"
+#include "core/GameStats.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/UIButton.h"
+#include "services/PublisherServices.h"
+#include "support/RunWorld.h"
 #include "support/TempDir.h"
+#include "ui/UI.h"
 
 namespace {
 
@@ -244,6 +258,14 @@ TEST_F(Replay, ADamagedRecordingIsRefusedWithOneLineAndStatusTwo) {
     std::swap(late[lines.size() / 2], late[lines.size() / 2 + 20]);  // frames out of order
     std::string wrongFormat = good;
     wrongFormat.replace(wrongFormat.find("\"format\":1"), 10, "\"format\":9");
+    // A clock past the calendar's end, and an end hours of idle frames past the last record.
+    std::string farClock = good;
+    farClock.replace(farClock.find("\"clock\":null"), 12, "\"clock\":9223372036854775807");
+    std::vector<std::string> farEnd = lines;
+    auto end = nlohmann::ordered_json::parse(farEnd.back());
+    ASSERT_EQ(end["ev"], "recording_end");
+    end["f"] = 1'000'000'000'000;
+    farEnd.back() = end.dump();
     const struct {
         const char* name;
         std::string text;
@@ -256,6 +278,8 @@ TEST_F(Replay, ADamagedRecordingIsRefusedWithOneLineAndStatusTwo) {
         {"frames out of order", join(late), "bad line"},
         {"another format", wrongFormat, "format 9"},
         {"empty", "", "empty"},
+        {"a clock no calendar holds", farClock, "bad line"},
+        {"an end far past its last record", join(farEnd), "far past its last record"},
         {"a trace without a recording", "{\"t\":0.0,\"ev\":\"platform_built\"}\n", "not a recording"},
     };
     for (const auto& c : cases) {
@@ -272,6 +296,142 @@ TEST_F(Replay, ADamagedRecordingIsRefusedWithOneLineAndStatusTwo) {
     EXPECT_EQ(missing.status, 2);
     const ProcessRun mixed = Run("--headless --seed 3 --replay " + dir.File("run.jsonl"));
     EXPECT_EQ(mixed.status, 2) << "the seed comes from the recording";
+}
+
+// A person's run in a window with the desktop services, recorded as the window records it: the
+// back key closes an advert card over the settings, then pauses the run and resumes it, and the
+// window is closed while the snake still rolls. Before, each back key wrote its presses out of
+// frame order (the recording was refused as having a bad line), and the replay counted attempts
+// the person's run never counted, so it parted at the last frame.
+TEST_F(Replay, APersonsWindowedRunWithBackKeysAndClosedMidRunPlaysBackAsRecorded) {
+    testing_support::RunWorld::ResetRunGlobals();
+    hoop::PublisherServices::UseProvider("desktop");
+    const std::string path = dir.File("window.jsonl");
+    {
+        app::Options options;
+        options.services = "desktop";
+        options.recordPath = path;
+        app::Session session(options, 11);
+        auto frames = [&session](int n) {
+            for (int i = 0; i < n; ++i) session.Frame(1.0f / 60);
+        };
+        // A finger's tap on the button, down for a frame and up, as the window hands it over.
+        auto tap = [&session, &frames](const char* name) {
+            engine::UIButton* button = engine::Canvas::FindActiveButton(session.scene(), name);
+            ASSERT_NE(button, nullptr) << name;
+            const glm::vec2 at = button->rect()->ScreenRect().center();
+            session.scene().input().SetFinger(true, at);
+            frames(1);
+            session.scene().input().SetFinger(false, at);
+            frames(30);
+        };
+        frames(60);
+        if (engine::Canvas::FindActiveButton(session.scene(), "DailyClaim")) tap("DailyClaim");
+        tap("SettingsButton");
+        tap("NoAdsButton");  // the store's card
+        EXPECT_FALSE(session.OnWindow({false, false, true}));
+        frames(30);
+        tap("SettingsClose");
+        tap("PlayButton");
+        frames(120);
+        ASSERT_TRUE(hoop::GameStats::state == hoop::State::Starting ||
+                    hoop::GameStats::state == hoop::State::Playing);
+        EXPECT_FALSE(session.OnWindow({false, false, true}));  // pause
+        frames(40);
+        EXPECT_FALSE(session.OnWindow({false, false, true}));  // resume
+        frames(120);
+        ASSERT_EQ(session.Summary(0).attempts, 1) << "a person's attempts are counted too";
+    }
+    hoop::PublisherServices::UseProvider("offline");
+    testing_support::RunWorld::ResetRunGlobals();
+    const app::RecordingRead read = app::ReadRecording(path);
+    ASSERT_TRUE(read.recording) << read.error;
+    EXPECT_NE(ReadFile(path).find(R"("by":"key")"), std::string::npos)
+        << "the back key's presses are its own";
+    const ProcessRun replay = Run("--headless --replay " + path);
+    EXPECT_EQ(replay.status, 0) << replay.err;
+    EXPECT_EQ(Summary(replay)["attempts"], 1);
+}
+
+// The careless bot loses with the desktop services and revives with a life or a video: the replay
+// counts each attempt once, as the run did, and does not part.
+TEST_F(Replay, ARunWithRevivesPlaysBackWithTheSameCounts) {
+    const ProcessRun original =
+        Run("--headless --autopilot=random --services desktop --now 2027-03-01T10:00 --seed 1 --levels 3 "
+            "--record " +
+            dir.File("run.jsonl") + " --trace " + dir.File("trace.jsonl"));
+    ASSERT_EQ(original.status, 0) << original.err;
+    ASSERT_NE(ReadFile(dir.File("trace.jsonl")).find(R"("ev":"revive")"), std::string::npos);
+    EXPECT_EQ(Summary(original)["attempts"], 3);
+    const ProcessRun replay = Run("--headless --replay " + dir.File("run.jsonl"));
+    EXPECT_EQ(replay.status, 0) << replay.err;
+    EXPECT_EQ(Summary(replay), Summary(original));
+}
+
+// The menu's "Replay last run" shows the run's last attempt, from its start to its outcome (and the
+// menu after it), not the whole session: what came before (the menu, the reward, the settings, an earlier
+// attempt) plays through unseen.
+TEST_F(Replay, TheLastAttemptOfARecordingIsFoundFromItsStart) {
+    const std::string path = dir.File("run.jsonl");
+    ASSERT_EQ(Run("--headless --autopilot=random --seed 3 --levels 2 --record " + path).status, 0);
+    testing_support::RunWorld::ResetRunGlobals();
+    app::Options watch;
+    watch.headless = true;
+    app::PreparedReplay prepared = app::PrepareReplay(watch, path);
+    ASSERT_TRUE(prepared.playback) << prepared.error;
+    const app::RecordingEnd recorded = prepared.playback->recording().end;
+    ASSERT_EQ(recorded.attempts, 2);
+    app::Session session(prepared.options, prepared.seed, std::move(prepared.playback));
+    std::int64_t skipped = 0;
+    for (; app::BeforeLastAttempt(session); ++skipped) {
+        EXPECT_FALSE(app::LastAttemptOver(session));
+        session.Frame(0.0f);
+    }
+    EXPECT_GT(skipped, 600) << "the menu and the first attempt are passed over";
+    EXPECT_EQ(session.Summary(0).attempts, 2);
+    EXPECT_TRUE(hoop::GameStats::state == hoop::State::Starting ||
+                hoop::GameStats::state == hoop::State::Playing);
+    EXPECT_EQ(hoop::GameStats::spawnCounter, 1) << "the last attempt has just set off";
+    EXPECT_FALSE(app::LastAttemptOver(session));
+    // This bot's recording ends with the attempt's outcome; a person's goes on to the menu, where
+    // "Replay last run" is pressed, and the replay stops there.
+    std::int64_t shown = 0;
+    for (; !session.done() && !app::LastAttemptOver(session); ++shown) session.Frame(0.0f);
+    EXPECT_GT(shown, 60);
+    const app::RunSummary summary = session.Summary(0);
+    EXPECT_EQ(summary.wins + summary.losses, recorded.wins + recorded.losses) << "shown to its outcome";
+
+    // A recording made by hand counts no attempts: there is nothing to pass over.
+    WriteFile(dir.File("hand.jsonl"), HandMadeRecording(600, 0.0f));
+    testing_support::RunWorld::ResetRunGlobals();
+    app::PreparedReplay hand = app::PrepareReplay(watch, dir.File("hand.jsonl"));
+    ASSERT_TRUE(hand.playback) << hand.error;
+    app::Session handSession(hand.options, hand.seed, std::move(hand.playback));
+    EXPECT_FALSE(app::BeforeLastAttempt(handSession));
+    EXPECT_FALSE(app::LastAttemptOver(handSession));
+}
+
+// A recording is read whole: what is not a regular file (which would abort the read, never end
+// it or wait for a writer) is refused by its type before a byte is read.
+TEST_F(Replay, WhatIsNotARegularFileIsRefusedByItsType) {
+    std::filesystem::create_directory(dir.File("folder.jsonl"));
+    ASSERT_EQ(mkfifo(dir.File("fifo.jsonl").c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        const char* says;
+    } cases[] = {
+        {dir.File("folder.jsonl"), "is a folder"},
+        {dir.File("fifo.jsonl"), "is a FIFO"},
+        {"/dev/zero", "is a device"},
+        {"/dev/full", "is a device"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const ProcessRun run = Run("--headless --replay " + c.path);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "exactly one line: " << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "app/RunDriver.h"
 #include "app/Session.h"
 #include "core/GameStats.h"
 #include "core/Main.h"
@@ -72,6 +73,75 @@ TEST(RunDriver, TheBotClaimsTheRewardLooksAtTheSettingsOnceAndBuysLivesForAReviv
     EXPECT_EQ(hoop::Main::lives(), 10 - revives) << "each revive after the purchase spends a life";
     EXPECT_EQ(hoop::Main::diamonds(), 50);
     engine::PreferenceStore::Instance().ResetInMemory();
+}
+
+// Counting goes by what the game did, not by what the bot meant to do: a replay watches the same
+// states without the bot's hands, and a person's run is counted too.
+TEST(RunDriver, CountsAttemptsByTheGamesStatesWithRevivesAndSkips) {
+    using hoop::State;
+    struct Step {
+        State state;
+        bool revived;  // GameStats::revived, which the controller's Revive sets and a reset clears
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        int attempts, wins, losses;
+    };
+    const std::vector<Case> cases = {
+        {"a loss, then a retry that wins",
+         {{State::Starting, false},
+          {State::Playing, false},
+          {State::Ended, false},
+          {State::Initial, false},
+          {State::Starting, false},
+          {State::Won, false}},
+         2,
+         1,
+         1},
+        {"a revive goes on with the lost attempt",
+         {{State::Starting, false}, {State::Ended, false}, {State::Starting, true}, {State::Ended, true}},
+         1,
+         0,
+         1},
+        {"a revive, then the level won",
+         {{State::Starting, false}, {State::Ended, false}, {State::Starting, true}, {State::Won, true}},
+         1,
+         1,
+         0},
+        {"the skip offer's video wins the lost level",
+         {{State::Starting, false}, {State::Playing, false}, {State::Ended, false}, {State::Won, false}},
+         1,
+         1,
+         0},
+        {"after the skip, the next level is an attempt of its own",
+         {{State::Starting, false},
+          {State::Ended, false},
+          {State::Won, false},
+          {State::Starting, false},
+          {State::Ended, false}},
+         2,
+         1,
+         1},
+    };
+    for (bool taps : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (taps ? ", the bot's run" : ", watched"));
+            hoop::GameStats::ResetToStart();
+            engine::Scene scene;
+            app::RunDriver driver({0, std::nullopt, false, taps});
+            driver.Watch(scene);
+            for (const Step& step : c.steps) {
+                hoop::GameStats::state = step.state;
+                hoop::GameStats::revived = step.revived;
+                driver.Watch(scene);
+            }
+            EXPECT_EQ(driver.attempts(), c.attempts);
+            EXPECT_EQ(driver.wins(), c.wins);
+            EXPECT_EQ(driver.losses(), c.losses);
+        }
+    }
+    hoop::GameStats::ResetToStart();
 }
 
 }  // namespace

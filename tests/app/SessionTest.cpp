@@ -7,6 +7,8 @@
 #include "game/GamePlay.h"
 #include "services/PublisherServices.h"
 #include "support/RunWorld.h"
+#include "ui/BackNavigation.h"
+#include "ui/QuitQuestion.h"
 #include "ui/UI.h"
 
 namespace {
@@ -50,6 +52,34 @@ TEST(Session, AChallengeAskedForShowsItsRunWithoutTheMenuForTheBotAndForAPerson)
         EXPECT_FALSE(ui.challenges && ui.challenges->activeInHierarchy());
         EXPECT_EQ(session.Summary(0).attempts, 1);
     }
+    GameStats::ResetToStart();
+}
+
+// The back key on the menu only asks; the window closes once the player answers with Quit.
+TEST(Session, TheWindowClosesOnlyAfterQuitIsChosenOnTheQuestion) {
+    FreshStart();
+    app::Session session(app::Options{}, 5);
+    Play(session, 0.5f);
+    app::RunDriver::Tap(session.scene(), "DailyClose");  // a first start offers the reward first
+    Play(session, 0.5f);
+    const app::WindowFlags backKey{false, false, true};
+    for (const char* stay : {"StayButton", ""}) {
+        SCOPED_TRACE(*stay ? stay : "the back key again");
+        EXPECT_FALSE(session.OnWindow(backKey)) << "the key alone never quits";
+        Play(session, 0.2f);
+        ASSERT_TRUE(hoop::BackNavigation::Instance->quit->showing());
+        if (*stay) {
+            ASSERT_TRUE(app::RunDriver::Tap(session.scene(), stay));
+        } else {
+            EXPECT_FALSE(session.OnWindow(backKey));
+        }
+        Play(session, 0.2f);
+        EXPECT_FALSE(session.OnWindow({})) << "staying keeps the window";
+    }
+    EXPECT_FALSE(session.OnWindow(backKey));
+    Play(session, 0.2f);
+    ASSERT_TRUE(app::RunDriver::Tap(session.scene(), "QuitButton"));
+    EXPECT_TRUE(session.OnWindow({})) << "closes before the next frame";
     GameStats::ResetToStart();
 }
 

@@ -21,6 +21,7 @@
 #include "ui/DailyRewards.h"
 #include "ui/LivesBar.h"
 #include "ui/PauseUI.h"
+#include "ui/QuitQuestion.h"
 #include "ui/SettingsBar.h"
 #include "ui/SkinsUI.h"
 #include "ui/SponsorCard.h"
@@ -74,6 +75,9 @@ TEST(ShownScreens, EachNameOpensItsScreenOverTheMenuAfterTheFirstFrame) {
              const engine::DevPanel* panel = engine::DevPanel::Find(s);
              return panel && panel->panelShown() && !hoop::UI::Instance->menu->activeSelf();
          }},
+        {"quit", [](engine::Scene&) { return hoop::BackNavigation::Instance->quit->showing(); }},
+        {"lost", [](engine::Scene&) { return hoop::GameStats::state == hoop::State::Ended; }},
+        {"won", [](engine::Scene&) { return hoop::GameStats::state == hoop::State::Won; }},
     };
     ASSERT_EQ(std::size(cases), app::ShownScreens().size()) << "every row of the table is tried";
     for (const Case& c : cases) {

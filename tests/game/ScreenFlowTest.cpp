@@ -205,10 +205,11 @@ TEST(ScreenFlow, ASwipeOnTheMenuStartsAtOnceEvenAfterAWin) {
     world.StepSeconds(1.6f);
     const int adverts = world.publisher->interstitials;
     engine::Input& finger = world.scene.input();
-    finger.SetFinger(true, {270.0f, 300.0f});
+    // On the open track between the banner and the play button.
+    finger.SetFinger(true, {270.0f, 480.0f});
     world.Step();
     EXPECT_EQ(GameStats::state, State::Won) << "a touch alone is no swipe";
-    finger.SetFinger(true, {370.0f, 300.0f});
+    finger.SetFinger(true, {370.0f, 480.0f});
     world.Step();
     EXPECT_NE(GameStats::state, State::Won);
     EXPECT_EQ(GameStats::spawnCounter, 1);

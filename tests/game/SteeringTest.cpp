@@ -5,6 +5,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIButton.h"
 #include "engine/render/Camera.h"
+#include "snake/Sphere.h"
 
 namespace {
 
@@ -87,5 +88,54 @@ TEST_F(Steering, TheSnakeFollowsTheFingerAmplifiedAndReanchorsWithoutAJump) {
     StepSeconds(0.5f);
     EXPECT_NEAR(PlayerX(), 1.75f, 1e-3f) << "one snake stays within 1.75";
 }
+
+// Held at either side limit, every ball of a long chain that is on screen at all is whole on it:
+// the balls nearer the camera trail along the lead's path, out where a camera fixed on the
+// centre line cut them off (the left half of the chain at 540 x 960).
+struct SideLimitCase {
+    glm::vec2 screen;
+    float side;
+};
+
+class SideLimit : public Steering, public testing::WithParamInterface<SideLimitCase> {};
+
+TEST_P(SideLimit, AChainHeldThereStaysWholeInTheView) {
+    const SideLimitCase& c = GetParam();
+    scene.input().SetScreenSize(c.screen);
+    hoop::UI::Instance->Play();
+    Finger(true, ScreenXAt(0.0f));
+    Step();
+    ASSERT_EQ(GameStats::state, State::Playing);
+    hoop::Snake* snake = run().player.get()->snake1;
+    snake->CreateSpheres(14, false);
+    Finger(true, ScreenXAt(c.side * 2.0f));
+    StepSeconds(1.5f);
+    ASSERT_NEAR(PlayerX(), c.side * hoop::Steering::kLimitOneSnake, 1e-3f);
+
+    const engine::Camera& camera = *run().mainCamera;
+    const glm::vec3 right = camera.transform().right() * hoop::Sphere::kRadius;
+    int seen = 0;
+    for (const hoop::Sphere* ball : snake->spheres) {
+        const glm::vec3 at = ball->transform().position();
+        const glm::vec3 centre = camera.WorldToScreenPoint(at);
+        if (centre.z <= 0.0f || centre.y < 0.0f || centre.y > c.screen.y) continue;  // under the view
+        ++seen;
+        EXPECT_GE(camera.WorldToScreenPoint(at - right).x, 0.0f) << "ball " << seen;
+        EXPECT_LE(camera.WorldToScreenPoint(at + right).x, c.screen.x) << "ball " << seen;
+    }
+    EXPECT_GE(seen, 6) << "the chain is in the picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SideLimit,
+                         testing::Values(SideLimitCase{{540.0f, 960.0f}, -1.0f},
+                                         SideLimitCase{{540.0f, 960.0f}, 1.0f},
+                                         SideLimitCase{{720.0f, 1560.0f}, -1.0f},
+                                         SideLimitCase{{720.0f, 1560.0f}, 1.0f}),
+                         [](const testing::TestParamInfo<SideLimitCase>& param) {
+                             const SideLimitCase& c = param.param;
+                             return std::to_string(static_cast<int>(c.screen.x)) + "x" +
+                                    std::to_string(static_cast<int>(c.screen.y)) +
+                                    (c.side < 0.0f ? "Left" : "Right");
+                         });
 
 }  // namespace

@@ -225,7 +225,7 @@ TEST_F(RingBossFunnel, FunnelAndBossKeepTheirTemplateColourOnTheFirstFrame) {
     }
 }
 
-TEST_F(RingBossFunnel, TheFunnelClearsAwayDownThenUpWithoutTheCentreOffset) {
+TEST_F(RingBossFunnel, TheFunnelDropsOutOfSightWithoutTheCentreOffset) {
     hoop::Main::SetLevel(12);
     auto* funnel = SpawnRing<hoop::RingsFunnel>("RingFunnel");
     StepSeconds(1.2f);
@@ -236,13 +236,14 @@ TEST_F(RingBossFunnel, TheFunnelClearsAwayDownThenUpWithoutTheCentreOffset) {
     EXPECT_FALSE(funnel->attractor->gameObject().activeSelf());
     EXPECT_FALSE(funnel->checker->enabled());
     StepSeconds(1.0f);
-    EXPECT_LT(glm::distance(funnel->transform().position(), start + glm::vec3(0.0f, -3.0f, -3.0f)), 0.02f);
+    EXPECT_LT(
+        glm::distance(funnel->transform().position(), start - glm::vec3(0.0f, hoop::Rings::kLeaveSink, 0.0f)),
+        0.02f)
+        << "straight down, no nearer the camera";
     const glm::vec3 shift = -funnel->holeCenter->localPosition() + glm::vec3(0.0f, 0.0f, 0.5f);
     EXPECT_LT(glm::distance(funnel->rotator->position() - funnel->transform().position(), shift), 0.02f);
     EXPECT_LT(std::abs(AxisAngle(funnel->ring->localRotation(), 1)), 0.1f);
-    StepSeconds(0.55f);
-    EXPECT_LT(glm::distance(funnel->transform().position(), start + glm::vec3(0.0f, 3.0f, -9.0f)), 0.02f);
-    StepSeconds(0.5f);
+    StepSeconds(1.05f);
     EXPECT_FALSE(scene.IsAlive(id));
 }
 
@@ -262,7 +263,9 @@ TEST_F(RingBossFunnel, TheBossMovingOnOpensItsLidsAndBurstsItsEffect) {
     EXPECT_LT(opener.lid1->localScale().x, 1e-3f);
     EXPECT_LT(opener.lid2->localScale().x, 1e-3f);
     StepSeconds(1.05f);
-    EXPECT_LT(glm::distance(boss->transform().position(), start + glm::vec3(0.0f, 5.0f, -7.5f)), 0.02f);
+    EXPECT_LT(
+        glm::distance(boss->transform().position(), start - glm::vec3(0.0f, hoop::Rings::kLeaveSink, 0.0f)),
+        0.02f);
 }
 
 TEST_F(RingBossFunnel, BossAndFunnelExplodeByAQuarterTurnAndASink) {

@@ -185,7 +185,9 @@ TEST_F(RingMotion, TheFirstFrameSwitchesTheAttractorOffAndTintsTheHole) {
     EXPECT_NE(a->hole->material()->color(), GameStats::color);
 }
 
-TEST_F(RingMotion, MovingOnClearsTheRingAwayAndDestroysItAfterTwoSeconds) {
+// Moving on, the ring drops out of sight where it stands: the camera's swoop to the next
+// platform passes over it, and it never comes back at the camera to fill the view.
+TEST_F(RingMotion, MovingOnDropsTheRingOutOfSightAndDestroysItAfterTwoSeconds) {
     hoop::Rings* rings = SpawnRing("Ring0");
     StepSeconds(1.3f);
     rings->centerOffset = {0.5f, 0.0f, 0.0f};
@@ -194,8 +196,12 @@ TEST_F(RingMotion, MovingOnClearsTheRingAwayAndDestroysItAfterTwoSeconds) {
     rings->MoveOnNext();
     EXPECT_FALSE(rings->checker->enabled());
 
-    StepSeconds(1.0f);
-    EXPECT_LT(glm::distance(rings->transform().position(), start + glm::vec3(0.0f, 0.0f, -2.5f)), 0.02f);
+    StepSeconds(hoop::Rings::kLeaveSeconds * 0.5f);
+    EXPECT_FLOAT_EQ(rings->transform().position().z, start.z) << "no nearer the camera";
+    StepSeconds(1.0f - hoop::Rings::kLeaveSeconds * 0.5f);
+    EXPECT_LT(
+        glm::distance(rings->transform().position(), start - glm::vec3(0.0f, hoop::Rings::kLeaveSink, 0.0f)),
+        0.02f);
     EXPECT_LT(AngleBetween(rings->rotator->localRotation(), glm::quat(1, 0, 0, 0)), 0.1f) << "after 0.5 s";
     EXPECT_LT(AngleBetween(rings->ring->localRotation(), glm::quat(1, 0, 0, 0)), 0.1f) << "after 1 s";
     const glm::vec3 shift =
@@ -203,10 +209,9 @@ TEST_F(RingMotion, MovingOnClearsTheRingAwayAndDestroysItAfterTwoSeconds) {
     EXPECT_LT(glm::distance(rings->rotator->position() - rings->transform().position(), shift), 0.02f)
         << "the rotator's world move, on top of the ring's";
 
-    StepSeconds(0.55f);
-    EXPECT_LT(glm::distance(rings->transform().position(), start + glm::vec3(0.0f, 5.0f, -7.5f)), 0.02f);
+    StepSeconds(0.95f);
     EXPECT_TRUE(scene.IsAlive(id));
-    StepSeconds(0.5f);
+    StepSeconds(0.1f);
     EXPECT_FALSE(scene.IsAlive(id));
 }
 

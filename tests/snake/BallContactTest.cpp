@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "SnakeWorld.h"
+#include "engine/render/TextLabel.h"
+#include "game/Steering.h"
 
 namespace {
 
@@ -142,6 +147,81 @@ TEST_F(BallContacts, BallsOnTheTrackTakePickUpsButLaunchedBallsDoNot) {
     Step(3);
     EXPECT_EQ(GameStats::spheresToCollectCount, 0);
     EXPECT_FALSE(ball->exploded) << "a launched ball is not lost to a gap";
+}
+
+// The ball ends up at the target's world up × 2 plus its world forward × 2.5, taken as its
+// position under the target: a turned target turns where it lands, wherever the target stands.
+TEST_F(BallContacts, StickPlacesTheBallByTheTargetsWorldDirections) {
+    struct Case {
+        const char* name;
+        glm::vec3 position;
+        glm::vec3 euler;
+        glm::vec3 local;
+    };
+    const Case cases[] = {
+        {"unturned", {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 2.0f, 2.5f}},
+        {"moved away", {3.0f, 1.0f, 8.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 2.0f, 2.5f}},
+        {"turned 90 degrees", {0.0f, 0.0f, 0.0f}, {0.0f, 90.0f, 0.0f}, {2.5f, 2.0f, 0.0f}},
+        {"turned round", {1.0f, 0.0f, 4.0f}, {0.0f, 180.0f, 0.0f}, {0.0f, 2.0f, -2.5f}},
+        {"tipped forward", {0.0f, 0.0f, 0.0f}, {90.0f, 0.0f, 0.0f}, {0.0f, -2.5f, 2.0f}},
+        {"rolled", {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 90.0f}, {-2.0f, 0.0f, 2.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject* target = scene.CreateObject("Target");
+        target->transform().SetPositionAndRotation(c.position, engine::Transform::FromEuler(c.euler));
+        hoop::Player* player = MakePlayer(3);
+        hoop::Snake* snake = player->snake1;
+        hoop::Sphere* ball = snake->spheres[1];
+        ball->Stick(target->transform());
+        EXPECT_TRUE(ball->exploded);
+        EXPECT_EQ(snake->spheres.size(), 2u);
+        EXPECT_FALSE(ball->coll->enabled());
+        StepSeconds(0.3f);
+        EXPECT_EQ(ball->transform().parent(), &target->transform());
+        const glm::vec3 local = ball->transform().localPosition();
+        EXPECT_NEAR(local.x, c.local.x, 1e-4f);
+        EXPECT_NEAR(local.y, c.local.y, 1e-4f);
+        EXPECT_NEAR(local.z, c.local.z, 1e-4f);
+        player->Explode();
+        Step();
+    }
+}
+
+// Pick-ups in a row count up in one "+n" over the chain: above its count, riding with it, and
+// kept in from the platform's edge, where a label beside the ball was cut by the view.
+TEST_F(BallContacts, PickUpsInARowCountUpInOneLabelOverTheChain) {
+    for (float x : {0.0f, hoop::Steering::kLimitOneSnake, -hoop::Steering::kLimitOneSnake}) {
+        SCOPED_TRACE(x);
+        GameStats::ResetToStart();
+        GameStats::state = hoop::State::Playing;
+        const float z = 100.0f * (x + 2.0f);  // each pass on its own stretch of track
+        Floor(z - 5, z + 30);
+        for (int i = 0; i < 3; ++i) Pickup(x, z + 3.0f + 0.8f * static_cast<float>(i));
+        hoop::Player* player = MakePlayer(1);
+        player->transform().SetPosition({x, 0.0f, z + 0.5f});
+        hoop::Snake* snake = player->snake1;
+        StepSeconds(0.55f);
+        ASSERT_EQ(GameStats::spheresToCollectCount, 3);
+
+        std::vector<engine::GameObject*> labels;
+        for (engine::Transform* child : snake->transform().children())
+            if (child->gameObject().name() == "PlusSphere" && !child->gameObject().destroyPending())
+                labels.push_back(&child->gameObject());
+        ASSERT_EQ(labels.size(), 1u) << "one label, not one a pick-up";
+        const auto* text = labels[0]->GetComponentInChildren<engine::TextLabel>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(), "+3");
+        const glm::vec3 at = labels[0]->transform().position();
+        EXPECT_LE(std::abs(at.x), hoop::Snake::kPlusMaxX + 1e-4f);
+        EXPECT_GT(at.y, snake->countLabel->transform().position().y + 0.4f) << "clear of the count";
+        EXPECT_NEAR(at.z, snake->spheres[0]->transform().position().z, 1.0f) << "rides with the chain";
+
+        StepSeconds(1.1f);
+        EXPECT_EQ(snake->transform().Find("PlusSphere"), nullptr) << "gone a second after the last pick-up";
+        scene.Destroy(&player->gameObject());
+        Step();
+    }
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST_F(TuningSwitches, TheSnakeCounterAndPlusLabelsCanBeSwitchedOff) {
         EXPECT_EQ(player->snake1->countLabel->gameObject().activeSelf(), shown);
         StepSeconds(0.6f);
         EXPECT_EQ(GameStats::spheresToCollectCount, 1) << "the loose ball joins either way";
-        EXPECT_EQ(scene.Find("PlusSphere") != nullptr, shown);
+        EXPECT_EQ(player->snake1->transform().Find("PlusSphere") != nullptr, shown) << "shown over the chain";
         StepSeconds(1.5f);  // the first pass's label is gone
         scene.Destroy(&player->gameObject());
         Step();

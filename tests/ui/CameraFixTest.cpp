@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIText.h"
@@ -42,6 +44,46 @@ TEST(CameraFix, OnlyScreensNarrowerThanNineBySixteenAreRefitted) {
         EXPECT_FLOAT_EQ(canvas->matchWidthOrHeight(), c.blend);
         EXPECT_FLOAT_EQ(label->anchoredPosition().y, c.labelY);
         EXPECT_FLOAT_EQ(label->anchoredPosition().x, 12.0f) << "the label keeps its x";
+    }
+}
+
+// A window resized to a phone's tall shape and back is fitted each time: the tall view looks
+// further along the run, and the wide one gets the scene's own values back.
+TEST(CameraFix, AResizedViewIsRefittedBothWays) {
+    engine::Scene scene;
+    auto* camera = scene.CreateObject("Camera")->AddComponent<engine::Camera>();
+    camera->SetFieldOfView(60.0f);
+    camera->transform().SetRotation(engine::Transform::FromEuler({12.0f, 0.0f, 0.0f}));
+    camera->SetPixelSize({540, 960});
+    engine::Canvas* canvas = engine::Canvas::Create(scene, "Canvas");
+    canvas->SetMatchWidthOrHeight(0.5f);
+    auto* fix = scene.CreateObject("Fix")->AddComponent<hoop::CameraFix>();
+    fix->main = camera;
+    fix->canvasScaler = canvas;
+    auto tilt = [&] { return glm::degrees(glm::pitch(camera->transform().rotation())); };
+    scene.Frame(1.0f / 60);
+    EXPECT_FLOAT_EQ(camera->fieldOfView(), 60.0f);
+    EXPECT_NEAR(tilt(), 12.0f, 1e-3f);
+
+    struct Step {
+        glm::vec2 screen;
+        float fov;
+        float blend;
+        float tilt;
+    };
+    const Step steps[] = {
+        {{720, 1560}, 69.0f, 0.9f, 12.0f - hoop::CameraFix::kNarrowTiltLess},
+        {{720, 1600}, 69.0f, 0.9f, 12.0f - hoop::CameraFix::kNarrowTiltLess},  // still tall: no second turn
+        {{540, 960}, 60.0f, 0.5f, 12.0f},
+        {{1080, 2340}, 69.0f, 0.9f, 12.0f - hoop::CameraFix::kNarrowTiltLess},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.screen.x << "x" << step.screen.y);
+        camera->SetPixelSize(step.screen);
+        scene.Frame(1.0f / 60);
+        EXPECT_FLOAT_EQ(camera->fieldOfView(), step.fov);
+        EXPECT_FLOAT_EQ(canvas->matchWidthOrHeight(), step.blend);
+        EXPECT_NEAR(tilt(), step.tilt, 1e-3f);
     }
 }
 

@@ -1,9 +1,13 @@
+#include <cstdint>
+#include <limits>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/LocalClock.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "ui/DailyRewards.h"
@@ -75,6 +79,34 @@ TEST_F(Calendar, TheFirstLaunchOffersDayOneOverTheMenuWithItsCellPulsing) {
     EXPECT_EQ(GameStats::state, hoop::State::Starting);
 }
 
+// A claim's diamonds leave the claimed cell and end on the menu's count, then are gone.
+TEST_F(Calendar, ClaimedDiamondsFlyFromTheCellToTheCountAndLeaveNothingBehind) {
+    engine::Transform& layer = *daily().flightLayer;
+    auto flying = [&layer] {
+        std::vector<engine::RectTransform*> gems;
+        for (engine::Transform* child : layer.children())
+            if (child->gameObject().name() == "Flying Diamond")
+                gems.push_back(child->gameObject().GetComponent<engine::RectTransform>());
+        return gems;
+    };
+    const glm::vec2 cell =
+        daily().daysBg[0]->gameObject().GetComponent<engine::RectTransform>()->ScreenRect().center();
+    const glm::vec2 count =
+        daily().diamondsLabel->gameObject().GetComponent<engine::RectTransform>()->ScreenRect().center();
+    ASSERT_TRUE(world->Tap("DailyClaim"));
+    world->Step();
+    const auto gems = flying();
+    ASSERT_EQ(gems.size(), static_cast<std::size_t>(DailyRewards::kFlyingDiamonds));
+    const float startDistance = glm::distance(gems.back()->ScreenRect().center(), count);
+    EXPECT_LT(glm::distance(gems.back()->ScreenRect().center(), cell), glm::distance(cell, count) * 0.25f)
+        << "they set off from the claimed day";
+    world->StepSeconds(DailyRewards::kFlightSeconds * 0.9f);  // the first one all but landed
+    const float left = glm::distance(gems.front()->ScreenRect().center(), count);
+    EXPECT_LT(left, startDistance * 0.3f);
+    world->StepSeconds(DailyRewards::kFlightSeconds);
+    EXPECT_TRUE(flying().empty());
+}
+
 TEST_F(Calendar, OneClaimPerLocalCalendarDay) {
     struct Case {
         const char* what;
@@ -104,7 +136,7 @@ TEST_F(Calendar, OneClaimPerLocalCalendarDay) {
     }
 }
 
-TEST_F(Calendar, AWeekAwayOffersTheNextDayWithTheClaimedOnesDimmed) {
+TEST_F(Calendar, AWeekAwayOffersTheNextDayWithTheClaimedOnesDimmedAndTicked) {
     ClaimNow();
     for (int day = 2; day <= 3; ++day) {
         ReturnAt(At(2027, 3, day, 9, 0));
@@ -113,8 +145,12 @@ TEST_F(Calendar, AWeekAwayOffersTheNextDayWithTheClaimedOnesDimmed) {
     EXPECT_EQ(Main::diamonds(), 50 + 100 + 250);
     ReturnAt(At(2027, 3, 10, 9, 0));
     ASSERT_TRUE(Offered());
-    for (int day = 1; day <= 3; ++day) EXPECT_FLOAT_EQ(CellAlpha(day), DailyRewards::kClaimedAlpha) << day;
-    for (int day = 4; day <= 7; ++day) EXPECT_FLOAT_EQ(CellAlpha(day), 1.0f) << day;
+    for (int day = 1; day <= 7; ++day) {
+        const bool claimed = day <= 3;
+        EXPECT_FLOAT_EQ(CellAlpha(day), claimed ? DailyRewards::kClaimedAlpha : 1.0f) << day;
+        EXPECT_EQ(daily().daysClaimed[static_cast<std::size_t>(day - 1)]->activeInHierarchy(), claimed)
+            << day;
+    }
     world->StepSeconds(DailyRewards::kPulseSeconds * 0.5f);
     EXPECT_NE(CellColor(4), daily().cellColor) << "today's cell pulses";
     EXPECT_EQ(CellColor(3), daily().cellColor) << "a claimed day's pulse has stopped";
@@ -165,6 +201,22 @@ TEST_F(Calendar, ClosingLeavesTheDayToClaimWhenTheMenuOpensAgain) {
     EXPECT_TRUE(Offered());
     ClaimNow();
     EXPECT_EQ(Main::diamonds(), 50);
+}
+
+// The store's count can be anything a file held: a claim on the largest one keeps it there rather
+// than wrapping round to a debt.
+TEST_F(Calendar, AClaimOnTheLargestDiamondCountKeepsIt) {
+    for (const std::int32_t held :
+         {std::numeric_limits<std::int32_t>::max() - 10, std::numeric_limits<std::int32_t>::max()}) {
+        SCOPED_TRACE(held);
+        Main::SetDailyRewardsDay(1);
+        Main::SetDailyRewardsTimestamp(DateTime::MinValue());
+        Main::SetDiamonds(held);
+        ReturnAt(At(2027, 3, 1, 10, 0));
+        ASSERT_TRUE(Offered());
+        ClaimNow();
+        EXPECT_EQ(Main::diamonds(), std::numeric_limits<std::int32_t>::max());
+    }
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "ui/BossBar.h"
 #include "ui/EndGameUI.h"
 #include "ui/ReviveButton.h"
+#include "ui/SafeArea.h"
+#include "ui/ScreenParts.h"
 #include "ui/ScreenWorld.h"
 
 namespace {
@@ -50,13 +56,13 @@ TEST(EndScreen, TheReviveIsOfferedOncePerAttemptAndOnlyWhileAVideoCanBeShown) {
 TEST(EndScreen, ALifePaysForTheReviveAndWithoutLivesTheButtonBuysThem) {
     struct Case {
         int lives;
-        const char* title;
+        bool costBadge;
         const char* count;
         bool buyMark;
         int livesAfter;
         bool revived;
     };
-    const Case cases[] = {{3, "-1", "3", false, 2, true}, {0, "10", "0", true, 0, false}};
+    const Case cases[] = {{3, true, "3", false, 2, true}, {0, false, "0", true, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lives);
         ScreenWorld world;
@@ -64,7 +70,7 @@ TEST(EndScreen, ALifePaysForTheReviveAndWithoutLivesTheButtonBuysThem) {
         hoop::Main::SetLives(c.lives);
         world.LoseOn(4);
         hoop::ReviveButton& offer = Offer(world);
-        EXPECT_EQ(offer.livesTitle->text(), c.title);
+        EXPECT_EQ(Shown(offer.costBadge), c.costBadge) << "the cost and the purchase never show together";
         EXPECT_EQ(offer.livesCount->text(), c.count);
         EXPECT_EQ(Shown(offer.buyButton), c.buyMark);
 
@@ -76,6 +82,73 @@ TEST(EndScreen, ALifePaysForTheReviveAndWithoutLivesTheButtonBuysThem) {
         EXPECT_EQ(Shown(world.ui().endGame), !c.revived);
         if (c.revived) {
             EXPECT_EQ(GameStats::spawnCounter, 4) << "the lost platform is played again";
+        }
+    }
+}
+
+// The end screen's parts stand in one column on the card, under the HUD's row and inside the
+// screen at a phone's, a tall phone's and a tablet's shape: none overlaps another, and an offer
+// that is not there (the revive, its watch button after the countdown) leaves no hole.
+TEST(EndScreen, ItsPartsStandOnTheCardInsideTheSafeAreaWithoutHolesOrOverlaps) {
+    struct State {
+        const char* name;
+        bool video;
+        int lives;
+        float wait;  // seconds after the screen opens
+        const char* cohort;
+        int level;
+    };
+    const State states[] = {
+        {"revive with lives", true, 3, 0.0f, "", 1},          {"revive without lives", true, 0, 0.0f, "", 1},
+        {"revive after the countdown", true, 2, 5.5f, "", 1}, {"no video", false, 3, 0.0f, "", 1},
+        {"skip offer", false, 3, 0.0f, "Skip boss level", 3},
+    };
+    const std::vector<std::string> names = {"Heading",           "Run Summary",       "Title",
+                                            "ReviveWatchButton", "ReviveLivesButton", "RetryButton",
+                                            "SkipButton"};
+    for (const glm::vec2 screen :
+         {glm::vec2(540.0f, 960.0f), glm::vec2(400.0f, 866.0f), glm::vec2(768.0f, 1024.0f)}) {
+        for (const State& state : states) {
+            SCOPED_TRACE(::testing::Message() << state.name << " at " << screen.x << "x" << screen.y);
+            WorldOptions options;
+            options.screen = screen;
+            options.cohort = state.cohort;
+            options.level = state.level;
+            ScreenWorld world(options);
+            world.publisher->videoAvailable = state.video;
+            hoop::Main::SetLives(state.lives);
+            GameStats::score = 0;
+            if (state.cohort[0] != '\0') {
+                world.ReachBoss();
+                world.FinishPlatform(1);
+                world.StepSeconds(0.3f);
+                ASSERT_TRUE(world.Tappable("SkipButton"));
+            } else {
+                world.LoseOn(2);
+            }
+            world.StepSeconds(state.wait);
+            engine::Transform& end = world.ui().endGame->transform();
+            const std::vector<testing_support::ScreenPart> parts = testing_support::ShownParts(end, names);
+            ASSERT_GE(parts.size(), 3u);
+
+            const auto* retry = engine::Canvas::FindButton(world.scene, "RetryButton")->rect();
+            const float scale = retry->canvas()->ScaleFactor(screen);
+            constexpr float kHudRow = 240.0f;  // canvas units under the top edge and its notch band
+            const float top = screen.y - (hoop::SafeArea::TopInset(screen) + kHudRow) * scale;
+            testing_support::ExpectApartAndInside(parts, screen, 0.0f, top);
+
+            const engine::CanvasRect card = testing_support::FindUnder(end, "Card")
+                                                ->gameObject()
+                                                .GetComponent<engine::RectTransform>()
+                                                ->ScreenRect();
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                const engine::CanvasRect& part = parts[i].pixels;
+                EXPECT_TRUE(card.Contains(part.min) && card.Contains(part.max))
+                    << parts[i].name << " off the card";
+                if (i == 0) continue;
+                const float gap = parts[i - 1].pixels.min.y - part.max.y;
+                EXPECT_LT(gap, 60.0f * scale) << "a hole above " << parts[i].name;
+            }
         }
     }
 }

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/canvas/CanvasGroup.h"
@@ -146,6 +149,37 @@ TEST(Hud, TheScoreGivesWayToTheScreensThatShowTheBestScore) {
     ASSERT_TRUE(world.Tap("PlayButton"));
     world.Step();
     EXPECT_TRUE(shown()) << "the run shows its score";
+}
+
+// The skins and challenges screens cover the whole world: nothing of the HUD shows between their
+// parts, and it is back as soon as the menu or a challenge run is.
+TEST(Hud, FullScreenScreensHideItUntilTheMenuOrAChallengeRunIsBack) {
+    struct Way {
+        const char* open;
+        std::vector<const char*> leave;
+        bool inRun;
+    };
+    const Way ways[] = {
+        {"SkinsButton", {"SkinsBack"}, false},
+        {"ChallengesButton", {"ChallengesBack"}, false},
+        {"ChallengesButton", {"Challenge3", "ChallengePlay"}, true},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(std::string(way.open) + " then " + way.leave.back());
+        ScreenWorld world;
+        engine::GameObject& hud = hoop::ProgressBar::Instance->gameObject();
+        engine::GameObject& boss = hoop::BossBar::Instance->gameObject();
+        ASSERT_TRUE(hud.activeInHierarchy());
+        const bool bossShown = boss.activeSelf();
+        ASSERT_TRUE(world.Tap(way.open));
+        EXPECT_FALSE(hud.activeInHierarchy());
+        EXPECT_FALSE(boss.activeInHierarchy());
+        for (const char* button : way.leave) ASSERT_TRUE(world.Tap(button)) << button;
+        world.StepSeconds(0.3f);
+        EXPECT_TRUE(hud.activeInHierarchy());
+        EXPECT_EQ(boss.activeSelf(), bossShown) << "the boss bar comes back as it was";
+        EXPECT_EQ(GameStats::type != hoop::GameType::Normal, way.inRun);
+    }
 }
 
 TEST(Hud, AWonLevelShowsTheNextLevelsBarInsteadOfTheEmptiedBossBar) {

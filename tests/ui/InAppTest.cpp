@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "engine/canvas/UIText.h"
 #include "ui/EndGameUI.h"
 #include "ui/InApp.h"
@@ -96,6 +99,21 @@ TEST_F(Purchases, TheServicesNeverCallADestroyedDelegate) {
     PublisherServices::Purchase(Main::buylifes);
     ASSERT_TRUE(world.Tap("SponsorBuy"));
     EXPECT_EQ(Main::lives(), 0);
+}
+
+// Stored counts at either end of their range: a purchase keeps the largest, and a count below zero
+// holds no life to revive with.
+TEST_F(Purchases, LivesAtTheEndsOfTheirRangeNeitherWrapNorPayARevive) {
+    constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+    InApp& inApp = *InApp::Instance;
+    for (const std::int32_t held : {kMost - 3, kMost}) {
+        Main::SetLives(held);
+        inApp.OnPurchaseComplete(Main::buylifes);
+        EXPECT_EQ(Main::lives(), kMost) << held;
+    }
+    Main::SetLives(std::numeric_limits<std::int32_t>::min());
+    reviveOffer().ReviveBuy();
+    EXPECT_EQ(Main::lives(), std::numeric_limits<std::int32_t>::min()) << "nothing spent, nothing wrapped";
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/canvas/CanvasGroup.h"
@@ -8,6 +11,7 @@
 #include "ui/LivesBar.h"
 #include "ui/MenuUI.h"
 #include "ui/ReplayOffer.h"
+#include "ui/ScreenParts.h"
 #include "ui/ScreenWorld.h"
 #include "ui/Tutorial.h"
 
@@ -20,6 +24,11 @@ using testing_support::WorldOptions;
 
 hoop::MenuUI& Menu(ScreenWorld& world) {
     return *world.ui().menu->GetComponent<hoop::MenuUI>();
+}
+
+bool MenuPartShown(ScreenWorld& world, const std::string& name) {
+    engine::Transform* part = testing_support::FindUnder(world.ui().menu->transform(), name);
+    return part && part->gameObject().activeInHierarchy();
 }
 
 void WinTheLevel(ScreenWorld& world) {
@@ -99,6 +108,50 @@ TEST(Menu, AFingerTapOnPlayStartsTheRun) {
     world.TouchAt(world.CentreOf("PlayButton"));
     EXPECT_EQ(GameStats::state, State::Starting) << "the tap is the button's, not the steering's";
     EXPECT_FALSE(world.ui().menu->activeSelf());
+}
+
+// The menu's parts each keep their own place at a phone's, a tall phone's and a tablet's shape:
+// nothing covers the best score, the replay button or the title, before or after a won level.
+TEST(Menu, ItsPartsStayOnTheScreenAndClearOfOneAnotherAtEveryShape) {
+    const std::vector<std::string> names = {"LivesButton",      "Diamonds",
+                                            "SettingsButton",   "Title",
+                                            "PlayButton",       "Best",
+                                            "Best Score",       "SkinsButton",
+                                            "ChallengesButton", "ReplayLastRunButton",
+                                            "Level Complete",   "Run Summary"};
+    for (const glm::vec2 screen :
+         {glm::vec2(540.0f, 960.0f), glm::vec2(400.0f, 866.0f), glm::vec2(768.0f, 1024.0f)}) {
+        for (const bool won : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << screen.x << "x" << screen.y << (won ? ", after a win" : ""));
+            WorldOptions options;
+            options.screen = screen;
+            ScreenWorld world(options);
+            hoop::Main::SetScoreBest(1234567);
+            if (won) {
+                GameStats::score = 98765;
+                WinTheLevel(world);
+                world.StepSeconds(1.6f);
+                EXPECT_TRUE(MenuPartShown(world, "Level Complete"));
+            } else {
+                world.ui().menu->SetActive(false);
+                world.ui().ShowMenu();
+                world.Step();
+            }
+            testing_support::ExpectApartAndInside(
+                testing_support::ShownParts(world.ui().menu->transform(), names), screen, 0.0f, screen.y);
+        }
+    }
+}
+
+TEST(Menu, TheLivesButtonShowsTheLivesLeftAndFollowsAChange) {
+    ScreenWorld world;
+    hoop::MenuUI& menu = Menu(world);
+    hoop::Main::SetLives(3);
+    world.Step();
+    EXPECT_EQ(menu.livesCount->text(), "3");
+    hoop::Main::SetLives(0);
+    world.Step();
+    EXPECT_EQ(menu.livesCount->text(), "0") << "a change under the open menu shows at once";
 }
 
 TEST(Menu, TheLivesPanelOpensWithItsAnimationAndCloses) {

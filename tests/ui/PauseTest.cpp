@@ -11,6 +11,7 @@
 #include "ui/BackNavigation.h"
 #include "ui/PauseUI.h"
 #include "ui/ProgressBar.h"
+#include "ui/QuitQuestion.h"
 #include "ui/ScreenWorld.h"
 #include "ui/Tutorial.h"
 
@@ -21,7 +22,6 @@ using hoop::GameStats;
 using hoop::State;
 using testing_support::ScreenWorld;
 using testing_support::WorldOptions;
-using Outcome = BackNavigation::Outcome;
 
 // Level 2: the run sets off at once, without the first level's swipe hint.
 WorldOptions SecondLevel() {
@@ -38,8 +38,16 @@ hoop::PauseUI& Pause() {
     return *BackNavigation::Instance->pause;
 }
 
+hoop::QuitQuestion& QuitQuestion() {
+    return *BackNavigation::Instance->quit;
+}
+
+// What the back key led to: handled where it was pressed, or the question whether to quit.
+enum class Outcome { Handled, AsksToQuit };
+
 Outcome Back() {
-    return BackNavigation::Instance->Back();
+    BackNavigation::Instance->Back();
+    return QuitQuestion().showing() ? Outcome::AsksToQuit : Outcome::Handled;
 }
 
 float RunZ(ScreenWorld& world) {
@@ -183,7 +191,7 @@ TEST(Pause, AChallengeGivenUpLeavesTheMenuPlayingTheLevels) {
     EXPECT_FALSE(Visible(world.ui().challenges));
 }
 
-TEST(Pause, TheBackKeyBacksOutOfWhatIsShowingAndQuitsOnlyFromTheMenu) {
+TEST(Pause, TheBackKeyBacksOutOfWhatIsShowingAndAsksToQuitOnlyFromTheMenu) {
     struct Case {
         const char* where;
         std::function<void(ScreenWorld&)> reach;
@@ -195,7 +203,11 @@ TEST(Pause, TheBackKeyBacksOutOfWhatIsShowingAndQuitsOnlyFromTheMenu) {
         EXPECT_FALSE(Pause().showing());
     };
     const Case cases[] = {
-        {"the menu", [](ScreenWorld&) {}, Outcome::Quit, menuShown},
+        {"the menu", [](ScreenWorld&) {}, Outcome::AsksToQuit,
+         [&](ScreenWorld& w) {
+             menuShown(w);
+             EXPECT_FALSE(BackNavigation::Instance->quitChosen()) << "the key alone never quits";
+         }},
         {"the skins screen", [](ScreenWorld& w) { w.ui().ShowSkins(); }, Outcome::Handled,
          [&](ScreenWorld& w) {
              menuShown(w);
@@ -209,7 +221,7 @@ TEST(Pause, TheBackKeyBacksOutOfWhatIsShowingAndQuitsOnlyFromTheMenu) {
         {"the lives pop-up", [](ScreenWorld& w) { ASSERT_TRUE(w.Tap("LivesButton")); }, Outcome::Handled,
          [](ScreenWorld& w) {
              EXPECT_FALSE(w.Tappable("LivesClose"));
-             EXPECT_EQ(Back(), Outcome::Quit) << "then the menu is left";
+             EXPECT_EQ(Back(), Outcome::AsksToQuit) << "then the menu is left";
          }},
         {"a run", StartRun, Outcome::Handled, [](ScreenWorld&) { EXPECT_TRUE(Pause().showing()); }},
         {"the end screen", [](ScreenWorld& w) { w.LoseOn(2); }, Outcome::Handled,
@@ -247,6 +259,34 @@ TEST(Pause, TheBackKeyBacksOutOfWhatIsShowingAndQuitsOnlyFromTheMenu) {
     }
 }
 
+TEST(Pause, TheQuitQuestionStaysOnTheKeyOrOnStayAndOnlyQuitLeaves) {
+    ScreenWorld world(SecondLevel());
+    BackNavigation& back = *BackNavigation::Instance;
+    struct Answer {
+        const char* how;
+        std::function<void()> give;
+    };
+    const Answer stays[] = {
+        {"the back key again", [] { BackNavigation::Instance->Back(); }},
+        {"Stay", [&world] { ASSERT_TRUE(world.Tap("StayButton")); }},
+    };
+    for (const Answer& stay : stays) {
+        SCOPED_TRACE(stay.how);
+        ASSERT_EQ(Back(), Outcome::AsksToQuit);
+        EXPECT_TRUE(world.Tappable("StayButton"));
+        EXPECT_TRUE(world.Tappable("QuitButton"));
+        stay.give();
+        world.Step();
+        EXPECT_FALSE(QuitQuestion().showing());
+        EXPECT_FALSE(back.quitChosen());
+        EXPECT_TRUE(Visible(world.ui().menu));
+        EXPECT_TRUE(world.Tappable("PlayButton"));
+    }
+    ASSERT_EQ(Back(), Outcome::AsksToQuit);
+    ASSERT_TRUE(world.Tap("QuitButton"));
+    EXPECT_TRUE(back.quitChosen());
+}
+
 TEST(Pause, TheBackKeyClosesThePopUpsOverTheMenu) {
     struct Case {
         const char* popup;
@@ -272,7 +312,7 @@ TEST(Pause, TheBackKeyClosesThePopUpsOverTheMenu) {
         world.StepSeconds(0.6f);
         EXPECT_FALSE(world.Tappable(c.close));
         EXPECT_TRUE(Visible(world.ui().menu));
-        EXPECT_EQ(Back(), Outcome::Quit) << "then the menu is left";
+        EXPECT_EQ(Back(), Outcome::AsksToQuit) << "then the menu is left";
     }
 }
 

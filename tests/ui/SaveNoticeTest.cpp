@@ -2,6 +2,7 @@
 
 #include "engine/canvas/UIText.h"
 #include "engine/text/Localization.h"
+#include "ui/Notice.h"
 #include "ui/SaveNotice.h"
 #include "ui/ScreenWorld.h"
 
@@ -28,7 +29,7 @@ TEST(SaveNotice, ShowsOnceOverTheScreensAndGoesAfterAFewSeconds) {
     EXPECT_EQ(text->text(), engine::Localization::Instance().Get(hoop::SaveNotice::kPhrase));
     world.StepSeconds(1.0f);
     EXPECT_NE(shown(), nullptr);
-    world.StepSeconds(hoop::SaveNotice::kShownSeconds + 0.5f);
+    world.StepSeconds(hoop::Notice::kShownSeconds + 0.5f);
     EXPECT_EQ(shown(), nullptr);
 }
 

@@ -1,4 +1,3 @@
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,14 +6,13 @@
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/TextLayout.h"
 #include "engine/canvas/UIText.h"
-#include "ui/BossBar.h"
-#include "ui/ProgressBar.h"
+#include "ui/ScreenTour.h"
 #include "ui/ScreenWorld.h"
-#include "ui/SponsorCard.h"
 
 namespace {
 
-using hoop::GameStats;
+using testing_support::ScreenStop;
+using testing_support::ScreenTour;
 using testing_support::ScreenWorld;
 using testing_support::WorldOptions;
 
@@ -74,104 +72,9 @@ bool Overlap(const engine::CanvasRect& a, const engine::CanvasRect& b) {
 }
 
 TEST(ScreenLayout, NoTextLeavesTheScreenOrRunsIntoAnotherAtNineBySixteenOrNineByNineteenAndAHalf) {
-    struct Phase {
-        const char* name;
-        std::function<void(ScreenWorld&)> reach;
-        int level = 1;
-        const char* cohort = "";
-        bool daily = false;  // the reward calendar is offered over the menu
-    };
-    const Phase phases[] = {
-        {"menu",
-         [](ScreenWorld& w) {
-             hoop::Main::SetScoreBest(1234567);
-             w.ui().menu->SetActive(false);
-             w.ui().ShowMenu();
-         }},
-        {"menu after a win",
-         [](ScreenWorld& w) {
-             w.ReachBoss();
-             while (!hoop::BossBar::Instance->isDone()) hoop::BossBar::Instance->UpdateProgress(true);
-             GameStats::score = 98765;
-             w.FinishPlatform(1);
-             w.StepSeconds(1.6f);
-         }},
-        {"run in fever",
-         [](ScreenWorld& w) {
-             w.Tap("PlayButton");
-             w.FinishPlatform(2);
-             w.StepSeconds(0.6f);
-             GameStats::score = 123456;
-             hoop::ProgressBar::Instance->UpdateScore();
-         }},
-        {"boss", [](ScreenWorld& w) { w.ReachBoss(); }},
-        {"end screen without lives",
-         [](ScreenWorld& w) {
-             w.publisher->videoAvailable = true;
-             w.LoseOn(3);
-         }},
-        {"skip offer",
-         [](ScreenWorld& w) {
-             w.ReachBoss();
-             w.FinishPlatform(1);
-             w.StepSeconds(0.3f);
-         },
-         3, "Skip boss level"},
-        {"mid-game offer",
-         [](ScreenWorld& w) {
-             w.publisher->interstitialReady = true;
-             w.Tap("PlayButton");
-             while (GameStats::spawnCounter < 7) {
-                 w.FinishPlatform(1);
-                 w.StepSeconds(0.1f);
-             }
-             w.StepSeconds(1.6f);
-         }},
-        {"lives panel",
-         [](ScreenWorld& w) {
-             w.Tap("LivesButton");
-             w.StepSeconds(0.6f);
-         }},
-        {"skins at level 1", [](ScreenWorld& w) { w.Tap("SkinsButton"); }},
-        {"skins at level 30", [](ScreenWorld& w) { w.Tap("SkinsButton"); }, 30},
-        {"backgrounds",
-         [](ScreenWorld& w) {
-             w.Tap("SkinsButton");
-             w.Tap("BackgroundsTab");
-         }},
-        {"challenges", [](ScreenWorld& w) { w.Tap("ChallengesButton"); }},
-        {"challenge pop-up",
-         [](ScreenWorld& w) {
-             w.Tap("ChallengesButton");
-             w.Tap("Challenge13");
-             w.StepSeconds(0.3f);
-         }},
-        {"settings",
-         [](ScreenWorld& w) {
-             w.Tap("SettingsButton");
-             w.StepSeconds(0.6f);
-         }},
-        {"daily rewards", [](ScreenWorld& w) { w.StepSeconds(0.6f); }, 1, "", true},
-        {"advert card",
-         [](ScreenWorld& w) {
-             hoop::SponsorCard::Instance->ShowSponsorCard(engine::PublisherPresenter::Card::Interstitial, {});
-             w.Step();
-         }},
-        {"video card at its end",
-         [](ScreenWorld& w) {
-             hoop::SponsorCard::Instance->ShowSponsorCard(engine::PublisherPresenter::Card::RewardedVideo,
-                                                          {});
-             w.StepSeconds(hoop::SponsorCard::kVideoSeconds + 0.1f);
-         }},
-        {"purchase card",
-         [](ScreenWorld& w) {
-             hoop::SponsorCard::Instance->ConfirmPurchase(hoop::Main::buylifes, {});
-             w.Step();
-         }},
-    };
     for (const glm::vec2 screen : {glm::vec2(540.0f, 960.0f), glm::vec2(540.0f, 1170.0f)}) {
-        for (const Phase& phase : phases) {
-            SCOPED_TRACE(std::string(phase.name) + " at " + std::to_string(static_cast<int>(screen.y)));
+        for (const ScreenStop& phase : ScreenTour()) {
+            SCOPED_TRACE(phase.name + " at " + std::to_string(static_cast<int>(screen.y)));
             WorldOptions options;
             options.screen = screen;
             options.level = phase.level;

@@ -8,9 +8,12 @@
 #include "engine/audio/AudioOutputInstallation.h"
 #include "engine/audio/SilentAudioOutput.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/services/HapticsInstallation.h"
 #include "engine/services/RecordingHaptics.h"
+#include "services/PublisherServices.h"
+#include "ui/InApp.h"
 #include "ui/ScreenWorld.h"
 #include "ui/SettingsBar.h"
 
@@ -137,6 +140,29 @@ TEST_F(Settings, TheConsentButtonWaitsForEachAnswerAndRestoreNeverShows) {
         EXPECT_FALSE(b.restorePurchaseButton->activeInHierarchy());
         ASSERT_TRUE(world->Tap("SettingsClose"));
     }
+}
+
+TEST_F(Settings, RemoveAdsIsOfferedUntilBoughtAndThePanelClosesUpWithoutIt) {
+    SettingsBar& b = bar();
+    ASSERT_TRUE(world->Tap("SettingsButton"));
+    world->Step();
+    EXPECT_TRUE(world->Tappable("NoAdsButton"));
+    const float height = b.body->sizeDelta().y;
+    ASSERT_TRUE(world->Tap("NoAdsButton"));
+    EXPECT_EQ(world->publisher->purchases, 1);
+    world->Step();
+    EXPECT_TRUE(world->Tappable("NoAdsButton")) << "still offered while the store has not answered";
+    hoop::InApp::Instance->OnPurchaseComplete(Main::noads);  // the store answers
+    ASSERT_TRUE(hoop::PublisherServices::IsPremium());
+    world->Step();
+    EXPECT_FALSE(world->Tappable("NoAdsButton")) << "gone from the open pop-up";
+    EXPECT_LT(b.body->sizeDelta().y, height) << "no empty band where it was";
+    ASSERT_TRUE(world->Tap("SettingsClose"));
+    world->StepSeconds(0.6f);
+    ASSERT_TRUE(world->Tap("SettingsButton"));
+    world->Step();
+    EXPECT_FALSE(world->Tappable("NoAdsButton")) << "nor offered on the next opening";
+    EXPECT_TRUE(world->Tappable("SettingsClose"));
 }
 
 }  // namespace

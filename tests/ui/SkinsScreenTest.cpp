@@ -149,6 +149,10 @@ TEST(SkinsScreen, EveryBallWearsItsOwnSkinAndTheSelectedOneSitsOnItsPlate) {
     EXPECT_EQ(Screen(world).set, &snow);
     EXPECT_TRUE(Shown(snow.background) && Shown(snow.sphere));
     EXPECT_FALSE(Shown(snow.setter) || Shown(snow.padlock) || Shown(snow.title));
+    // The chosen skin and backdrop alone carry the tick, among available and locked ones alike.
+    for (const SkinsButton* b : Screen(world).buttons)
+        EXPECT_EQ(Shown(b->chosenMark), b == &snow) << b->index;
+    for (const BackgroundButton* b : Screen(world).bgButtons) EXPECT_EQ(Shown(b->chosenMark), b->index == 0);
 }
 
 TEST(SkinsScreen, SelectingAnotherSkinStoresItAtOnceAndTheGameWearsItOnlyAfterBack) {
@@ -165,6 +169,8 @@ TEST(SkinsScreen, SelectingAnotherSkinStoresItAtOnceAndTheGameWearsItOnlyAfterBa
     EXPECT_TRUE(Shown(Skin(world, kCoal).background));
     EXPECT_FALSE(Shown(Skin(world, 0).background));
     EXPECT_TRUE(Shown(Skin(world, 0).setter)) << "the old choice is available again";
+    EXPECT_TRUE(Shown(Skin(world, kCoal).chosenMark)) << "the tick moves with the choice";
+    EXPECT_FALSE(Shown(Skin(world, 0).chosenMark)) << "an available choice has none";
     EXPECT_EQ(world.run().sphereColorMaterial->color(), before) << "the run keeps its skin while choosing";
     ASSERT_TRUE(world.Tap("SkinsBack"));
     EXPECT_TRUE(world.ui().menu->activeSelf());

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
+#include <type_traits>
 
 #include "canvas/CanvasWalk.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/UIBall.h"
 #include "engine/canvas/UIButton.h"
 #include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -28,6 +32,69 @@ void CanvasSystem::Add(Canvas* canvas) {
 
 void CanvasSystem::Remove(Canvas* canvas) {
     canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), canvas), canvases_.end());
+}
+
+namespace {
+
+// FNV-1a over the bytes of plain values.
+class Fnv {
+  public:
+    template <class T>
+    void Add(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (std::size_t i = 0; i < sizeof value; ++i) hash_ = (hash_ ^ bytes[i]) * 0x100000001b3ull;
+    }
+    void Add(const std::string& text) {
+        Add(text.size());
+        for (const char c : text) Add(c);
+    }
+    std::uint64_t value() const { return hash_; }
+
+  private:
+    std::uint64_t hash_ = 0xcbf29ce484222325ull;
+};
+
+void AddText(Fnv& fnv, const UIText& text) {
+    fnv.Add(text.text());
+    fnv.Add(text.fontSize());
+    fnv.Add(text.outlineWidth());
+    fnv.Add(text.outlineColor());
+    fnv.Add(text.shadowOffset());
+    fnv.Add(text.shadowColor());
+    fnv.Add(text.lineSpacing());
+    fnv.Add(text.horizontalAlign());
+    fnv.Add(text.verticalAlign());
+    fnv.Add(text.wordWrap());
+    fnv.Add(text.shrinkToFit());
+    for (const auto& sprite : text.sprites()) fnv.Add(sprite.get());
+}
+
+}  // namespace
+
+std::uint64_t CanvasSystem::Fingerprint(glm::vec2 screen) const {
+    Fnv fnv;
+    fnv.Add(screen);
+    for (const Canvas* canvas : DrawOrder()) {
+        for (const CanvasDrawItem& item : canvas->BuildDrawList(screen)) {
+            fnv.Add(item.toPixels);
+            fnv.Add(item.rect);
+            fnv.Add(item.color);
+            fnv.Add(item.opacity);
+            if (item.image) {
+                fnv.Add(item.image->sprite().get());
+                fnv.Add(item.image->cornerRadius());
+                fnv.Add(item.image->fillMethod());
+                fnv.Add(item.image->fillAmount());
+            } else if (item.text) {
+                AddText(fnv, *item.text);
+            } else if (item.ball) {
+                fnv.Add(item.ball->material().get());
+                fnv.Add(item.ball->yaw());
+            }
+        }
+    }
+    return fnv.value();
 }
 
 std::vector<Canvas*> CanvasSystem::DrawOrder() const {

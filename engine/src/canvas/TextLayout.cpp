@@ -7,7 +7,9 @@ namespace engine {
 
 namespace {
 
-constexpr float kSlack = 1e-3f;  // rounding room at the right edge, reference units
+constexpr float kSlack = 1e-3f;    // rounding room at the right edge, reference units
+constexpr float kFitRoom = 1e-4f;  // a shrunk text stays this fraction inside, against rounding
+constexpr int kFitSteps = 10;      // halvings in the search for a wrapped text's size
 
 // One character (or sprite) of the text.
 struct Atom {
@@ -67,7 +69,9 @@ int SoftBreak(const std::vector<Atom>& atoms) {
     return -1;
 }
 
-std::vector<RawLine> BreakLines(const std::vector<Atom>& atoms, float firstSize, float maxWidth) {
+// `splitWord` tells whether a word had to break between its characters.
+std::vector<RawLine> BreakLines(const std::vector<Atom>& atoms, float firstSize, float maxWidth,
+                                bool& splitWord) {
     std::vector<RawLine> lines{{{}, firstSize}};
     float width = 0.0f;
     bool softStart = false;
@@ -88,6 +92,8 @@ std::vector<RawLine> BreakLines(const std::vector<Atom>& atoms, float firstSize,
                 next.atoms.assign(line->begin() + cut + 1, line->end());
                 line->erase(line->begin() + cut, line->end());
                 TrimTrailingSpaces(*line);
+            } else {
+                splitWord = true;
             }
             lines.push_back(std::move(next));
             line = &lines.back().atoms;
@@ -125,6 +131,44 @@ TextLine Pieces(const RawLine& raw, const std::vector<RichTextRun>& runs, float 
     return line;
 }
 
+// The block of `runs` as they are, placed in the rectangle by the alignments.
+TextBlock Place(const std::vector<RichTextRun>& runs, const TextMetrics& metrics,
+                const TextLayout::Options& options) {
+    const float maxWidth = options.wrap ? std::max(options.rectSize.x, kSlack) : 0.0f;
+    const float firstSize = runs.empty() ? 0.0f : runs.front().size;
+    const float spacing = options.lineSpacing > 0.0f ? options.lineSpacing : 1.0f;
+    TextBlock block;
+    bool splitWord = false;
+    for (const RawLine& raw : BreakLines(Atoms(runs, metrics), firstSize, maxWidth, splitWord)) {
+        block.lines.push_back(Pieces(raw, runs, spacing));
+        block.size.x = std::max(block.size.x, block.lines.back().width);
+        block.size.y += block.lines.back().height;
+    }
+    const glm::vec2 rect = options.rectSize;
+    float top = options.vertical == VerticalAlign::Top      ? rect.y
+                : options.vertical == VerticalAlign::Middle ? (rect.y + block.size.y) * 0.5f
+                                                            : block.size.y;
+    for (TextLine& line : block.lines) {
+        const float x = options.horizontal == HorizontalAlign::Left     ? 0.0f
+                        : options.horizontal == HorizontalAlign::Center ? (rect.x - line.width) * 0.5f
+                                                                        : rect.x - line.width;
+        line.origin = {x, top};
+        top -= line.height;
+    }
+    block.splitWord = splitWord;
+    return block;
+}
+
+// A word cut in two does not count as fitting: a smaller size that keeps it whole does.
+bool Fits(const TextBlock& block, glm::vec2 rect) {
+    return block.size.x <= rect.x + kSlack && block.size.y <= rect.y + kSlack && !block.splitWord;
+}
+
+std::vector<RichTextRun> Scaled(std::vector<RichTextRun> runs, float scale) {
+    for (RichTextRun& run : runs) run.size *= scale;
+    return runs;
+}
+
 }  // namespace
 
 std::uint32_t TextLayout::NextCodepoint(std::string_view text, std::size_t& i) {
@@ -142,27 +186,34 @@ std::uint32_t TextLayout::NextCodepoint(std::string_view text, std::size_t& i) {
 
 TextBlock TextLayout::Build(const std::vector<RichTextRun>& runs, const TextMetrics& metrics,
                             const Options& options) {
-    const float maxWidth = options.wrap ? std::max(options.rectSize.x, kSlack) : 0.0f;
-    const float firstSize = runs.empty() ? 0.0f : runs.front().size;
-    const float spacing = options.lineSpacing > 0.0f ? options.lineSpacing : 1.0f;
-    TextBlock block;
-    for (const RawLine& raw : BreakLines(Atoms(runs, metrics), firstSize, maxWidth)) {
-        block.lines.push_back(Pieces(raw, runs, spacing));
-        block.size.x = std::max(block.size.x, block.lines.back().width);
-        block.size.y += block.lines.back().height;
-    }
+    TextBlock block = Place(runs, metrics, options);
     const glm::vec2 rect = options.rectSize;
-    float top = options.vertical == VerticalAlign::Top      ? rect.y
-                : options.vertical == VerticalAlign::Middle ? (rect.y + block.size.y) * 0.5f
-                                                            : block.size.y;
-    for (TextLine& line : block.lines) {
-        const float x = options.horizontal == HorizontalAlign::Left     ? 0.0f
-                        : options.horizontal == HorizontalAlign::Center ? (rect.x - line.width) * 0.5f
-                                                                        : rect.x - line.width;
-        line.origin = {x, top};
-        top -= line.height;
+    if (!options.shrinkToFit || rect.x <= 0.0f || rect.y <= 0.0f || Fits(block, rect)) return block;
+    // The text as one line a hard line, scaled to the rectangle, always fits, wrapped or not; a
+    // wrapped text may fit larger on more lines, so the largest scale that fits is searched
+    // between the two.
+    Options unwrapped = options;
+    unwrapped.wrap = false;
+    const TextBlock oneLine = options.wrap ? Place(runs, metrics, unwrapped) : block;
+    float low =
+        std::min(rect.x / std::max(oneLine.size.x, kSlack), rect.y / std::max(oneLine.size.y, kSlack));
+    low = std::min(low, 1.0f) * (1.0f - kFitRoom);
+    TextBlock best = Place(Scaled(runs, low), metrics, options);
+    if (options.wrap) {
+        float high = 1.0f;
+        for (int i = 0; i < kFitSteps; ++i) {
+            const float mid = 0.5f * (low + high);
+            TextBlock tried = Place(Scaled(runs, mid), metrics, options);
+            if (Fits(tried, rect)) {
+                low = mid;
+                best = std::move(tried);
+            } else {
+                high = mid;
+            }
+        }
     }
-    return block;
+    best.scale = low;
+    return best;
 }
 
 }  // namespace engine

@@ -20,6 +20,7 @@ TextBlock UIText::Layout(const TextMetrics& metrics, glm::vec2 rectSize) const {
     options.horizontal = horizontal_;
     options.vertical = vertical_;
     options.lineSpacing = lineSpacing_;
+    options.shrinkToFit = shrinkToFit_;
     return TextLayout::Build(Runs(), metrics, options);
 }
 

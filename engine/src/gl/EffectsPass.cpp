@@ -16,6 +16,9 @@ namespace engine {
 
 namespace {
 
+// A sprite pulled nearer the camera stops short of the near plane.
+constexpr float kNearestPulledDepth = 0.5f;
+
 void SetBlend(Material::Blend blend) {
     if (blend == Material::Blend::Additive)
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
@@ -156,6 +159,13 @@ void Renderer::Impl::CollectSprites(const RenderWorld& world) {
         }
         const float radius = glm::distance(c[0], c[2]) * 0.5f;
         if (!view.SphereVisible(centre, radius)) continue;
+        if (const float pull = s->depthPull(); pull > 0.0f) {
+            // Along each corner's own ray from the eye, so the picture stays where it was.
+            const float depth = glm::dot(centre - view.position, view.forward);
+            const float k =
+                std::max(depth - pull, std::min(depth, kNearestPulledDepth)) / std::max(depth, 1e-3f);
+            for (glm::vec3& corner : c) corner = view.position + (corner - view.position) * k;
+        }
         gl::ImmediateDraw draw;
         draw.texture = TextureOf(s->sprite());
         draw.blend = s->blend();

@@ -1,11 +1,13 @@
 #include "gl/FontAtlas.h"
 
-#include <fstream>
-#include <iterator>
-
+#include "engine/base/RegularFile.h"
 #include "gl/GlyphBaker.h"
 
 namespace engine::gl {
+
+namespace {
+constexpr std::size_t kMaxFontBytes = std::size_t{64} << 20;  // the largest fonts are a few MiB
+}  // namespace
 
 FontAtlas::~FontAtlas() {
     if (texture_) glDeleteTextures(1, &texture_);
@@ -15,10 +17,9 @@ bool FontAtlas::Load(const std::vector<std::string>& candidates, std::string* er
                      const std::string& cacheFolder) {
     loadedPath_.clear();
     for (const std::string& p : candidates) {
-        std::ifstream in(p, std::ios::binary);
-        if (!in) continue;
-        std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(in)),
-                                       std::istreambuf_iterator<char>());
+        const FileRead file = ReadRegularFile(p, kMaxFontBytes);
+        if (!file.bytes) continue;
+        std::vector<unsigned char> ttf(file.bytes->begin(), file.bytes->end());
         if (auto baker = GlyphBaker::Open(std::move(ttf), error)) {
             glyphs_ = std::make_unique<GlyphAtlas>(std::move(baker), cacheFolder);
             loadedPath_ = p;

@@ -3,18 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-// The library is compiled here as private (static) functions; the ones we do not call are
-// reported at the end of the file, so that warning stays off for the whole file.
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#pragma GCC diagnostic ignored "-Wpedantic"
-#pragma GCC diagnostic ignored "-Wshadow"
-#define STB_TRUETYPE_IMPLEMENTATION
-#define STBTT_STATIC
 #include <stb_truetype.h>
-#pragma GCC diagnostic pop
 
 namespace engine::gl {
 
@@ -82,6 +71,14 @@ std::optional<BakedGlyph> GlyphBaker::Bake(std::uint32_t codepoint) const {
     glyph.pixels.assign(sdf, sdf + static_cast<std::size_t>(glyph.width) * glyph.height);
     stbtt_FreeSDF(sdf, nullptr);
     return glyph;
+}
+
+std::optional<float> GlyphBaker::Advance(std::uint32_t codepoint) const {
+    const int index = stbtt_FindGlyphIndex(&impl_->font, static_cast<int>(codepoint));
+    if (index == 0 && codepoint != ' ') return std::nullopt;
+    int advance = 0, lsb = 0;
+    stbtt_GetGlyphHMetrics(&impl_->font, index, &advance, &lsb);
+    return static_cast<float>(advance) * impl_->scale;
 }
 
 }  // namespace engine::gl

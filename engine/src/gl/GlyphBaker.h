@@ -36,6 +36,8 @@ class GlyphBaker {
 
     // Nothing when the font has no glyph for `codepoint`.
     std::optional<BakedGlyph> Bake(std::uint32_t codepoint) const;
+    // The pen advance Bake would give, in pixels, without baking; nothing as for Bake.
+    std::optional<float> Advance(std::uint32_t codepoint) const;
 
   private:
     struct Impl;

@@ -6,11 +6,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 
 #include <unistd.h>
+
+#include "engine/base/RegularFile.h"
 
 namespace engine::gl::glyph_cache {
 
@@ -18,6 +19,8 @@ namespace {
 
 constexpr std::array<char, 8> kMagic = {'H', 'R', 'G', 'L', 'Y', 'P', 'H', '1'};
 constexpr std::uint32_t kMaxGlyphs = 1u << 16;
+// An atlas of the largest size with its header and every glyph fits with room to spare.
+constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
 
 struct Header {
     std::array<char, 8> magic;
@@ -63,9 +66,10 @@ std::string FileName(std::uint64_t key) {
 }
 
 std::optional<AtlasImage> Read(const std::string& path, std::uint64_t key, std::int32_t size) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // A folder, FIFO or device in the cache's place is no cache: it is baked again instead.
+    const FileRead file = ReadRegularFile(path, kMaxFileBytes);
+    if (!file.bytes) return std::nullopt;
+    const std::string& bytes = *file.bytes;
     Reader reader(bytes);
     Header h{};
     if (!reader.Take(h) || h.magic != kMagic || h.key != key || h.size != size || h.glyphCount > kMaxGlyphs)

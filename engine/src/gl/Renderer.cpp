@@ -9,6 +9,7 @@
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/Scene.h"
+#include "gl/FrameBudget.h"
 #include "gl/PngWriter.h"
 #include "gl/RendererImpl.h"
 #include "gl/Shaders.h"
@@ -56,7 +57,9 @@ bool Renderer::Impl::Init(std::string* error) {
     instanceStreams = std::make_unique<gl::AttributeStreams>(gl::GpuCache::kInstanceStreams);
     cache = std::make_unique<gl::GpuCache>(*instanceStreams);
     frame = std::make_unique<gl::FrameTarget>(config.msaaSamples);
-    shadowMap = std::make_unique<gl::ShadowMap>(config.shadowMapSize);
+    fewestSamples = gl::FrameTarget::FewestSamples();
+    // The smallest map until the first frame says how big it must be.
+    shadowMap = std::make_unique<gl::ShadowMap>(gl::ShadowMapSide({1, 1}, config.shadowMapSize));
     glGenVertexArrays(1, &emptyVao);
 
     glGenVertexArrays(1, &immediateVao);
@@ -125,7 +128,14 @@ void Renderer::Impl::Render(const Scene& scene, glm::ivec2 size) {
     const RenderSettings& settings = world ? world->settings() : kDefaults;
     Camera* camera = world ? world->mainCamera() : nullptr;
 
+    const gl::Antialiasing smoothing = gl::AntialiasingFor(size, config.msaaSamples, fewestSamples);
+    frame->SetSamples(smoothing.samples);
+    frame->SetEdgeSmoothing(smoothing.smoothEdges);
+    shadowMap->Resize(gl::ShadowMapSide(size, config.shadowMapSize));
     frame->BeginDraw(size);
+    stats.samples = frame->samples();
+    stats.edgeSmoothing = frame->edgeSmoothing();
+    stats.shadowMapSide = shadowMap->size();
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -143,6 +153,7 @@ void Renderer::Impl::Render(const Scene& scene, glm::ivec2 size) {
             glDrawArrays(GL_TRIANGLES, 0, 3);
             CountDraw(1, 1, false);
         }
+        frame->FinishScene();
         stats.drawCalls += canvas.Draw(scene, size, fontReady ? &font : nullptr, *cache, TextureOf(white));
         if (overlay) overlay(size);
         frame->Resolve();
@@ -185,6 +196,7 @@ void Renderer::Impl::Render(const Scene& scene, glm::ivec2 size) {
     DrawTransparent();
     PrepareBlendedStates();
 
+    frame->FinishScene();
     stats.drawCalls += canvas.Draw(scene, size, fontReady ? &font : nullptr, *cache, TextureOf(white));
     if (overlay) {
         glClear(GL_DEPTH_BUFFER_BIT);

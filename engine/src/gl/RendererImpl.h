@@ -151,6 +151,7 @@ struct Renderer::Impl {
     std::unique_ptr<gl::GpuCache> cache;
     std::unique_ptr<gl::FrameTarget> frame;
     std::unique_ptr<gl::ShadowMap> shadowMap;
+    int fewestSamples = 2;  // the driver's, for the frame's antialiasing
     gl::FontAtlas font;
     bool fontReady = false;
     std::string fontProblem;  // one line about a missing font; empty when the game's font drew

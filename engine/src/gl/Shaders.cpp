@@ -227,4 +227,60 @@ void main() {
 }
 )";
 
+const char* const kEdgeSmoothFragment = R"(
+in vec2 vUv;
+uniform sampler2D uFrame;
+uniform vec2 uTexel;
+out vec4 fragColor;
+float Luma(vec2 uv) { return dot(texture(uFrame, uv).rgb, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    vec3 centre = texture(uFrame, vUv).rgb;
+    float m = dot(centre, vec3(0.299, 0.587, 0.114));
+    float n = Luma(vUv + vec2(0.0, uTexel.y)), s = Luma(vUv - vec2(0.0, uTexel.y));
+    float e = Luma(vUv + vec2(uTexel.x, 0.0)), w = Luma(vUv - vec2(uTexel.x, 0.0));
+    float lo = min(m, min(min(n, s), min(e, w)));
+    float hi = max(m, max(max(n, s), max(e, w)));
+    float range = hi - lo;
+    // Flat and faint places (most of the frame) stay as they are.
+    if (range < max(0.04, hi * 0.15)) {
+        fragColor = vec4(centre, 1.0);
+        return;
+    }
+    float ne = Luma(vUv + uTexel), sw = Luma(vUv - uTexel);
+    float nw = Luma(vUv + vec2(-uTexel.x, uTexel.y)), se = Luma(vUv + vec2(uTexel.x, -uTexel.y));
+    // An edge runs along x where the luma changes most up and down.
+    float acrossY = 2.0 * abs(n + s - 2.0 * m) + abs(ne + se - 2.0 * e) + abs(nw + sw - 2.0 * w);
+    float acrossX = 2.0 * abs(e + w - 2.0 * m) + abs(ne + nw - 2.0 * n) + abs(se + sw - 2.0 * s);
+    bool alongX = acrossY >= acrossX;
+    float before = alongX ? s : w, after = alongX ? n : e;
+    vec2 across = alongX ? vec2(0.0, uTexel.y) : vec2(uTexel.x, 0.0);
+    vec2 along = alongX ? vec2(uTexel.x, 0.0) : vec2(0.0, uTexel.y);
+    bool towardsBefore = abs(before - m) >= abs(after - m);
+    float other = towardsBefore ? before : after;
+    if (towardsBefore) across = -across;
+    // Walk along the edge, halfway into the neighbour's row, to where it ends on either side.
+    float edge = 0.5 * (m + other);
+    float gradient = 0.25 * abs(other - m);
+    vec2 start = vUv + across * 0.5;
+    vec2 a = start - along, b = start + along;
+    float da = Luma(a) - edge, db = Luma(b) - edge;
+    bool endA = abs(da) >= gradient, endB = abs(db) >= gradient;
+    for (int i = 0; i < 10 && !(endA && endB); ++i) {
+        if (!endA) { a -= along * 1.5; da = Luma(a) - edge; endA = abs(da) >= gradient; }
+        if (!endB) { b += along * 1.5; db = Luma(b) - edge; endB = abs(db) >= gradient; }
+    }
+    float toA = alongX ? vUv.x - a.x : vUv.y - a.y;
+    float toB = alongX ? b.x - vUv.x : b.y - vUv.y;
+    bool nearerA = toA < toB;
+    // Blend only on the side of the step the end's luma says the pixel belongs to.
+    bool blends = ((nearerA ? da : db) < 0.0) != (m < edge);
+    float offset = blends ? 0.5 - min(toA, toB) / (toA + toB) : 0.0;
+    // Lone bright or dark pixels blend by their contrast with the neighbourhood.
+    float average = (2.0 * (n + s + e + w) + ne + nw + se + sw) / 12.0;
+    float lone = smoothstep(0.0, 1.0, clamp(abs(average - m) / range, 0.0, 1.0));
+    float amount = max(offset, lone * lone * 0.75);
+    fragColor = vec4(texture(uFrame, vUv + across * amount).rgb, 1.0);
+}
+)";
+
 }  // namespace engine::gl::shaders

@@ -14,5 +14,8 @@ extern const char* const kBackdropFragment;
 extern const char* const kBillboardVertex;
 extern const char* const kImmediateVertex;
 extern const char* const kImmediateFragment;
+// The frame's edges smoothed from its own colours, for frames drawn without multisampling:
+// drawn as one screen triangle (kBackdropVertex) over the drawn frame (uFrame, uTexel).
+extern const char* const kEdgeSmoothFragment;
 
 }  // namespace engine::gl::shaders

@@ -7,7 +7,25 @@
 
 namespace engine::gl {
 
-ShadowMap::ShadowMap(int size) : size_(std::clamp(size, 256, 4096)) {
+namespace {
+int Clamped(int size) {
+    return std::clamp(size, 256, 4096);
+}
+}  // namespace
+
+ShadowMap::ShadowMap(int size) : size_(Clamped(size)) {
+    Allocate();
+}
+
+void ShadowMap::Resize(int size) {
+    if (Clamped(size) == size_) return;
+    glDeleteFramebuffers(1, &fbo_);
+    glDeleteTextures(1, &depth_);
+    size_ = Clamped(size);
+    Allocate();
+}
+
+void ShadowMap::Allocate() {
     glGenTextures(1, &depth_);
     glBindTexture(GL_TEXTURE_2D, depth_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,

@@ -15,6 +15,8 @@ class ShadowMap {
     // Fits an orthographic light view around the sphere (centre, radius); steps the centre by
     // whole texels so the shadows do not crawl as the camera moves.
     void Fit(const glm::vec3& lightDirection, const glm::vec3& centre, float radius);
+    // A new side for the map from now on (its contents go); the same side changes nothing.
+    void Resize(int size);
     void BeginDraw() const;
     GLuint texture() const { return depth_; }
     int size() const { return size_; }
@@ -27,6 +29,8 @@ class ShadowMap {
     const glm::vec3& towardsLight() const { return towardsLight_; }
 
   private:
+    void Allocate();
+
     int size_;
     GLuint fbo_ = 0;
     GLuint depth_ = 0;

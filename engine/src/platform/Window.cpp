@@ -28,6 +28,25 @@ extern "C" EMSCRIPTEN_KEEPALIVE void hooprun_press_back() {
 }
 #endif
 
+#if defined(__SANITIZE_ADDRESS__)
+#define HOOPRUN_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HOOPRUN_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef HOOPRUN_LEAK_CHECKED
+// SDL opens a D-Bus connection as its video starts; when no display can be opened it returns
+// without closing it, and the leak checker reports libdbus's read buffer at exit. Not ours to mend.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+// Said quietly: a run's standard error stays its own.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+
 namespace engine {
 
 struct Window::Impl {
@@ -79,9 +98,11 @@ struct Window::Impl {
 Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Window::~Window() = default;
 
-std::unique_ptr<Window> Window::Create(const WindowConfig& config, std::string* error) {
-    auto fail = [&](const char* what) -> std::unique_ptr<Window> {
+std::unique_ptr<Window> Window::Create(const WindowConfig& config, std::string* error, Failure* failure) {
+    if (failure) *failure = Failure::None;
+    auto fail = [&](const char* what, Failure kind) -> std::unique_ptr<Window> {
         if (error) *error = std::string(what) + ": " + SDL_GetError();
+        if (failure) *failure = kind;
         return nullptr;
     };
     if (!config.appId.empty()) {
@@ -92,7 +113,7 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config, std::string* 
     SDL_SetHint(SDL_HINT_APP_NAME, config.title.c_str());
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("SDL video");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("SDL video", Failure::Video);
     auto impl = std::make_unique<Impl>();
     impl->viewAspect = config.viewAspect > 0.0f ? config.viewAspect : 9.0f / 16.0f;
     impl->narrowestAspect =
@@ -125,10 +146,10 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config, std::string* 
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     impl->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     std::max(config.width, 1), std::max(config.height, 1), flags);
-    if (!impl->window) return fail("window");
+    if (!impl->window) return fail("window", Failure::Window);
     impl->hasIcon = SetWindowIcon(impl->window, config.iconPath);
     impl->context = SDL_GL_CreateContext(impl->window);
-    if (!impl->context) return fail("OpenGL 3.3 context");
+    if (!impl->context) return fail("OpenGL 3.3 context", Failure::Context);
     KeepDriverModulesLoaded();
     SDL_GL_MakeCurrent(impl->window, impl->context);
     // Adaptive vsync first, then plain; some drivers (offscreen) have neither.
@@ -270,6 +291,10 @@ bool Window::focused() const {
 
 bool Window::minimized() const {
     return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+bool Window::visible() const {
+    return (SDL_GetWindowFlags(impl_->window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
 bool Window::vsync() const {

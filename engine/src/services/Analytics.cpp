@@ -23,7 +23,8 @@ void Analytics::LogEvent(const std::string& name, const nlohmann::json& fields) 
     if (!started_) return;
     const nlohmann::json& object = fields.is_object() ? fields : nlohmann::json::object();
     trace_.Emit(name, object);
-    store_.AppendEvent(name, object.dump(), clock_ ? clock_() : 0.0);
+    store_.AppendEvent(name, object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                       clock_ ? clock_() : 0.0);
 }
 
 }  // namespace engine

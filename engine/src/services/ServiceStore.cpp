@@ -29,8 +29,11 @@ void MoveServiceKeys(PreferenceStore& gameStore, PreferenceStore& serviceStore) 
         moved.push_back(key);
     }
     if (moved.empty()) return;
+    // A purchase lives in one file or the other at every moment: the old copies go only once the
+    // services' file has committed the new ones. A services' store kept in memory (a folder, a
+    // read-only or damaged file in its place) has taken nothing, and the game's file keeps them.
+    if (!serviceStore.writable() || !serviceStore.Save()) return;
     for (const std::string& key : moved) gameStore.DeleteKey(key);
-    serviceStore.Save();
     gameStore.Save();
 }
 

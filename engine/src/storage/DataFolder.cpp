@@ -18,17 +18,29 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-std::string DefaultDataFolder() {
-    // A relative XDG_DATA_HOME is invalid and to be ignored, or the store would follow the
-    // current folder around; so would a relative HOME.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
-        return std::string(xdg) + "/hooprun";
+namespace {
+
+// $variable/hooprun when the variable is an absolute path, else ~/fallback/hooprun. A relative
+// value is invalid and to be ignored, or the folder would follow the current folder around; so
+// would a relative HOME, which gives way to the account's home.
+std::string XdgFolder(const char* variable, const char* fallback) {
+    if (const char* xdg = std::getenv(variable); xdg && xdg[0] == '/') return std::string(xdg) + "/hooprun";
     const char* home = std::getenv("HOME");
     if (!home || home[0] != '/') {
         const passwd* user = getpwuid(getuid());
         home = user && user->pw_dir && user->pw_dir[0] == '/' ? user->pw_dir : "/tmp";
     }
-    return std::string(home) + "/.local/share/hooprun";
+    return std::string(home) + "/" + fallback + "/hooprun";
+}
+
+}  // namespace
+
+std::string DefaultDataFolder() {
+    return XdgFolder("XDG_DATA_HOME", ".local/share");
+}
+
+std::string DefaultCacheFolder() {
+    return XdgFolder("XDG_CACHE_HOME", ".cache");
 }
 
 bool MakeDataFolder(const std::string& folder, std::string& error) {
@@ -58,14 +70,33 @@ DataFolderLock::~DataFolderLock() {
     if (fd_ >= 0) close(fd_);
 }
 
+namespace {
+constexpr const char* kLeftAlone = "; the data folder is left alone and progress is kept in memory only";
+}  // namespace
+
 DataFolderLock::Result DataFolderLock::Acquire(const std::string& folder, std::string& error) {
     const std::string path = (fs::path(folder) / "hooprun.lock").string();
-    fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // A link would lock its target, which another game reaches by another name, and a FIFO or a
+    // device is no lock at all: the lock's place must hold a plain file. Non-blocking, or opening a
+    // FIFO would wait for a writer.
+    constexpr int kFlags = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    fd_ = open(path.c_str(), O_RDWR | O_CREAT | kFlags, 0600);
     // A lock needs no write access: a read-only folder with the file in it can still be locked.
-    if (fd_ < 0) fd_ = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd_ < 0 && errno != ELOOP) fd_ = open(path.c_str(), O_RDONLY | kFlags);
     if (fd_ < 0) {
+        if (errno == ELOOP) {
+            error = "the lock " + Quote(path) + " is a symbolic link" + kLeftAlone;
+            return Result::Refused;
+        }
         error = "cannot lock the data folder " + Quote(folder) + ": " + std::strerror(errno);
         return Result::Failed;
+    }
+    struct stat info {};
+    if (fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd_);
+        fd_ = -1;
+        error = "the lock " + Quote(path) + " is not a regular file" + kLeftAlone;
+        return Result::Refused;
     }
     if (flock(fd_, LOCK_EX | LOCK_NB) == 0) return Result::Held;
     const int why = errno;

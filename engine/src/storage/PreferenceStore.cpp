@@ -111,6 +111,9 @@ bool PreferenceStore::Open(const std::string& path) {
             if (readOnly_) {
                 problem_ = file.message + "; progress made now will not be kept";
                 warned_ = true;
+            } else {
+                // What was mended on the way in (an analytics table moved aside) is said once.
+                problem_ = file.message;
             }
             return true;
         }

@@ -40,24 +40,33 @@ bool IsDamage(int rc) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
 }
 
+// A header whose schema format this SQLite does not know is said with a plain error code.
+bool IsUnsupportedFormat(sqlite3* db, int rc) {
+    const char* message = db ? sqlite3_errmsg(db) : nullptr;
+    return Primary(rc) == SQLITE_ERROR && message && std::string(message) == "unsupported file format";
+}
+
 bool RefusesWrites(int rc) {
     const int primary = Primary(rc);
     return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM ||
            primary == SQLITE_AUTH || primary == SQLITE_FULL || primary == SQLITE_IOERR;
 }
 
-using SchemaRows = std::set<std::tuple<std::string, std::string, std::string>>;
+// Every object of a file's schema as (type, name, table, sql).
+using SchemaRow = std::tuple<std::string, std::string, std::string, std::string>;
+using SchemaRows = std::set<SchemaRow>;
 
-// Every object of the file's schema as (type, name, sql); SQLITE_OK or the failing code.
+// SQLITE_OK or the failing code.
 int ReadSchema(sqlite3* db, SchemaRows& rows) {
     sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, "SELECT type, name, sql FROM sqlite_master", -1, &stmt, nullptr);
+    int rc =
+        sqlite3_prepare_v2(db, "SELECT type, name, tbl_name, sql FROM sqlite_master", -1, &stmt, nullptr);
     if (rc != SQLITE_OK) return rc;
     auto text = [stmt](int column) {
         const unsigned char* value = sqlite3_column_text(stmt, column);
         return value ? std::string(reinterpret_cast<const char*>(value)) : std::string();
     };
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) rows.emplace(text(0), text(1), text(2));
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) rows.emplace(text(0), text(1), text(2), text(3));
     sqlite3_finalize(stmt);
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
@@ -75,11 +84,52 @@ const SchemaRows& OwnSchema() {
     return rows;
 }
 
-// The first schema object that the game did not make, or empty when every one is its own.
-std::string ForeignObject(const SchemaRows& rows) {
-    for (const auto& row : rows)
-        if (!OwnSchema().count(row)) return std::get<0>(row) + " " + std::get<1>(row);
-    return {};
+constexpr const char* kAnalyticsTable = "events";
+// Where an analytics table that is not the game's goes, inside the same file.
+constexpr const char* kAsidePrefix = "events_set_aside_";
+
+// What of a file's schema the game did not make, in two parts: what belongs to the analytics
+// table (another shape, a trigger or an index on it), which can be moved out of the way while the
+// progress stays, and anything else, which makes the file one the game cannot trust.
+struct ForeignObjects {
+    std::string analytics;  // the first such object, "type name"
+    std::string other;
+};
+
+ForeignObjects FindForeign(const SchemaRows& rows) {
+    ForeignObjects found;
+    for (const auto& row : rows) {
+        if (OwnSchema().count(row)) continue;
+        const auto& [type, name, table, sql] = row;
+        if (table.starts_with(kAsidePrefix)) continue;  // set aside by an earlier start
+        const bool onAnalytics =
+            table == kAnalyticsTable && (type == "table" || type == "trigger" || type == "index");
+        std::string& slot = onAnalytics ? found.analytics : found.other;
+        if (slot.empty()) slot = type + " " + name;
+    }
+    return found;
+}
+
+// Renames the analytics table (its triggers and indexes go with it) to a free name, so that the
+// game's own is made afresh beside it; SQLITE_OK with the new name, or the failing code.
+int MoveAnalyticsAside(sqlite3* db, const SchemaRows& rows, std::string& movedTo) {
+    int n = 1;
+    auto taken = [&rows](const std::string& name) {
+        for (const auto& row : rows)
+            if (std::get<1>(row) == name) return true;
+        return false;
+    };
+    while (taken(kAsidePrefix + std::to_string(n))) ++n;
+    movedTo = kAsidePrefix + std::to_string(n);
+    // The legacy rename moves the table without reparsing the triggers' bodies, which may name
+    // tables that are not there.
+    const std::string sql = "PRAGMA legacy_alter_table = ON; BEGIN IMMEDIATE; ALTER TABLE events RENAME TO " +
+                            movedTo + "; COMMIT; PRAGMA legacy_alter_table = OFF;";
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK && !sqlite3_get_autocommit(db))
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA legacy_alter_table = OFF", nullptr, nullptr, nullptr);
+    return rc;
 }
 
 // Retries `step` while it fails in a way that may pass (a lock held past the busy wait, an I/O
@@ -129,15 +179,22 @@ OpenedFile Fail(sqlite3* db, FileVerdict verdict, std::string message) {
     return {nullptr, verdict, std::move(message)};
 }
 
+// SQLite's own words, which may quote the file's damaged bytes: escaped and cut to one line.
 std::string Why(sqlite3* db, int rc) {
     const char* message = db ? sqlite3_errmsg(db) : nullptr;
-    return message && *message ? message : sqlite3_errstr(rc);
+    return OneLine(message && *message ? message : sqlite3_errstr(rc));
 }
 
 }  // namespace
 
-OpenedFile OpenStoreFile(const std::string& path, int lockWaitMs) {
-    const std::string name = Quote(path);
+OpenedFile OpenStoreFile(const std::string& given, int lockWaitMs) {
+    const std::string name = Quote(given);
+    // The folders on the way are the owner's choice (a home reached through a link); only the
+    // file's own place must not be a link, so the folder is resolved and the file opened in it.
+    std::error_code ec;
+    const fs::path place(given);
+    const fs::path folder = fs::canonical(place.has_parent_path() ? place.parent_path() : fs::path("."), ec);
+    const std::string path = ec ? given : (folder / place.filename()).string();
     struct stat info {};
     if (lstat(path.c_str(), &info) == 0) {
         if (S_ISLNK(info.st_mode)) return {nullptr, FileVerdict::Damaged, name + " is a symbolic link"};
@@ -159,10 +216,11 @@ OpenedFile OpenStoreFile(const std::string& path, int lockWaitMs) {
 
     std::string answer;
     rc = WithRetries([&] { return QuickCheck(db, answer); });
-    if (IsDamage(rc)) return Fail(db, FileVerdict::Damaged, name + " is damaged (" + Why(db, rc) + ")");
+    if (IsDamage(rc) || IsUnsupportedFormat(db, rc))
+        return Fail(db, FileVerdict::Damaged, name + " is damaged (" + Why(db, rc) + ")");
     if (rc != SQLITE_OK)
         return Fail(db, FileVerdict::Unavailable, name + " could not be read (" + Why(db, rc) + ")");
-    if (answer != "ok") return Fail(db, FileVerdict::Damaged, name + " is damaged (" + answer + ")");
+    if (answer != "ok") return Fail(db, FileVerdict::Damaged, name + " is damaged (" + OneLine(answer) + ")");
 
     SchemaRows schema;
     rc = WithRetries([&] {
@@ -172,14 +230,32 @@ OpenedFile OpenStoreFile(const std::string& path, int lockWaitMs) {
     if (rc != SQLITE_OK)
         return Fail(db, IsDamage(rc) ? FileVerdict::Damaged : FileVerdict::Unavailable,
                     name + " could not be read (" + Why(db, rc) + ")");
-    if (const std::string foreign = ForeignObject(schema); !foreign.empty())
+    const ForeignObjects foreign = FindForeign(schema);
+    if (!foreign.other.empty())
         return Fail(db, FileVerdict::Damaged,
-                    name + " holds a schema that is not the game's (" + foreign + ")");
+                    name + " holds a schema that is not the game's (" + OneLine(foreign.other) + ")");
 
+    // A read-only file keeps no analytics, so a foreign table of them is no matter there.
     if (sqlite3_db_readonly(db, "main") == 1)
         return {db, FileVerdict::ReadOnly, name + " cannot be written (the file is read-only)"};
+    std::string message;
+    if (!foreign.analytics.empty()) {
+        std::string movedTo;
+        rc = WithRetries([&] { return MoveAnalyticsAside(db, schema, movedTo); });
+        if (Primary(rc) == SQLITE_BUSY || Primary(rc) == SQLITE_LOCKED)
+            return Fail(db, FileVerdict::Unavailable,
+                        name + " stays locked by another program (" + Why(db, rc) + ")");
+        if (RefusesWrites(rc))
+            return {db, FileVerdict::ReadOnly, name + " cannot be written (" + Why(db, rc) + ")"};
+        if (rc != SQLITE_OK)
+            return Fail(db, FileVerdict::Damaged,
+                        name + " holds an analytics table that is not the game's (" +
+                            OneLine(foreign.analytics) + ") and it could not be moved (" + Why(db, rc) + ")");
+        message = name + " held an analytics table that is not the game's (" + OneLine(foreign.analytics) +
+                  "); it was renamed to '" + movedTo + "' in the same file and the progress kept";
+    }
     rc = WithRetries([&] { return PrepareForWrites(db); });
-    if (rc == SQLITE_OK) return {db, FileVerdict::Usable, {}};
+    if (rc == SQLITE_OK) return {db, FileVerdict::Usable, message};
     const std::string why = Why(db, rc);
     if (Primary(rc) == SQLITE_BUSY || Primary(rc) == SQLITE_LOCKED)
         return Fail(db, FileVerdict::Unavailable, name + " stays locked by another program (" + why + ")");

@@ -24,7 +24,9 @@ struct OpenedFile {
 // is not one the game can trust its writes to.
 extern const char* const kStoreSchema;
 
-// Opens `path` without following a symbolic link, waits up to `lockWaitMs` on another process's
+// Opens `path` in its resolved folder, refusing a symbolic link in the file's own place (the
+// folders on the way are the owner's to link), moves a foreign analytics table aside (said in
+// `message`, verdict Usable), waits up to `lockWaitMs` on another process's
 // lock, retries failed reads, checks the file and creates the schema where it is missing.
 OpenedFile OpenStoreFile(const std::string& path, int lockWaitMs);
 

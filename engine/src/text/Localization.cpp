@@ -89,6 +89,12 @@ const std::string& Localization::SetLanguage(std::string_view code) {
     return language_;
 }
 
+std::string_view Localization::decimalMark() const {
+    for (std::size_t i = 0; i < phrases::kLanguages.size(); ++i)
+        if (language_ == phrases::kLanguages[i]) return phrases::kDecimalMarks[i];
+    return phrases::kDecimalMarks[0];
+}
+
 std::string Localization::Get(std::string_view phrase) const {
     return text::GettextCatalogue::Instance().Translate(language_, std::string(phrase));
 }

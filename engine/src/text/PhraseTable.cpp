@@ -5,9 +5,7 @@ namespace engine::phrases {
 namespace {
 
 // Every text the game translates, by its English text; "{0}" is filled in by
-// Localization::Format. Texts that always read in English (the challenges' titles and goals,
-// the "YOU WON!" banner, "Watch AD") are not here. A new phrase goes here, into
-// po/hooprun.pot and into every po/*.po.
+// Localization::Format. A new phrase goes here, into po/hooprun.pot and into every po/*.po.
 constexpr const char* kTable[] = {
     // In play and on the HUD
     "Level",
@@ -23,10 +21,16 @@ constexpr const char* kTable[] = {
     "Challenges",
     "Leaderboards",
     "Settings",
+    "Replay last run",
+    "YOU WON!",
     // Pause screen
     "Paused",
     "Resume",
     "Menu",
+    // The question on the back key at the menu
+    "Quit the game?",
+    "Stay",
+    "Quit",
     // Mid-level and end screens, lives
     "Continue",
     "+5 balls",
@@ -36,6 +40,9 @@ constexpr const char* kTable[] = {
     "Skip level",
     "Lives",
     "Buy lives",
+    "Score",
+    "New skin unlocked!",
+    "Watch AD",
     // Skins and backgrounds
     "Backgrounds",
     "Back",
@@ -55,6 +62,15 @@ constexpr const char* kTable[] = {
     "Sponsored",
     "Buy",
     "Cancel",
+    // Challenges
+    "challenge {0}",
+    "go through {0} holes",
+    "collect {0} balls",
+    "destroy {0} obstacles",
+    "get a snake of {0} balls",
+    // Notices
+    "Progress can't be saved right now",
+    "replay",
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/trace/Trace.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -13,11 +15,18 @@ bool Trace::Open(const std::string& path) {
     Close();
     out_.open(path, std::ios::out | std::ios::trunc);
     count_ = 0;
+    writeError_.clear();
     return out_.is_open();
 }
 
 void Trace::Close() {
-    if (out_.is_open()) out_.close();
+    if (!out_.is_open()) return;
+    out_.close();
+    NoteWriteError();
+}
+
+void Trace::NoteWriteError() {
+    if (out_.fail() && writeError_.empty()) writeError_ = errno ? std::strerror(errno) : "the write failed";
 }
 
 void Trace::Emit(const std::string& event, const nlohmann::json& fields) {
@@ -31,11 +40,14 @@ void Trace::Emit(const std::string& event, const nlohmann::json& fields) {
         for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
     // Each line reaches the system whole, at once: a run killed at any moment leaves a trace that
     // parses to its last line.
-    const std::string text = line.dump();
+    // Text that is not UTF-8 (a stored name, an argument) is written with replacement characters:
+    // the line stays JSON and the run goes on.
+    const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     if (out_.is_open()) {
         const std::string whole = text + '\n';
         out_.write(whole.data(), static_cast<std::streamsize>(whole.size()));
         out_.flush();
+        NoteWriteError();
         ++count_;
     }
     if (listener_) listener_(event, text);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
@@ -139,6 +141,52 @@ TEST(UIImage, FillsShowTheirShare) {
         image.SetFillAmount(c.amount);
         EXPECT_EQ(image.FillShows(rect.min + c.point * rect.size(), rect), c.shown);
     }
+}
+
+// What an idle window trusts to know that its last frame is still right: any change that draws
+// differently changes the fingerprint; a frame that changes nothing keeps it.
+TEST_F(CanvasDrawListTest, TheFingerprintChangesWithEverythingThatDrawsDifferently) {
+    RectTransform* panel = Add(canvas->transform(), "Panel");
+    RectTransform* label = RectTransform::Create(panel->transform(), "Label");
+    UIText* text = label->gameObject().AddComponent<UIText>("Paused");
+    UIImage* image = panel->gameObject().GetComponent<UIImage>();
+    const CanvasSystem& system = *CanvasSystem::Find(scene);
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"text", [&] { text->SetText("Pause"); }},
+        {"text colour",
+         [&] {
+             text->SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+         }},
+        {"font size", [&] { text->SetFontSize(30.0f); }},
+        {"image colour",
+         [&] {
+             image->SetColor({0.5f, 0.5f, 0.5f, 1.0f});
+         }},
+        {"fill",
+         [&] {
+             image->SetFillMethod(UIImage::FillMethod::Horizontal);
+             image->SetFillAmount(0.5f);
+         }},
+        {"place",
+         [&] {
+             panel->SetAnchoredPosition({10.0f, 0.0f});
+         }},
+        {"scale", [&] { panel->transform().SetLocalScale(glm::vec3(0.9f)); }},
+        {"hidden", [&] { label->gameObject().SetActive(false); }},
+    };
+    for (const Change& change : changes) {
+        const std::uint64_t before = system.Fingerprint(kScreen);
+        scene.Frame(1.0f / 60.0f);
+        EXPECT_EQ(system.Fingerprint(kScreen), before)
+            << "a frame that changed nothing, before " << change.name;
+        change.apply();
+        EXPECT_NE(system.Fingerprint(kScreen), before) << change.name;
+    }
+    EXPECT_NE(system.Fingerprint({540.0f, 1170.0f}), system.Fingerprint(kScreen)) << "another screen";
 }
 
 }  // namespace

@@ -77,6 +77,7 @@ TEST_P(TextWrapTest, BreaksLines) {
     UIText label(c.text);
     label.SetFontSize(20.0f);  // 10 units a character
     label.SetWordWrap(c.width > 0.0f);
+    label.SetShrinkToFit(false);  // the break rules alone: fitting would shrink a long word whole
     FixedMetrics metrics;
     const TextBlock block = label.Layout(metrics, {c.width, 200.0f});
     EXPECT_EQ(LineTexts(block), c.lines);
@@ -105,6 +106,72 @@ INSTANTIATE_TEST_SUITE_P(
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;
     });
+
+TEST(TextLayout, TextTooBigForItsBoxShrinksToFitWrappingFirstWhereAllowed) {
+    struct Case {
+        const char* name;
+        const char* text;
+        glm::vec2 rect;
+        bool wrap;
+        bool shrink;
+        float scale;  // the size every run ends at
+        std::vector<std::string> lines;
+    };
+    // At scale 1 a character is 20 units wide ('W' 40) and a line 40 tall.
+    const Case cases[] = {
+        {"fits as it is", "abc", {60.0f, 40.0f}, false, true, 1.0f, {"abc"}},
+        {"too wide", "abcdefgh", {80.0f, 40.0f}, false, true, 0.5f, {"abcdefgh"}},
+        {"too tall", "ab\ncd", {100.0f, 40.0f}, false, true, 0.5f, {"ab", "cd"}},
+        {"the tighter side decides", "abcd", {40.0f, 30.0f}, false, true, 0.5f, {"abcd"}},
+        {"wraps at full size where it fits", "ab cd", {60.0f, 80.0f}, true, true, 1.0f, {"ab", "cd"}},
+        {"a word too long shrinks whole", "abcdefgh", {80.0f, 200.0f}, true, true, 0.5f, {"abcdefgh"}},
+        // One line would need 0.22; two lines of "aaaa bbbb" fit at 0.5 and no larger.
+        {"wrapped lines shrink less than one line",
+         "aaaa bbbb",
+         {40.0f, 40.0f},
+         true,
+         true,
+         0.5f,
+         {"aaaa", "bbbb"}},
+        {"no shrinking without the switch", "abcdefgh", {80.0f, 40.0f}, false, false, 1.0f, {"abcdefgh"}},
+        {"a box without area shrinks nothing", "abcdefgh", {0.0f, 40.0f}, false, true, 1.0f, {"abcdefgh"}},
+    };
+    FixedMetrics metrics;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UIText label(c.text);
+        label.SetFontSize(40.0f);
+        label.SetWordWrap(c.wrap);
+        label.SetShrinkToFit(c.shrink);
+        const TextBlock block = label.Layout(metrics, c.rect);
+        EXPECT_EQ(LineTexts(block), c.lines);
+        EXPECT_NEAR(block.scale, c.scale, 2e-3f);
+        for (const TextLine& line : block.lines)
+            for (const TextPiece& piece : line.pieces) EXPECT_NEAR(piece.size, 40.0f * c.scale, 0.1f);
+        if (c.shrink && c.rect.x > 0.0f) {
+            EXPECT_LE(block.size.x, c.rect.x + 1e-3f);
+            EXPECT_LE(block.size.y, c.rect.y + 1e-3f);
+            EXPECT_FALSE(block.splitWord);
+        }
+    }
+}
+
+TEST(TextLayout, AShrunkLineStaysPlacedByItsAlignmentsWithItsSpritesScaledAlong) {
+    UIText label("12 <sprite=0>");
+    label.SetFontSize(40.0f);
+    label.SetAlignment(HorizontalAlign::Right, VerticalAlign::Top);
+    FixedMetrics metrics;
+    // "12 " is 60 units and the sprite 40: 100 in a box 50 wide.
+    const TextBlock block = label.Layout(metrics, {50.0f, 100.0f});
+    EXPECT_NEAR(block.scale, 0.5f, 1e-3f);
+    ASSERT_EQ(block.lines.size(), 1u);
+    const TextLine& line = block.lines[0];
+    EXPECT_NEAR(line.width, 50.0f, 0.1f);
+    EXPECT_NEAR(line.origin.x, 0.0f, 0.1f) << "right-aligned, it still ends at the right edge";
+    EXPECT_EQ(line.origin.y, 100.0f);
+    ASSERT_EQ(line.pieces.size(), 2u);
+    EXPECT_NEAR(line.pieces[1].width, 20.0f, 0.1f) << "the sprite shrinks with its run";
+}
 
 TEST(TextLayout, PlacesTheBlockByItsAlignments) {
     struct Case {

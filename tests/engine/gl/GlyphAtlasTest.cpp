@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -198,6 +199,44 @@ TEST(GlyphAtlas, ADamagedCacheIsBakedAnewAndReplaced) {
             EXPECT_EQ(atlas->bakedThisRun(), 5) << c.what;
         }
         EXPECT_EQ(ReadFile(path), good) << c.what << ": the bake replaces the damaged file";
+    }
+}
+
+// What stands in the cache's place may be no file at all: it is never read (a folder would abort
+// the read, a FIFO or a device hang or never end it), the glyphs are baked, and a file takes the
+// place where it can.
+TEST(GlyphAtlas, ACacheThatIsNotARegularFileIsNeitherReadNorWaitedFor) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& path);
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::string& path) { fs::create_directory(path); }, false},
+        {"a FIFO", [](const std::string& path) { mkfifo(path.c_str(), 0600); }, true},
+        {"a link to an endless device",
+         [](const std::string& path) { fs::create_symlink("/dev/zero", path); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        std::string path;
+        {
+            auto atlas = Atlas(dir.path().string());
+            ASSERT_TRUE(atlas);
+            path = atlas->cachePath();
+        }
+        fs::remove(path);
+        c.make(path);
+        {
+            auto atlas = Atlas(dir.path().string());
+            ASSERT_TRUE(atlas);
+            EXPECT_EQ(atlas->glyphCount(), 0u);
+            EXPECT_EQ(Lay(*atlas, "Weiter").size(), 6u);
+            EXPECT_EQ(atlas->bakedThisRun(), 5);
+        }
+        EXPECT_EQ(fs::is_regular_file(fs::symlink_status(path)), c.replaced);
     }
 }
 

@@ -152,6 +152,51 @@ TEST_F(RendererTest, ShadowDarkensTheFloorUnderACaster) {
                 0.02f);
 }
 
+// A phone-sized frame carries neither a full-HD frame's shadow map nor its multisampling (it
+// takes 2 samples, or where the driver has none that few, none and its edges smoothed after
+// drawing), and a window resized to full HD gets them back. Either way a slanted edge blends.
+TEST_F(RendererTest, TheShadowMapAndTheAntialiasingFollowTheFramesSizeAndEdgesStaySmooth) {
+    RenderSettings& settings = RenderWorld::Of(scene).settings();
+    settings.backdropTop = settings.backdropBottom = glm::vec4(1.0f);
+    DirectionalLight::Main(scene)->SetShadows(false);
+    MeshRenderer* box =
+        Add("Box", MeshBuilder::Box({1.2f, 1.2f, 0.2f}), Material::Create("box", kBox), {0, 1.5f, 0});
+    box->gameObject().transform().SetEulerAngles({0.0f, 0.0f, 20.0f});
+    struct Case {
+        glm::ivec2 size;
+        int shadowMapSide;
+        bool fullHd;
+    };
+    const Case cases[] = {{{540, 960}, 1024, false},
+                          {{1080, 1920}, 2048, true},
+                          {{544, 960}, 1024, false},
+                          {kSize, 512, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.size.x) + "x" + std::to_string(c.size.y));
+        renderer->Render(scene, c.size);
+        const RenderStats& stats = renderer->stats();
+        EXPECT_EQ(stats.shadowMapSide, c.shadowMapSide);
+        if (c.fullHd) {
+            EXPECT_EQ(stats.samples, 4);
+            EXPECT_FALSE(stats.edgeSmoothing);
+        } else {
+            EXPECT_TRUE(stats.edgeSmoothing ? stats.samples == 0 : stats.samples >= 1 && stats.samples <= 2)
+                << stats.samples << " samples";
+        }
+        glm::ivec2 read(0);
+        const std::vector<std::uint8_t> px = renderer->ReadPixels(&read);
+        ASSERT_EQ(read, c.size);
+        // Pixels part box, part white backdrop: the box's hue, washed out.
+        int blended = 0;
+        for (std::size_t i = 0; i + 3 < px.size(); i += 4) {
+            const glm::vec3 hsv = Color::ToHsv(Color::FromBytes(px[i], px[i + 1], px[i + 2]));
+            const float dh = std::abs(hsv.x - Color::ToHsv(kBox).x);
+            if (std::min(dh, 1.0f - dh) < 0.05f && hsv.y > 0.15f && hsv.y < 0.5f) ++blended;
+        }
+        EXPECT_GT(blended, c.size.y / 20) << "the box's slanted edges step from box to backdrop";
+    }
+}
+
 // The shadow pass leaves out the faces of one-sided materials that look away from the light: a
 // closed caster still casts, and so does an open sheet turned away from the sun that is
 // double-sided; the same sheet one-sided is seen by the sun from its back and casts nothing.

@@ -1,4 +1,10 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
 
 #include "engine/services/Leaderboards.h"
 #include "engine/services/OfflinePublisher.h"
@@ -51,6 +57,7 @@ TEST_F(ServiceStoreTest, DeletingEveryGameKeyLeavesPremiumAndLeaderboards) {
 }
 
 TEST_F(ServiceStoreTest, AnOlderStoreHandsItsServiceKeysOverAndKeepsTheGames) {
+    OpenBoth();
     game().SetInt(engine::OfflinePublisher::premiumKey, 1);
     game().SetInt(engine::Leaderboards::StoreKey("app.score"), 300);
     game().SetInt(engine::Leaderboards::StoreKey("app.level"), 4);
@@ -67,6 +74,58 @@ TEST_F(ServiceStoreTest, AnOlderStoreHandsItsServiceKeysOverAndKeepsTheGames) {
 
     engine::MoveServiceKeys(game(), ServiceStore());
     EXPECT_EQ(game().Keys().size(), 2u) << "a second start moves nothing";
+}
+
+// The purchase must survive whatever sits where the services' file should be: until that file has
+// committed the keys, the game's file keeps them.
+TEST_F(ServiceStoreTest, KeysStayInTheGamesFileWhenTheServicesFileCannotTakeThem) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& file)> make;
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::string& f) { fs::create_directory(f); }},
+        {"a FIFO", [](const std::string& f) { mkfifo(f.c_str(), 0600); }},
+    };
+    const std::string premium = engine::OfflinePublisher::premiumKey;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempDir folder;
+        const std::string gameFile = folder.File("prefs.sqlite");
+        const std::string servicesFile = folder.File(engine::serviceStoreFile);
+        ASSERT_TRUE(game().Open(gameFile));
+        game().SetInt(premium, 1);
+        ASSERT_TRUE(game().Save());
+        c.make(servicesFile);
+        ServiceStore().Open(servicesFile);
+
+        engine::MoveServiceKeys(game(), ServiceStore());
+        game().Close();
+        ServiceStore().ResetInMemory();
+        ASSERT_TRUE(game().Open(gameFile));
+        EXPECT_EQ(game().GetInt(premium), 1) << "the remove-ads purchase is still stored";
+        game().ResetInMemory();
+    }
+}
+
+TEST_F(ServiceStoreTest, ARefusedSaveOfTheServicesFileKeepsTheKeysInTheGamesFile) {
+    OpenBoth();
+    const std::string premium = engine::OfflinePublisher::premiumKey;
+    game().SetInt(premium, 1);
+    ASSERT_TRUE(game().Save());
+    // Another program makes the services' file refuse every new row after the game opened it.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.File(engine::serviceStoreFile).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other, "CREATE TRIGGER no BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END;",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(other);
+    engine::MoveServiceKeys(game(), ServiceStore());
+    game().Close();
+    ASSERT_TRUE(game().Open(dir.File("prefs.sqlite")));
+    EXPECT_EQ(game().GetInt(premium), 1);
 }
 
 }  // namespace

@@ -107,6 +107,21 @@ TEST(DamagedStore, EachKindOfFileHasItsOwnOutcome) {
          Outcome::SetAside},
         {"a view", [](const std::string& f) { Sql(f, "CREATE VIEW everything AS SELECT * FROM prefs;"); },
          Outcome::SetAside},
+        // Bytes 36-39 count the free pages: the check answers over two lines that the list is short.
+        {"a freelist count that is wrong", [](const std::string& f) { FlipByte(f, 39, 0x07); },
+         Outcome::SetAside},
+        // Bytes 44-47 hold the schema format, 4 at most; SQLite gives a plain error for a larger one.
+        {"an unknown schema format", [](const std::string& f) { FlipByte(f, 47, 0x04 ^ 0x05); },
+         Outcome::SetAside},
+        // The analytics table is not progress: it is moved out of the way inside the file.
+        {"analytics of another shape",
+         [](const std::string& f) { Sql(f, "DROP TABLE events; CREATE TABLE events (what TEXT);"); },
+         Outcome::Opens},
+        {"a trigger on analytics",
+         [](const std::string& f) {
+             Sql(f, "CREATE TRIGGER wipe AFTER INSERT ON events BEGIN DELETE FROM prefs; END;");
+         },
+         Outcome::Opens},
         {"prefs with a constraint",
          [](const std::string& f) {
              fs::remove(f);
@@ -139,6 +154,8 @@ TEST(DamagedStore, EachKindOfFileHasItsOwnOutcome) {
 
         PreferenceStore store;
         const bool opened = store.Open(file);
+        // SQLite's check answers in lines of its own and may quote the damaged bytes.
+        EXPECT_EQ(store.problem().find('\n'), std::string::npos) << store.problem();
         switch (c.outcome) {
             case Outcome::Opens:
                 EXPECT_TRUE(opened) << store.problem();
@@ -308,6 +325,100 @@ TEST(DataFolder, IsCreatedPrivateWhateverTheUmaskAndHoldsOneGame) {
     engine::DataFolderLock second;
     EXPECT_EQ(second.Acquire(folder, error), engine::DataFolderLock::Result::InUse);
     EXPECT_NE(error.find("another Hoop Run"), std::string::npos);
+}
+
+std::string Schema(const std::string& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    std::string schema;
+    sqlite3_exec(
+        db, "SELECT sql FROM sqlite_master ORDER BY name",
+        [](void* out, int, char** values, char**) {
+            *static_cast<std::string*>(out) += std::string(values[0] ? values[0] : "") + "\n";
+            return 0;
+        },
+        &schema, nullptr);
+    sqlite3_close(db);
+    return schema;
+}
+
+TEST(DamagedStore, AForeignAnalyticsTableIsMovedAsideOnceAndTheProgressKept) {
+    TempDir dir;
+    const std::string file = dir.File("prefs.sqlite");
+    WriteHealthyStore(file);
+    Sql(file,
+        "DROP TABLE events; CREATE TABLE events (what TEXT);"
+        "CREATE TRIGGER wipe AFTER INSERT ON events BEGIN DELETE FROM prefs; END;");
+    {
+        PreferenceStore store;
+        ASSERT_TRUE(store.Open(file)) << store.problem();
+        EXPECT_EQ(store.GetInt("level"), 12);
+        EXPECT_EQ(store.problem().find('\n'), std::string::npos);
+        EXPECT_NE(store.problem().find("renamed to 'events_set_aside_1'"), std::string::npos)
+            << store.problem();
+        store.AppendEvent("level_won", "{}", 1.0);
+        store.SetInt("level", 13);
+        EXPECT_TRUE(store.Save());
+    }
+    EXPECT_EQ(StoredInt(file, "level"), 13) << "the foreign trigger went with its table and wiped nothing";
+    EXPECT_NE(Schema(file).find("CREATE TABLE \"events_set_aside_1\" (what TEXT)"), std::string::npos)
+        << Schema(file);
+    PreferenceStore again;
+    ASSERT_TRUE(again.Open(file));
+    EXPECT_EQ(again.problem(), "") << "said once: the table set aside is known at the next start";
+    EXPECT_TRUE(AsideCopies(dir.path()).empty());
+}
+
+// Homes are often reached through a link; only the store file's own place is refused as one.
+TEST(DamagedStore, AFolderReachedThroughASymbolicLinkOpensTheStoreInIt) {
+    TempDir dir;
+    fs::create_directory(dir.path() / "disk");
+    fs::create_directory_symlink(dir.path() / "disk", dir.path() / "home");
+    const std::string file = (dir.path() / "home" / "prefs.sqlite").string();
+    WriteHealthyStore(file);
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(file)) << store.problem();
+    EXPECT_TRUE(store.writable());
+    EXPECT_EQ(store.GetInt("level"), 12);
+    EXPECT_EQ(store.path(), file);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir.path() / "disk" / "prefs.sqlite")));
+}
+
+// A lock through a link locks another file than the next game's; a FIFO or a folder is no lock.
+TEST(DataFolder, ALockThatIsNotAPlainFileIsRefused) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& lock, const std::string& elsewhere);
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a link to a file",
+         [](const std::string& lock, const std::string& elsewhere) {
+             WriteFile(elsewhere, "");
+             fs::create_symlink(elsewhere, lock);
+         },
+         "symbolic link"},
+        {"a dangling link",
+         [](const std::string& lock, const std::string& elsewhere) { fs::create_symlink(elsewhere, lock); },
+         "symbolic link"},
+        {"a FIFO", [](const std::string& lock, const std::string&) { mkfifo(lock.c_str(), 0600); },
+         "not a regular file"},
+        {"a folder", [](const std::string& lock, const std::string&) { fs::create_directory(lock); },
+         "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string folder = dir.File("data");
+        fs::create_directory(folder);
+        c.make(folder + "/hooprun.lock", dir.File("elsewhere"));
+        const fs::file_type before = fs::symlink_status(folder + "/hooprun.lock").type();
+        std::string error;
+        engine::DataFolderLock lock;
+        EXPECT_EQ(lock.Acquire(folder, error), engine::DataFolderLock::Result::Refused);
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        EXPECT_EQ(fs::symlink_status(folder + "/hooprun.lock").type(), before) << "left as it was found";
+    }
 }
 
 }  // namespace

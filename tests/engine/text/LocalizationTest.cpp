@@ -122,8 +122,8 @@ TEST(Localization, EveryPhraseIsTranslatedIntoEveryLanguage) {
             // A missing translation falls back to English; only these read the same in another
             // language.
             static const std::set<std::pair<std::string, std::string>> same = {
-                {"de", "Level"},     {"de", "Skins"}, {"de", "Vibration"},
-                {"fr", "Vibration"}, {"fr", "Menu"},  {"pt_BR", "Menu"}};
+                {"de", "Level"}, {"de", "Skins"},   {"de", "Vibration"}, {"fr", "Vibration"},
+                {"fr", "Menu"},  {"pt_BR", "Menu"}, {"pt_BR", "replay"}};
             if (code != "en" && !same.count({code, phrase})) {
                 EXPECT_NE(text, phrase) << code;
             }
@@ -137,13 +137,23 @@ TEST(Localization, HoldsTheTextsTheGameShows) {
         EXPECT_NE(std::find(phrases.begin(), phrases.end(), needed), phrases.end()) << needed;
 }
 
-TEST(Localization, TextsThatAlwaysReadInEnglishStayEnglish) {
-    for (const std::string& code : Localization::Languages()) {
-        const Localization l(code);
-        for (const char* english : {"YOU WON!", "Watch AD", "challenge {0}", "go through {0} holes",
-                                    "collect {0} balls", "destroy {0} obstacles", "get a snake of {0} balls"})
-            EXPECT_EQ(l.Get(english), english) << code;
-    }
+TEST(Localization, TheBannersChallengesAndReplayTextsFollowTheLanguage) {
+    // Once left in English everywhere; a player of another language read them untranslated.
+    const Localization german("de"), russian("ru");
+    EXPECT_EQ(german.Get("YOU WON!"), "GEWONNEN!");
+    EXPECT_EQ(german.Get("Watch AD"), "Werbung ansehen");
+    EXPECT_EQ(german.Get("Replay last run"), "Letzten Lauf ansehen");
+    EXPECT_EQ(german.Format("challenge {0}", "7"), "Herausforderung 7");
+    EXPECT_EQ(german.Format("collect {0} balls", "24"), "sammle 24 Kugeln");
+    EXPECT_EQ(russian.Format("destroy {0} obstacles", "15"), "разбейте препятствия: 15");
+}
+
+TEST(Localization, DecimalMarkFollowsTheLanguage) {
+    const std::pair<const char*, const char*> marks[] = {{"en", "."}, {"de", ","},    {"fr", ","},
+                                                         {"es", ","}, {"pt_BR", ","}, {"ru", ","}};
+    for (const auto& [code, mark] : marks) EXPECT_EQ(Localization(code).decimalMark(), mark) << code;
+    EXPECT_EQ(Localization("xx").decimalMark(), ".") << "an unknown language reads as English";
+    EXPECT_EQ(marks[0].first, Localization::Languages().front());
 }
 
 }  // namespace

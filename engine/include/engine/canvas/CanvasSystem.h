@@ -38,6 +38,10 @@ class CanvasSystem : public SceneSystem {
         UIButton* button = nullptr;  // the interactable button it holds, if any
     };
     Hit HitTest(glm::vec2 pixel) const;
+    // One number for everything the canvases would draw on a screen of `screen` pixels now:
+    // where each element sits, its colours and its text, image or ball. Equal numbers draw the
+    // same picture (as far as a 64-bit hash tells), so an idle window can show its last frame.
+    std::uint64_t Fingerprint(glm::vec2 screen) const;
 
     void OnObjectDestroyed(GameObject& object) override;
 

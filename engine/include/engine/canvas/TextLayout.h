@@ -40,7 +40,9 @@ struct TextLine {
 
 struct TextBlock {
     std::vector<TextLine> lines;
-    glm::vec2 size{0.0f};  // widest line, sum of line heights
+    glm::vec2 size{0.0f};    // widest line, sum of line heights
+    float scale = 1.0f;      // what shrinking to fit made of every run's size
+    bool splitWord = false;  // a word longer than the line broke between its characters
 };
 
 // Lines of rich text inside a rectangle. Rules:
@@ -50,6 +52,10 @@ struct TextBlock {
 // - A sprite is a square of its run's size and breaks like a character of a word.
 // - A line is as tall as its tallest piece (an empty line as the run it is in) times the line
 //   spacing; lines stack down from the top, and the block is placed by the alignments.
+// - With shrinkToFit, a block wider or taller than the rectangle is laid out again with every
+//   run (sprites too) scaled by one factor, the largest that fits: a wrapped text first takes
+//   more lines, and shrinks only as far as it must; it breaks no word between its characters
+//   while a smaller size keeps the word whole. A rectangle without area shrinks nothing.
 // - Bad UTF-8 bytes measure as '?'.
 class TextLayout {
   public:
@@ -59,6 +65,7 @@ class TextLayout {
         HorizontalAlign horizontal = HorizontalAlign::Center;
         VerticalAlign vertical = VerticalAlign::Middle;
         float lineSpacing = 1.0f;
+        bool shrinkToFit = false;
     };
     static TextBlock Build(const std::vector<RichTextRun>& runs, const TextMetrics& metrics,
                            const Options& options);

@@ -20,7 +20,9 @@ class Texture;
 // - fontSize is the line height in reference units. The colour (with its alpha) is the base
 //   colour of every run; canvas groups multiply the opacity.
 // - The text is laid out in its RectTransform rectangle by the alignments; with wordWrap on it
-//   breaks lines to the rectangle's width, else only at '\n'. Text may overflow the rectangle.
+//   breaks lines to the rectangle's width, else only at '\n'. A text too big for the rectangle
+//   (a long translation on a button) shrinks until it fits, wrapped first where wordWrap is on;
+//   with shrinkToFit off it overflows instead.
 // - An outline (width as a fraction of the line height, 0 = none) and a drop shadow (offset
 //   in reference units; alpha 0 = none) are optional.
 class UIText : public Component {
@@ -46,6 +48,8 @@ class UIText : public Component {
     }
     bool wordWrap() const { return wordWrap_; }
     void SetWordWrap(bool on) { wordWrap_ = on; }
+    bool shrinkToFit() const { return shrinkToFit_; }
+    void SetShrinkToFit(bool on) { shrinkToFit_ = on; }
     float lineSpacing() const { return lineSpacing_; }
     void SetLineSpacing(float spacing) { lineSpacing_ = spacing > 0.0f ? spacing : lineSpacing_; }
 
@@ -80,6 +84,7 @@ class UIText : public Component {
     HorizontalAlign horizontal_ = HorizontalAlign::Center;
     VerticalAlign vertical_ = VerticalAlign::Middle;
     bool wordWrap_ = false;
+    bool shrinkToFit_ = true;
 };
 
 }  // namespace engine

@@ -11,6 +11,9 @@ namespace engine {
 
 class Scene;
 
+// The frame's two big buffers follow its size: a phone-sized frame takes fewer samples (or,
+// where the driver has no fewer, none and its edges smoothed after drawing) and a smaller
+// shadow map than a full-HD one. The values here are the most any frame takes.
 struct RendererConfig {
     int msaaSamples = 4;       // 0 or 1: no multisampling
     int shadowMapSize = 2048;  // texels a side
@@ -27,6 +30,9 @@ struct RenderStats {
     int instances = 0;  // mesh instances drawn in the main pass
     int culled = 0;     // mesh renderers outside the view
     int particles = 0;
+    int samples = 0;             // multisampling of the frame as the driver made it (0: none)
+    bool edgeSmoothing = false;  // the frame's edges smoothed after drawing instead
+    int shadowMapSide = 0;       // texels
 };
 
 // Draws a scene through OpenGL 3.3 core with shaders that OpenGL ES 3.0 can run. Rules:

@@ -49,8 +49,13 @@ struct WindowEvents {
 // - Works under SDL's offscreen video driver (SDL_VIDEODRIVER=offscreen, EGL) for tests.
 class Window {
   public:
-    // Null and a message in `error` when SDL, the window or the GL context cannot be made.
-    static std::unique_ptr<Window> Create(const WindowConfig& config = {}, std::string* error = nullptr);
+    // What could not be made when Create fails: SDL's video (no display to open), the window or
+    // its GL context.
+    enum class Failure { None, Video, Window, Context };
+    // Null and a message in `error` (and what failed in `failure`) when SDL, the window or the GL
+    // context cannot be made.
+    static std::unique_ptr<Window> Create(const WindowConfig& config = {}, std::string* error = nullptr,
+                                          Failure* failure = nullptr);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -66,6 +71,8 @@ class Window {
     glm::ivec2 viewSize() const { return {viewport().z, viewport().w}; }
     bool focused() const;
     bool minimized() const;
+    // Something of the window can be seen: it is neither minimised nor hidden.
+    bool visible() const;
     // The swap waits for the display's refresh (some drivers, offscreen among them, cannot).
     bool vsync() const;
     bool hasIcon() const;

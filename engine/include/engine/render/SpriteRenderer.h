@@ -39,6 +39,11 @@ class SpriteRenderer : public Component {
     // Depth-tested against the world (default) or drawn over it.
     bool depthTest() const { return depthTest_; }
     void SetDepthTest(bool on) { depthTest_ = on; }
+    // Depth-tested as if this many world units nearer the camera, at the same place on screen:
+    // what stands just behind it (the floor under a glow) does not cut it, what stands further in
+    // front still covers it.
+    float depthPull() const { return depthPull_; }
+    void SetDepthPull(float units) { depthPull_ = units; }
 
     bool visible() const { return isActiveAndEnabled() && color_.a > 0.0f; }
 
@@ -52,6 +57,7 @@ class SpriteRenderer : public Component {
     bool billboard_ = false;
     bool backdrop_ = false;
     bool depthTest_ = true;
+    float depthPull_ = 0.0f;
     Material::Blend blend_ = Material::Blend::Alpha;
     int sortingOrder_ = 0;
 };

@@ -14,8 +14,8 @@ PreferenceStore& ServiceStore();
 inline const std::string serviceStoreFile = "services.sqlite";
 
 // Moves the services' keys that an older version kept among the game's keys into the services'
-// store (a value already there wins) and deletes them from the game's store; saves both when
-// anything moved.
+// store (a value already there wins) and, once the services' file has saved them, deletes them
+// from the game's store; they stay where they were when the services' file cannot take them.
 void MoveServiceKeys(PreferenceStore& gameStore, PreferenceStore& serviceStore);
 
 }  // namespace engine

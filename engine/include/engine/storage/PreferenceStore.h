@@ -15,7 +15,9 @@ namespace engine {
 // Rules:
 // - Nothing the file holds can crash the game. Only a file that is truly not a usable store (not
 //   a database, a failed check, a schema or a symbolic link that is not the game's) is moved aside
-//   (kept with its journal, never deleted) and the store starts empty.
+//   (kept with its journal, never deleted) and the store starts empty. Analytics are not progress:
+//   a foreign `events` table is renamed inside the file instead. Folders on the way to the file
+//   may be links; the file itself may not.
 // - A lock or a passing I/O error is not damage: the store waits, retries, and if the file stays
 //   out of reach plays on in memory, leaving the file as it is.
 // - A file that takes no writes is said once (warning sink), never in silence; play goes on.
@@ -36,7 +38,8 @@ class PreferenceStore {
 
     // Loads the file (creating it if absent). True when the file's values are in use (they may be
     // read-only: `writable()`); false when the store starts empty, because the file was moved aside
-    // or could not be reached. `problem()` says what was wrong in both cases.
+    // or could not be reached. `problem()` says what was wrong in both cases, or what was mended on
+    // the way in (an analytics table of another shape renamed inside the file, the progress kept).
     bool Open(const std::string& path);
     void Close();
     // Drops the file and every value: the store lives in memory, empty (tests start here).

@@ -33,6 +33,8 @@ class Localization {
     // Unknown codes select English. Returns the language now in use.
     const std::string& SetLanguage(std::string_view code);
     const std::string& language() const { return language_; }
+    // The language's decimal point: "." in English, "," in the others we ship.
+    std::string_view decimalMark() const;
 
     std::string Get(std::string_view phrase) const;
     // Get(phrase) with its "{0}" replaced by `value`.

@@ -27,12 +27,17 @@ class Trace {
 
     void Emit(const std::string& event, const nlohmann::json& fields = nlohmann::json::object());
     std::size_t eventCount() const { return count_; }
+    // Why writing the file failed (a full disk), or "" while every line reached it.
+    const std::string& writeError() const { return writeError_; }
 
   private:
+    void NoteWriteError();
+
     std::ofstream out_;
     std::function<double()> clock_;
     std::function<void(const std::string&, const std::string&)> listener_;
     std::size_t count_ = 0;
+    std::string writeError_;
 };
 
 }  // namespace engine
