@@ -172,11 +172,12 @@ test('a touch drag steers with the first finger only', async () => {
   }, 30);
   const cdp = await tab.page.createCDPSession();
   const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
-  await touch('touchStart', [{ x: 195, y: 600, id: 1 }]);
+  // On the open track above the Play button, where a finger steers rather than presses.
+  await touch('touchStart', [{ x: 195, y: 450, id: 1 }]);
   // A second finger lands far to the right and moves: it is ignored.
-  await touch('touchMove', [{ x: 195, y: 600, id: 1 }, { x: 370, y: 300, id: 2 }]);
+  await touch('touchMove', [{ x: 195, y: 450, id: 1 }, { x: 370, y: 300, id: 2 }]);
   for (let i = 0; i <= 20; ++i) {
-    await touch('touchMove', [{ x: 195 - 6 * i, y: 600, id: 1 }, { x: 370, y: 300 + 5 * i, id: 2 }]);
+    await touch('touchMove', [{ x: 195 - 6 * i, y: 450, id: 1 }, { x: 370, y: 300 + 5 * i, id: 2 }]);
     await new Promise((r) => setTimeout(r, 50));
   }
   await new Promise((r) => setTimeout(r, 500));
