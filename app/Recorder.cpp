@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/trace/EventJson.h"
 #include "engine/trace/Trace.h"
 
 namespace app {
@@ -87,12 +88,12 @@ void Recorder::WriteHeader(const Header& header) {
     engine::Trace::Instance().Emit(
         "recording", {{"format", kRecordingFormat},
                       {"checked", true},
-                      {"options", header.options},
+                      {"options", engine::FromJson(header.options)},
                       {"services", header.services},
-                      {"clock", header.clock ? nlohmann::json(*header.clock) : nlohmann::json()},
+                      {"clock", header.clock ? engine::EventValue(*header.clock) : engine::EventValue()},
                       {"screen", {header.screen.x, header.screen.y}},
-                      {"store", StoreJson(header.store)},
-                      {"service_store", StoreJson(header.serviceStore)}});
+                      {"store", engine::FromJson(StoreJson(header.store))},
+                      {"service_store", engine::FromJson(StoreJson(header.serviceStore))}});
 }
 
 FrameCheck Recorder::Flush() {

@@ -6,7 +6,6 @@
 #include "core/GameLook.h"
 #include "core/Main.h"
 #include "core/RunContext.h"
-#include "core/TESTING.h"
 #include "core/TESTING_ThumbTracking.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/pool/ObjectPool.h"
@@ -20,6 +19,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "game/GamePlay.h"
+#include "game/TESTINGPanel.h"
 #include "level/PlatformTemplates.h"
 #include "level/RingTemplates.h"
 #include "services/PublisherSettings.h"
@@ -155,7 +155,7 @@ void AddTuningPanel(engine::Scene& scene) {
     // Off until the panel's toggle switches it on.
     tracker->SetActive(false);
 
-    auto* panel = scene.CreateObject("TESTING")->AddComponent<TESTING>();
+    auto* panel = scene.CreateObject("TESTING")->AddComponent<TESTINGPanel>();
     panel->thumbTracking = thumb;
     panel->mainCamera = camera;
     static const PublisherSettings publisherSettings;

@@ -116,25 +116,23 @@ void LevelBuilder::TracePlatformBuilt() {
     platformTracePending_ = false;
     auto& trace = engine::Trace::Instance();
     if (!trace.enabled()) return;
-    nlohmann::json obstacles = nlohmann::json::array();
+    engine::EventValue::Array obstacles;
     for (const auto& o : p->placedObstacles)
-        obstacles.push_back(nlohmann::json{{"template", o.templateName}, {"x", o.x}, {"z", o.z}});
-    nlohmann::json pickups = nlohmann::json::array();
+        obstacles.push_back(engine::EventFields{{"template", o.templateName}, {"x", o.x}, {"z", o.z}});
+    engine::EventValue::Array pickups;
     for (const auto& pick : p->placedPickups)
-        pickups.push_back(nlohmann::json{{"index", pick.index}, {"x", pick.x}, {"z", pick.z}});
+        pickups.push_back(engine::EventFields{{"index", pick.index}, {"x", pick.x}, {"z", pick.z}});
     Player* pl = RunContext::Of(owner_.scene()).player.get();
-    trace.Emit(
-        "platform_built",
-        {{"level", GameStats::level},
-         {"platform", GameStats::spawnCounter},
-         {"total", GameStats::spawnCounterTotal},
-         {"color", nlohmann::json::array({GameStats::color.r, GameStats::color.g, GameStats::color.b})},
-         {"ring", ringKind_},
-         {"ring_shape", ringShape_},
-         {"balls", ballsBuilt_},
-         {"snakes", pl && pl->hasSecondSnake() ? 2 : 1},
-         {"obstacles", obstacles},
-         {"pickups", pickups}});
+    trace.Emit("platform_built", {{"level", GameStats::level},
+                                  {"platform", GameStats::spawnCounter},
+                                  {"total", GameStats::spawnCounterTotal},
+                                  {"color", {GameStats::color.r, GameStats::color.g, GameStats::color.b}},
+                                  {"ring", ringKind_},
+                                  {"ring_shape", ringShape_},
+                                  {"balls", ballsBuilt_},
+                                  {"snakes", pl && pl->hasSecondSnake() ? 2 : 1},
+                                  {"obstacles", obstacles},
+                                  {"pickups", pickups}});
 }
 
 }  // namespace hoop

@@ -20,8 +20,7 @@ void RunOutcomes::ReportStarted() {
 }
 
 void RunOutcomes::ReportFinished(bool complete, int level) {
-    PublisherServices::OnGameFinished(complete, static_cast<float>(GameStats::score), std::to_string(level),
-                                      nullptr);
+    PublisherServices::OnGameFinished(complete, static_cast<float>(GameStats::score), std::to_string(level));
     engine::Trace::Instance().Emit("game_finished",
                                    {{"complete", complete}, {"score", GameStats::score}, {"level", level}});
 }

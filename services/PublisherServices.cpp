@@ -31,7 +31,7 @@ void PublisherServices::OnGameStarted(const std::string& levelNumber) {
 }
 
 void PublisherServices::OnGameFinished(bool levelComplete, float score, const std::string& levelNumber,
-                                       const nlohmann::json& eventProperties) {
+                                       const engine::EventFields& eventProperties) {
     Provider().OnGameFinished(levelComplete, score, levelNumber, eventProperties);
 }
 

@@ -4,8 +4,6 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/services/PublisherProvider.h"
 
 namespace hoop {
@@ -37,7 +35,7 @@ class PublisherServices {
     static std::string GetPlayerCohort();
     static void OnGameStarted(const std::string& levelNumber);
     static void OnGameFinished(bool levelComplete, float score, const std::string& levelNumber,
-                               const nlohmann::json& eventProperties = nullptr);
+                               const engine::EventFields& eventProperties = {});
     static void ShowRewardedVideo(Result onComplete, const std::optional<std::string>& rewardedType = {});
     static bool IsRewardedVideoAvailable();
     static void ShowInterstitial(Done onComplete, bool ignoreConditions = false,

@@ -81,7 +81,7 @@ class Sphere : public engine::Component {
     void Explode();
     void ExplodeIn(bool missed);
     void FallToGap(const glm::vec3& gapPosition);
-    void Stick(engine::Transform& toStick);
+    void Stick(engine::Transform& toStick);  // nothing in the game calls it
     void Despawn();
     // Out of the chain: a body of its own under gravity.
     void BecomeSimulated();

@@ -150,6 +150,8 @@ def main():
     if not os.access(args.bin, os.X_OK):
         parser.error(f"no game at '{args.bin}' (build it with tools/build.sh)")
     states = args.only or list(STATES)
+    # Each run plays in a folder of its own, so the pictures' folder is named in full.
+    args.out = os.path.abspath(args.out)
     os.makedirs(args.out, exist_ok=True)
     failures = []
     with tempfile.TemporaryDirectory() as scratch:

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Sets everything up on Debian 12, then builds and runs every test twice: in the normal build
-# and in the sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer + LeakSanitizer);
-# then the fuzz targets for a fixed number of inputs each (clang's libFuzzer); then the browser
-# build (tools/web.sh --test).
+# Sets everything up on Debian 12, then builds and runs every test three times: in the normal
+# build, in the same build made by clang, and in the sanitizer build (AddressSanitizer +
+# UndefinedBehaviorSanitizer + LeakSanitizer); then the fuzz targets for a fixed number of inputs
+# each (clang's libFuzzer); then the browser build (tools/web.sh --test).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/setup.sh
@@ -12,6 +12,8 @@ jobs=$(nproc 2>/dev/null || echo 2)
 ctest --test-dir build --output-on-failure -j "$jobs"
 # Every screen drawn at three shapes in two languages: only that each one draws is checked here.
 python3 tools/screens.py --bin build/app/hooprun --out build/screens --jobs "$jobs" >/dev/null
+./tools/build.sh clang
+ctest --test-dir build-clang --output-on-failure -j "$jobs"
 ./tools/build.sh sanitize
 # intercept_tls_get_addr=0: GCC 12's runtime takes a dynamic TLS block that happens to sit 16 bytes
 # into a page for one with an old glibc header and reads garbage from before it; the GL driver's

@@ -78,10 +78,10 @@ class ProgressBar : public HudCounters {
     void UpdateScore() override;
     void ShowFever();
     void HideFever();
-    void UpdateDiamonds();
+    void UpdateDiamonds();  // for the scene to call: the game's own flow never does
     void PlaceDeadFlag();
     void Win();
-    void ShowWinAnimation();
+    void ShowWinAnimation();  // likewise never called by the game's own flow
     void PrepareForChallenge();
     void UpdateChallenge();
     void ShowChallengeFail();

@@ -50,7 +50,8 @@ long DifferentPixels(const std::string& a, const std::string& b) {
 // off, or a ball off by a little, shows in many pixels.
 constexpr const char* kRun = "--autopilot --seed 3 --frames 420";
 
-class ReplayScreenshot : public testing::Test {
+// Runs of the real game, each with a data folder of its own under one temporary folder.
+class WindowedRuns : public testing::Test {
   protected:
     void SetUp() override { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
     ProcessRun Run(const std::string& args, const std::string& data) {
@@ -59,11 +60,45 @@ class ReplayScreenshot : public testing::Test {
     TempDir dir;
 };
 
-TEST_F(ReplayScreenshot, AWindowedReplayOfAHeadlessRecordingEndsOnTheOriginalWindowedRunsFrame) {
-    const ProcessRun original = Run(std::string(kRun) + " --record " + dir.File("window.jsonl") +
-                                        " --screenshot " + dir.File("original.png"),
-                                    "a");
-    ASSERT_EQ(original.status, 0) << original.err;
+class ReplayScreenshot : public WindowedRuns {};
+
+// The screenshots of replays compared with those of one windowed run. Under ctest that run is a
+// test of its own, made once into the folder HOOPRUN_REPLAY_ORIGINAL names, and the comparisons then
+// run side by side; run alone, each comparison makes the run for itself.
+class ReplayScreenshotOfTheWindow : public WindowedRuns {
+  protected:
+    // The windowed run, recorded to window.jsonl, its last frame shot to original.png, in `folder`.
+    void MakeOriginal(const std::string& folder) {
+        const ProcessRun original = Run(std::string(kRun) + " --record " + folder + "/window.jsonl" +
+                                            " --screenshot " + folder + "/original.png",
+                                        "a");
+        ASSERT_EQ(original.status, 0) << original.err;
+        ASSERT_TRUE(std::filesystem::exists(folder + "/window.jsonl"));
+        ASSERT_TRUE(std::filesystem::exists(folder + "/original.png"));
+    }
+    // Where the windowed run's files are, made here unless ctest made them.
+    void UseOriginal() {
+        if (const char* shared = std::getenv("HOOPRUN_REPLAY_ORIGINAL")) {
+            original = shared;
+            return;
+        }
+        original = dir.path().string();
+        MakeOriginal(original);
+    }
+    std::string Original(const char* name) const { return original + "/" + name; }
+    std::string original;
+};
+
+TEST_F(ReplayScreenshotOfTheWindow, TheWindowedRunRecordsItselfAndShootsItsLastFrame) {
+    const char* shared = std::getenv("HOOPRUN_REPLAY_ORIGINAL");
+    const std::string folder = shared ? shared : dir.path().string();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    MakeOriginal(folder);
+}
+
+TEST_F(ReplayScreenshotOfTheWindow, AWindowedReplayOfAHeadlessRecordingEndsOnTheOriginalWindowedRunsFrame) {
+    ASSERT_NO_FATAL_FAILURE(UseOriginal());
     const ProcessRun headless =
         Run(std::string("--headless ") + kRun + " --record " + dir.File("headless.jsonl"), "b");
     ASSERT_EQ(headless.status, 0) << headless.err;
@@ -71,17 +106,24 @@ TEST_F(ReplayScreenshot, AWindowedReplayOfAHeadlessRecordingEndsOnTheOriginalWin
     const ProcessRun replay =
         Run("--replay " + dir.File("headless.jsonl") + " --screenshot " + dir.File("replay.png"), "c");
     ASSERT_EQ(replay.status, 0) << replay.err;
-    EXPECT_EQ(DifferentPixels(dir.File("original.png"), dir.File("replay.png")), 0);
+    EXPECT_EQ(DifferentPixels(Original("original.png"), dir.File("replay.png")), 0);
+}
 
-    // The window's own recording too, and it differs from a frame earlier: the comparison sees a frame.
+TEST_F(ReplayScreenshotOfTheWindow, TheWindowsOwnRecordingReplaysToItsLastFrame) {
+    ASSERT_NO_FATAL_FAILURE(UseOriginal());
     const ProcessRun own =
-        Run("--replay " + dir.File("window.jsonl") + " --screenshot " + dir.File("own.png"), "d");
+        Run("--replay " + Original("window.jsonl") + " --screenshot " + dir.File("own.png"), "d");
     ASSERT_EQ(own.status, 0) << own.err;
-    EXPECT_EQ(DifferentPixels(dir.File("original.png"), dir.File("own.png")), 0);
+    EXPECT_EQ(DifferentPixels(Original("original.png"), dir.File("own.png")), 0);
+}
+
+// The comparison sees a frame: the same replay stopped one frame short differs widely.
+TEST_F(ReplayScreenshotOfTheWindow, AReplayStoppedAFrameEarlyDiffersFromTheOriginal) {
+    ASSERT_NO_FATAL_FAILURE(UseOriginal());
     const ProcessRun early = Run(
-        "--replay " + dir.File("window.jsonl") + " --frames 419 --screenshot " + dir.File("early.png"), "e");
+        "--replay " + Original("window.jsonl") + " --frames 419 --screenshot " + dir.File("early.png"), "e");
     ASSERT_EQ(early.status, 0) << early.err;
-    EXPECT_GT(DifferentPixels(dir.File("original.png"), dir.File("early.png")), 1000);
+    EXPECT_GT(DifferentPixels(Original("original.png"), dir.File("early.png")), 1000);
 }
 
 }  // namespace

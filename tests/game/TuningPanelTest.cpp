@@ -18,6 +18,7 @@
 #include "engine/services/Leaderboards.h"
 #include "engine/services/PublisherProvider.h"
 #include "engine/services/ServiceStore.h"
+#include "game/TESTINGPanel.h"
 #include "level/Platform.h"
 
 namespace {
@@ -53,7 +54,8 @@ class TuningPanel : public GameWorld {
         if (!control) ADD_FAILURE() << "no control " << label;
         return control ? *control : spare;
     }
-    TESTING& testing() { return *TESTING::Instance; }
+    // The scene puts the whole panel in; a bare TESTING would fail the cast.
+    hoop::TESTINGPanel& testing() { return dynamic_cast<hoop::TESTINGPanel&>(*TESTING::Instance); }
     engine::RenderSettings& look() { return engine::RenderWorld::Of(scene).settings(); }
     std::uint32_t PlatformId() { return game().level.platform->gameObject().id(); }
 

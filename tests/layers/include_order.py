@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Fails when a game folder includes a header of a folder above it.
+"""Fails when a game folder includes a header of a folder it may not use.
 
-The order is read from docs/ARCHITECTURE.md's table (the `#` column ranks the folders, bottom
-first), so the document and the check cannot drift apart. Each wrong include is reported as
-FILE:LINE with the include and both folders' ranks.
+Who may use whom is read from docs/ARCHITECTURE.md's table (each row names a folder and the
+folders it may use), so the document and the check cannot drift apart. Each wrong include is
+reported as FILE:LINE with the include and what the folder may use. The build's libraries are held
+to the same table: every `hooprun_layer(folder USES ...)` line must name exactly its row's folders.
+The table itself must have no cycle.
 """
 import pathlib
 import re
@@ -13,21 +15,45 @@ import sys
 # benchmarks above them all.
 OUTSIDE_THE_GAME = {"engine", "tests", "bench"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"/]+)/[^"]*"')
-ROW = re.compile(r"^\|\s*(\d+)\s*\|\s*`([a-z]+)/`\s*\|")
+ROW = re.compile(r"^\|\s*`([a-z]+)/`\s*\|.*\|([^|]*)\|\s*$")
+USED = re.compile(r"`([a-z]+)`")
+LAYER = re.compile(r"^\s*hooprun_layer\(\s*([a-z]+)(?:\s+USES\s+([a-z\s]+))?\)", re.MULTILINE)
 
 
-def read_order(doc):
-    ranks = {}
+def read_table(doc):
+    """{folder: set of folders it may use}, the engine left out."""
+    uses = {}
     for line in doc.read_text(encoding="utf-8").splitlines():
         match = ROW.match(line)
         if match:
-            ranks[match.group(2)] = int(match.group(1))
-    return ranks
+            uses[match.group(1)] = {name for name in USED.findall(match.group(2)) if name != "engine"}
+    return uses
 
 
-def check(root, ranks):
+def table_faults(uses):
+    faults = [
+        f"docs/ARCHITECTURE.md: {folder}/ may use {used}/, which has no row"
+        for folder, used_set in sorted(uses.items())
+        for used in sorted(used_set)
+        if used not in uses
+    ]
+    # A cycle: a folder that reaches itself through the folders it may use.
+    for start in sorted(uses):
+        seen, stack = set(), list(uses[start])
+        while stack:
+            folder = stack.pop()
+            if folder == start:
+                faults.append(f"docs/ARCHITECTURE.md: {start}/ may use itself through the folders it uses")
+                break
+            if folder not in seen:
+                seen.add(folder)
+                stack.extend(uses.get(folder, ()))
+    return faults
+
+
+def include_faults(root, uses):
     faults = []
-    for folder, rank in sorted(ranks.items(), key=lambda item: item[1]):
+    for folder in sorted(uses):
         for path in sorted((root / folder).rglob("*")):
             if path.suffix not in (".h", ".cpp"):
                 continue
@@ -37,22 +63,43 @@ def check(root, ranks):
                 if not match:
                     continue
                 target = match.group(1)
-                if target in ranks and target != folder and ranks[target] >= rank:
+                if target in uses and target != folder and target not in uses[folder]:
+                    allowed = ", ".join(sorted(uses[folder])) or "nothing but the engine"
                     faults.append(
-                        f"{path.relative_to(root)}:{number}: includes {target}/ "
-                        f"(layer {ranks[target]}) from {folder}/ (layer {rank}): "
-                        f"a folder may include only folders below it"
+                        f"{path.relative_to(root)}:{number}: includes {target}/ from {folder}/, "
+                        f"which may use {allowed}"
                     )
+    return faults
+
+
+def build_faults(root, uses):
+    """The hooprun_layer lines of the build against the table."""
+    declared = {}
+    for cmake in [root / "CMakeLists.txt", *sorted(root.glob("*/CMakeLists.txt"))]:
+        for match in LAYER.finditer(cmake.read_text(encoding="utf-8")):
+            declared[match.group(1)] = (cmake.relative_to(root), set((match.group(2) or "").split()))
+    faults = []
+    for folder, used in sorted(uses.items()):
+        if folder not in declared:
+            faults.append(f"no hooprun_layer({folder} ...) line in the build for the table's {folder}/")
+            continue
+        where, linked = declared[folder]
+        if linked != used:
+            faults.append(
+                f"{where}: hooprun_layer({folder}) uses {', '.join(sorted(linked)) or 'nothing'}, "
+                f"the table lets it use {', '.join(sorted(used)) or 'nothing'}"
+            )
+    faults += [f"{declared[f][0]}: hooprun_layer({f}) has no row in the table" for f in sorted(declared) if f not in uses]
     return faults
 
 
 def main():
     root = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parents[2]
-    ranks = read_order(root / "docs" / "ARCHITECTURE.md")
-    if len(ranks) < 2:
+    uses = read_table(root / "docs" / "ARCHITECTURE.md")
+    if len(uses) < 2:
         print(f"{root / 'docs' / 'ARCHITECTURE.md'}: no layer table found", file=sys.stderr)
         return 2
-    missing = [folder for folder in ranks if not (root / folder).is_dir()]
+    missing = [folder for folder in uses if not (root / folder).is_dir()]
     if missing:
         print(f"docs/ARCHITECTURE.md names folders that do not exist: {', '.join(missing)}", file=sys.stderr)
         return 2
@@ -60,7 +107,7 @@ def main():
         folder.name
         for folder in sorted(root.iterdir())
         if folder.is_dir()
-        and folder.name not in ranks
+        and folder.name not in uses
         and folder.name not in OUTSIDE_THE_GAME
         and not folder.name.startswith((".", "build"))
         and any(path.suffix in (".h", ".cpp") for path in folder.rglob("*"))
@@ -68,7 +115,7 @@ def main():
     if unlisted:
         print(f"code folders missing from docs/ARCHITECTURE.md's layer table: {', '.join(unlisted)}", file=sys.stderr)
         return 1
-    faults = check(root, ranks)
+    faults = table_faults(uses) + include_faults(root, uses) + build_faults(root, uses)
     for fault in faults:
         print(fault, file=sys.stderr)
     return 1 if faults else 0

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/render/TrailRenderer.h"
+#include "game/TESTINGPanel.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ using testing_support::SnakeWorld;
 class TuningSwitches : public SnakeWorld {
   protected:
     TuningSwitches() {
-        scene.CreateObject("TESTING")->AddComponent<hoop::TESTING>();
+        scene.CreateObject("TESTING")->AddComponent<hoop::TESTINGPanel>();
         panel = engine::DevPanel::Find(scene);
         Step();  // the panel's first frame
     }

@@ -41,10 +41,4 @@ void AudioClip::Make() const {
     });
 }
 
-AudioClip AudioClip::FromInt16(std::string name, int channels, const std::vector<std::int16_t>& samples) {
-    std::vector<float> converted(samples.size());
-    for (std::size_t i = 0; i < samples.size(); ++i) converted[i] = static_cast<float>(samples[i]) / 32768.0f;
-    return AudioClip(std::move(name), channels, std::move(converted));
-}
-
 }  // namespace engine

@@ -109,10 +109,6 @@ void Rigidbody::MovePosition(const glm::vec3& position) {
     if (Finite(position)) transform().SetPosition(position);
 }
 
-void Rigidbody::MoveRotation(const glm::quat& rotation) {
-    if (Finite(rotation)) transform().SetRotation(rotation);
-}
-
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
     if (!Finite(force)) return;
     switch (mode) {

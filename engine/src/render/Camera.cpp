@@ -14,11 +14,6 @@ void Camera::SetFieldOfView(float degrees) {
     fieldOfView_ = std::clamp(degrees, 1.0f, 179.0f);
 }
 
-void Camera::SetClipPlanes(float nearClip, float farClip) {
-    near_ = std::max(nearClip, 1e-3f);
-    far_ = std::max(farClip, near_ + 1e-3f);
-}
-
 glm::vec2 Camera::pixelSize() const {
     if (pixelSize_.x > 0.0f && pixelSize_.y > 0.0f) return pixelSize_;
     const glm::vec2 s = scene().input().screenSize();
@@ -66,12 +61,6 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
     const glm::vec3 v = WorldToViewportPoint(world);
     const glm::vec2 s = pixelSize();
     return glm::vec3(v.x * s.x, v.y * s.y, v.z);
-}
-
-Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
-    const glm::vec3 origin = transform().position();
-    const glm::vec3 far = ScreenToWorldPoint(glm::vec3(screen, 1.0f));
-    return Ray{origin, glm::normalize(far - origin)};
 }
 
 Camera* Camera::Main(const Scene& scene) {

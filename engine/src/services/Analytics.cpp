@@ -2,6 +2,7 @@
 
 #include "engine/services/ServiceStore.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/trace/EventJson.h"
 #include "engine/trace/Trace.h"
 
 namespace engine {
@@ -19,11 +20,10 @@ void Analytics::Start() {
     LogEvent("session_start");
 }
 
-void Analytics::LogEvent(const std::string& name, const nlohmann::json& fields) {
+void Analytics::LogEvent(const std::string& name, const EventFields& fields) {
     if (!started_) return;
-    const nlohmann::json& object = fields.is_object() ? fields : nlohmann::json::object();
-    trace_.Emit(name, object);
-    store_.AppendEvent(name, object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+    trace_.Emit(name, fields);
+    store_.AppendEvent(name, ToJson(fields).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
                        clock_ ? clock_() : 0.0);
 }
 

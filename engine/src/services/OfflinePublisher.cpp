@@ -13,9 +13,9 @@ void OfflinePublisher::OnGameStarted(const std::string& levelNumber) {
 }
 
 void OfflinePublisher::OnGameFinished(bool levelComplete, float score, const std::string& levelNumber,
-                                      const nlohmann::json& eventProperties) {
-    nlohmann::json fields = {{"level", levelNumber}, {"complete", levelComplete}, {"score", score}};
-    if (eventProperties.is_object()) fields["properties"] = eventProperties;
+                                      const EventFields& eventProperties) {
+    EventFields fields = {{"level", levelNumber}, {"complete", levelComplete}, {"score", score}};
+    if (!eventProperties.empty()) fields.Add("properties", eventProperties);
     analytics_.LogEvent("level_end", fields);
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/trace/EventJson.h"
+
 namespace engine {
 
 Trace& Trace::Instance() {
@@ -14,7 +16,6 @@ Trace& Trace::Instance() {
 bool Trace::Open(const std::string& path) {
     Close();
     out_.open(path, std::ios::out | std::ios::trunc);
-    count_ = 0;
     writeError_.clear();
     return out_.is_open();
 }
@@ -29,15 +30,16 @@ void Trace::NoteWriteError() {
     if (out_.fail() && writeError_.empty()) writeError_ = errno ? std::strerror(errno) : "the write failed";
 }
 
-void Trace::Emit(const std::string& event, const nlohmann::json& fields) {
+void Trace::Emit(const std::string& event, const EventFields& fields) {
     if (!enabled()) return;
     // Game time rounded to the microsecond keeps the text stable across platforms.
     const double t = clock_ ? std::round(clock_() * 1e6) / 1e6 : 0.0;
     nlohmann::ordered_json line;
     line["t"] = t;
     line["ev"] = event;
-    if (fields.is_object())
-        for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
+    // Through a plain object first: the fields come out in the order of their names.
+    const nlohmann::json object = ToJson(fields);
+    for (auto it = object.begin(); it != object.end(); ++it) line[it.key()] = it.value();
     // Each line reaches the system whole, at once: a run killed at any moment leaves a trace that
     // parses to its last line.
     // Text that is not UTF-8 (a stored name, an argument) is written with replacement characters:
@@ -48,7 +50,6 @@ void Trace::Emit(const std::string& event, const nlohmann::json& fields) {
         out_.write(whole.data(), static_cast<std::streamsize>(whole.size()));
         out_.flush();
         NoteWriteError();
-        ++count_;
     }
     if (listener_) listener_(event, text);
 }

@@ -71,9 +71,6 @@ Tween TweenEngine::MoveX(Transform& t, float x, float duration) {
 Tween TweenEngine::MoveY(Transform& t, float y, float duration) {
     return Add(MakeWorldMove(t, {0.0f, y, 0.0f}, duration, kAxisY));
 }
-Tween TweenEngine::MoveZ(Transform& t, float z, float duration) {
-    return Add(MakeWorldMove(t, {0.0f, 0.0f, z}, duration, kAxisZ));
-}
 
 Tween TweenEngine::LocalMove(Transform& t, const glm::vec3& to, float duration) {
     return Add(MakeLocalMove(t, to, duration, kAxisAll));
@@ -141,9 +138,6 @@ Tween TweenEngine::ScaleX(Transform& t, float x, float duration) {
 }
 Tween TweenEngine::ScaleY(Transform& t, float y, float duration) {
     return Add(MakeLocalScale(t, {0.0f, y, 0.0f}, duration, kAxisY));
-}
-Tween TweenEngine::ScaleZ(Transform& t, float z, float duration) {
-    return Add(MakeLocalScale(t, {0.0f, 0.0f, z}, duration, kAxisZ));
 }
 
 Tween TweenEngine::ScaleBy(Transform& t, const glm::vec3& by, float duration) {

@@ -175,12 +175,6 @@ bool BasicTween<Self>::IsComplete() const {
 }
 
 template <class Self>
-int BasicTween<Self>::CompletedLoops() const {
-    auto core = Lock();
-    return core ? core->completedLoops : 0;
-}
-
-template <class Self>
 float BasicTween<Self>::Duration(bool includeLoops) const {
     auto core = Lock();
     if (!core) return 0.0f;

@@ -100,7 +100,7 @@ TEST_F(AnalyticsTest, NothingIsLoggedBeforeStartAndStartCountsOnce) {
     EXPECT_FALSE(analytics.started());
     analytics.Start();
     analytics.Start();
-    analytics.LogEvent("late", json::array({1, 2}));  // not an object: logged without fields
+    analytics.LogEvent("late");
 
     const auto lines = TraceLines();
     ASSERT_EQ(lines.size(), 2u);

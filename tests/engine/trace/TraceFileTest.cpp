@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/trace/TraceFile.h"
 #include "support/TempDir.h"
 

@@ -28,7 +28,6 @@ class AudioClip {
     // `channels` is 1 or 2 (anything else reads as mono). A trailing partial frame is dropped and
     // samples that are not finite become 0, so a clip from bad data is still safe to play.
     AudioClip(std::string name, int channels, std::vector<float> samples);
-    static AudioClip FromInt16(std::string name, int channels, const std::vector<std::int16_t>& samples);
     static std::shared_ptr<const AudioClip> Deferred(std::function<AudioClip()> recipe);
 
     const std::string& name() const {

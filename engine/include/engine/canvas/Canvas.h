@@ -53,7 +53,6 @@ class Canvas : public Component {
     // The scale factor for a screen, with the reference resolution and blend given.
     static float ScaleFor(glm::vec2 screen, glm::vec2 reference, float matchWidthOrHeight);
 
-    const glm::vec2& referenceResolution() const { return reference_; }
     void SetReferenceResolution(glm::vec2 reference) { reference_ = glm::max(reference, glm::vec2(1.0f)); }
     float matchWidthOrHeight() const { return match_; }
     // Clamped to 0..1.

@@ -35,12 +35,10 @@ class UIButton : public Component {
     float pressedScale() const { return pressedScale_; }
     void SetPressedScale(float scale) { pressedScale_ = scale; }
     float pressedTint() const { return pressedTint_; }
-    void SetPressedTint(float tint) { pressedTint_ = tint; }
     bool sharesTouch() const { return sharesTouch_; }
     void SetSharesTouch(bool on) { sharesTouch_ = on; }
 
     void AddOnClick(std::function<void()> callback);
-    void ClearOnClick() { onClick_.clear(); }
 
     bool Click();
     // Hears every click of every button, by a finger or by Click(), before its callbacks run.

@@ -18,10 +18,6 @@ class CapsuleCollider : public Collider {
         radius_ = radius;
         MarkShapeChanged();
     }
-    void SetHeight(float height) {
-        height_ = height;
-        MarkShapeChanged();
-    }
     void SetDirection(int direction) {
         direction_ = direction;
         MarkShapeChanged();

@@ -13,10 +13,6 @@ class ConvexHullCollider : public Collider {
 
     ColliderShape shape() const override { return ColliderShape::ConvexHull; }
     const std::vector<glm::vec3>& points() const { return points_; }
-    void SetPoints(std::vector<glm::vec3> points) {
-        points_ = std::move(points);
-        MarkShapeChanged();
-    }
 
   private:
     std::vector<glm::vec3> points_;

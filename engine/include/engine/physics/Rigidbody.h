@@ -84,9 +84,8 @@ class Rigidbody : public Component {
     glm::quat rotation() const;
     void SetRotation(const glm::quat& rotation);
     // Kinematic: moves there during the next step, pushing what is in the way.
-    // Dynamic: the same as SetPosition / SetRotation.
+    // Dynamic: the same as SetPosition.
     void MovePosition(const glm::vec3& position);
-    void MoveRotation(const glm::quat& rotation);
 
     // Accumulated until the next physics step, which applies and clears it.
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);

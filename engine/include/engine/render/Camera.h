@@ -5,12 +5,6 @@
 
 namespace engine {
 
-struct Ray {
-    glm::vec3 origin{0.0f};
-    glm::vec3 direction{0.0f, 0.0f, 1.0f};  // unit length
-    glm::vec3 GetPoint(float distance) const { return origin + direction * distance; }
-};
-
 // A perspective camera at its object's transform, looking along the object's forward (+z).
 // Rules:
 // - Left-handed, as the world: +x world shows right of centre, +y up, +z into the screen
@@ -26,7 +20,6 @@ class Camera : public Component {
     void SetFieldOfView(float degrees);
     float nearClip() const { return near_; }
     float farClip() const { return far_; }
-    void SetClipPlanes(float nearClip, float farClip);
     // Clear colour behind the backdrop (and the backdrop when it is off).
     const glm::vec4& backgroundColor() const { return background_; }
     void SetBackgroundColor(const glm::vec4& color) { background_ = color; }
@@ -49,7 +42,6 @@ class Camera : public Component {
     // Viewport points run 0..1 across the view instead of pixels.
     glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;
     glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
-    Ray ScreenPointToRay(const glm::vec2& screen) const;
 
     // The scene's main camera (first active one), or null.
     static Camera* Main(const Scene& scene);

@@ -16,7 +16,6 @@ class DirectionalLight : public Component {
     const glm::vec3& color() const { return color_; }
     void SetColor(const glm::vec3& color) { color_ = color; }
     float intensity() const { return intensity_; }
-    void SetIntensity(float intensity) { intensity_ = intensity; }
     bool shadows() const { return shadows_; }
     void SetShadows(bool on) { shadows_ = on; }
     float shadowStrength() const { return shadowStrength_; }

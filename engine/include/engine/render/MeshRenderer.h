@@ -54,7 +54,6 @@ class MeshRenderer : public Component {
     bool castShadows() const { return castShadows_; }
     void SetCastShadows(bool on) { castShadows_ = on; }
     bool receiveShadows() const { return receiveShadows_; }
-    void SetReceiveShadows(bool on) { receiveShadows_ = on; }
 
     bool visible() const { return isActiveAndEnabled() && mesh_ && material_; }
 

@@ -93,8 +93,6 @@ class ParticleSystem : public Component {
     bool IsAlive() const { return playing_ || !particles_.empty(); }
     const std::vector<Particle>& particles() const { return particles_; }
     std::size_t particleCount() const { return particles_.size(); }
-    // Seconds into the current cycle.
-    float cycleTime() const { return cycleTime_; }
 
     // Advances emission and particles by dt seconds; Update calls it with deltaTime.
     void Simulate(float dt);

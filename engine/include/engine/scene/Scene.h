@@ -50,7 +50,6 @@ class Scene {
     // Calls `action` after `delay` seconds of game time. The call dies with `owner`, and with
     // the owner's current life when it is pooled.
     void Invoke(GameObject* owner, float delay, std::function<void()> action, std::string name = {});
-    std::size_t pendingInvokes() const { return invokes_.size(); }
 
     bool IsAlive(std::uint32_t id) const { return objects_.count(id) != 0; }
     GameObject* FindById(std::uint32_t id) const;

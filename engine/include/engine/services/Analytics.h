@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/trace/EventFields.h"
 
 namespace engine {
 
@@ -24,8 +24,7 @@ class Analytics {
     // Game seconds stamped on each stored event (the active scene's game time).
     void SetClock(std::function<double()> clock) { clock_ = std::move(clock); }
 
-    // `fields` is a JSON object; anything else is logged as no fields.
-    void LogEvent(const std::string& name, const nlohmann::json& fields = nlohmann::json::object());
+    void LogEvent(const std::string& name, const EventFields& fields = {});
 
   private:
     PreferenceStore& store_;

@@ -23,7 +23,7 @@ class OfflinePublisher : public PublisherProvider {
 
     void OnGameStarted(const std::string& levelNumber) override;
     void OnGameFinished(bool levelComplete, float score, const std::string& levelNumber,
-                        const nlohmann::json& eventProperties) override;
+                        const EventFields& eventProperties) override;
 
     void ShowRewardedVideo(Result onComplete) override;
     bool IsRewardedVideoAvailable() const override { return false; }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/trace/EventFields.h"
 
 namespace engine {
 
@@ -49,7 +49,7 @@ class PublisherProvider {
 
     virtual void OnGameStarted(const std::string& levelNumber) = 0;
     virtual void OnGameFinished(bool levelComplete, float score, const std::string& levelNumber,
-                                const nlohmann::json& eventProperties) = 0;
+                                const EventFields& eventProperties) = 0;
 
     virtual void ShowRewardedVideo(Result onComplete) = 0;
     virtual bool IsRewardedVideoAvailable() const = 0;

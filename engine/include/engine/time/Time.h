@@ -24,7 +24,6 @@ class Time {
     void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
     bool paused() const { return paused_; }
     void SetPaused(bool paused) { paused_ = paused; }
-    void SetFixedDeltaTime(float seconds) { fixedDelta_ = seconds; }
     int targetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : 60; }
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/trace/EventFields.h"
 
 namespace engine {
 
@@ -25,8 +25,7 @@ class Trace {
         listener_ = std::move(listener);
     }
 
-    void Emit(const std::string& event, const nlohmann::json& fields = nlohmann::json::object());
-    std::size_t eventCount() const { return count_; }
+    void Emit(const std::string& event, const EventFields& fields = {});
     // Why writing the file failed (a full disk), or "" while every line reached it.
     const std::string& writeError() const { return writeError_; }
 
@@ -36,7 +35,6 @@ class Trace {
     std::ofstream out_;
     std::function<double()> clock_;
     std::function<void(const std::string&, const std::string&)> listener_;
-    std::size_t count_ = 0;
     std::string writeError_;
 };
 

@@ -59,7 +59,6 @@ class BasicTween {
     bool IsActive() const;
     bool IsPlaying() const;
     bool IsComplete() const;
-    int CompletedLoops() const;
     // One cycle, or every loop together (-1 for infinite loops).
     float Duration(bool includeLoops = true) const;
 

@@ -90,7 +90,6 @@ class TweenEngine {
     Tween Move(Transform& transform, const glm::vec3& to, float duration);
     Tween MoveX(Transform& transform, float x, float duration);
     Tween MoveY(Transform& transform, float y, float duration);
-    Tween MoveZ(Transform& transform, float z, float duration);
     Tween LocalMove(Transform& transform, const glm::vec3& to, float duration);
     Tween LocalMoveX(Transform& transform, float x, float duration);
     Tween LocalMoveY(Transform& transform, float y, float duration);
@@ -117,7 +116,6 @@ class TweenEngine {
     Tween Scale(Transform& transform, float uniform, float duration);
     Tween ScaleX(Transform& transform, float x, float duration);
     Tween ScaleY(Transform& transform, float y, float duration);
-    Tween ScaleZ(Transform& transform, float z, float duration);
     Tween ScaleBy(Transform& transform, const glm::vec3& by, float duration);
     Tween ScaleBy(Transform& transform, float by, float duration);
 
