@@ -20,6 +20,7 @@
 #include "app/TemporaryFolder.h"
 #include "app/VideoDriver.h"
 #include "core/DateTime.h"
+#include "engine/platform/HelperThreads.h"
 #include "engine/random/Random.h"
 #include "engine/services/ServiceStore.h"
 #include "engine/storage/DataFolder.h"
@@ -91,6 +92,12 @@ void OpenStores(const std::string& folder) {
     services.Open((std::filesystem::path(folder) / engine::serviceStoreFile).string());
     if (!services.problem().empty() && game.problem().empty()) SayOnStderr(services.problem());
     engine::MoveServiceKeys(engine::PreferenceStore::Instance(), engine::ServiceStore());
+}
+
+// The temporary folder goes with its store files, so they are closed first.
+void CloseStores() {
+    engine::PreferenceStore::Instance().Close();
+    engine::ServiceStore().Close();
 }
 
 // Frames a run for --screenshot alone plays before its picture: the menu is in place by then.
@@ -227,27 +234,30 @@ int Run(int argc, char** argv) {
         hoop::PublisherServices::UseProvider(run.services);
         hoop::PublisherServices::SetCohort(options.cohort);
     };
-    int status = 0;
     if (options.headless) {
         if (folderState == FolderState::Locked) OpenStores(storeFolder);
         startServices();
-        status = RunHeadless(run, seed, scratch != nullptr);
-    } else {
-        // Opening the stores waits on the disk, making a window on the display and the GL driver:
-        // the stores open on a thread of their own meanwhile, and the window waits for them
-        // before anything reads them.
-        std::future<void> opening = std::async(std::launch::async, [&] {
-            if (folderState == FolderState::Locked) OpenStores(storeFolder);
-        });
-        status = RunWindowed(run, seed, nullptr, [&] {
+        const int status = RunHeadless(run, seed, scratch != nullptr);
+        CloseStores();
+        return WithTraceWritten(status, options);
+    }
+    // Opening the stores waits on the disk, making a window on the display and the GL driver:
+    // the stores open on a thread of their own meanwhile (where there are helper threads), and
+    // the window waits for them before anything reads them.
+    std::future<void> opening = std::async(engine::HelperLaunch(), [&] {
+        if (folderState == FolderState::Locked) OpenStores(storeFolder);
+    });
+    // The stores close as the game ends: in the browser this call does not return.
+    return RunWindowed(
+        run, seed, nullptr,
+        [&] {
             opening.get();
             startServices();
+        },
+        [options](int status) {
+            CloseStores();
+            return WithTraceWritten(status, options);
         });
-    }
-    // The temporary folder goes with its store files, so they are closed first.
-    engine::PreferenceStore::Instance().Close();
-    engine::ServiceStore().Close();
-    return WithTraceWritten(status, options);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "app/IdleFrames.h"
 
-#include <bit>
+#include <cstring>
 
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/gl/Renderer.h"
@@ -24,7 +24,12 @@ IdleFrames::Step IdleFrames::Next(bool idle, bool seen, std::uint64_t look) {
 std::uint64_t SceneLook(const engine::Scene& scene, glm::ivec2 viewSize) {
     const engine::CanvasSystem* canvases = engine::CanvasSystem::Find(scene);
     std::uint64_t look = canvases ? canvases->Fingerprint(glm::vec2(viewSize)) : 0;
-    look = (look ^ std::bit_cast<std::uint64_t>(scene.time().time())) * 0x100000001b3ull;
+    // The clock's bits, copied: the browser build's C++ library has no std::bit_cast.
+    const double time = scene.time().time();
+    std::uint64_t timeBits = 0;
+    static_assert(sizeof timeBits == sizeof time);
+    std::memcpy(&timeBits, &time, sizeof timeBits);
+    look = (look ^ timeBits) * 0x100000001b3ull;
     return look ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(viewSize.x)) << 32 |
                    static_cast<std::uint32_t>(viewSize.y));
 }

@@ -1,8 +1,8 @@
 #include "app/PanelTunings.h"
 
-#include <charconv>
 #include <optional>
 
+#include "engine/base/FloatText.h"
 #include "engine/dev/DevPanel.h"
 #include "engine/trace/Quote.h"
 
@@ -17,10 +17,7 @@ std::optional<bool> ParseSwitch(const std::string& text) {
 }
 
 std::optional<float> ParseNumber(const std::string& text) {
-    float value = 0.0f;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
+    return engine::ParseFloat(text);
 }
 
 }  // namespace

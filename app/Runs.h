@@ -16,10 +16,13 @@ class Session;
 // was a temporary one.
 int RunHeadless(const Options& options, std::uint64_t seed, bool temporaryStore,
                 std::unique_ptr<Playback> playback = nullptr);
-// A window with the renderer and the sound device (or SDL's offscreen driver for screenshots).
-// `storesReady`, if given, is called once the window is made and before anything reads the stores.
+// A window with the renderer and the sound device (or SDL's offscreen driver for screenshots),
+// driven a frame at a time by engine::RunFrames: in the browser this never returns, and the
+// status goes to the page. `storesReady`, if given, is called once the window is made and before
+// anything reads the stores; `closing`, if given, once the game is over: it takes the game's
+// status and gives the one to end with.
 int RunWindowed(const Options& options, std::uint64_t seed, std::unique_ptr<Playback> playback = nullptr,
-                const std::function<void()>& storesReady = {});
+                const std::function<void()>& storesReady = {}, const std::function<int(int)>& closing = {});
 // A recording read and the process made ready to play it: its seed drawn, its services and
 // cohort chosen and a copy of its store loaded in memory. No playback, and a reason, when refused.
 struct PreparedReplay {

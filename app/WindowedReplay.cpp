@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
-#include <thread>
 
 #include "app/IdleFrames.h"
 #include "app/Runs.h"
@@ -52,22 +51,15 @@ engine::GameObject* AddMark(engine::Scene& scene) {
     return &canvas->gameObject();
 }
 
-struct Controls {
-    bool paused = false;
-    bool step = false;
-    bool quit = false;
-    int speed = 1;
-
-    void Read(const engine::WindowEvents& events) {
-        quit = quit || events.quit || events.back;
-        for (const char key : events.keys) {
-            if (key == ' ') paused = !paused;
-            if (key == '.') step = true;
-            if (key == '1' || key == '2' || key == '4') speed = key - '0';
-            if (key == 'q') quit = true;
-        }
+void Read(WindowedReplay::Controls& controls, const engine::WindowEvents& events) {
+    controls.quit = controls.quit || events.quit || events.back;
+    for (const char key : events.keys) {
+        if (key == ' ') controls.paused = !controls.paused;
+        if (key == '.') controls.step = true;
+        if (key == '1' || key == '2' || key == '4') controls.speed = key - '0';
+        if (key == 'q') controls.quit = true;
     }
-};
+}
 
 }  // namespace
 
@@ -85,84 +77,97 @@ bool LastAttemptOver(const Session& session) {
            state != hoop::State::Playing && ui && ui->menu && ui->menu->activeInHierarchy();
 }
 
-int PlayInWindow(engine::Window& window, engine::Renderer& renderer, engine::DevOverlay* overlay,
-                 const Options& options, std::uint64_t seed, std::unique_ptr<Playback> playback,
-                 bool lastAttempt) {
-    Session session(options, seed, std::move(playback));
-    engine::Scene& scene = session.scene();
-    bool skipping = lastAttempt;
-    std::optional<double> outcomeAt;  // game time at which the last attempt was over
-    if (overlay && options.dev) renderer.SetOverlay([&](glm::ivec2 size) { overlay->Draw(scene, size); });
-    struct OverlayReset {
-        engine::Renderer& renderer;
-        ~OverlayReset() { renderer.SetOverlay({}); }
-    } resetOverlay{renderer};
-    engine::GameObject* mark = AddMark(scene);
-    // The window's finger is not the game's now: the recording's is.
-    engine::Input ignored;
-    Controls controls;
-    double owed = 0.0;  // recorded seconds due to be played
-    auto last = std::chrono::steady_clock::now();
-    std::int64_t played = 0;
-    IdleFrames idleFrames;
-    while (!session.done() && !controls.quit && (!options.frames || played < *options.frames)) {
-        if (lastAttempt && !outcomeAt && !skipping && LastAttemptOver(session))
-            outcomeAt = scene.time().time();
-        if (outcomeAt && scene.time().time() - *outcomeAt >= kAfterOutcomeSeconds) break;
-        controls.Read(window.PumpEvents(ignored));
-        if (skipping) {
-            // Played through unseen, as fast as it goes; the window still hears its keys.
-            for (int i = 0; i < kSkippedPerLook && (skipping = BeforeLastAttempt(session)); ++i) {
-                session.Frame(0.0f);
-                ++played;
-            }
-            last = std::chrono::steady_clock::now();
-            continue;
-        }
-        const auto now = std::chrono::steady_clock::now();
-        const double elapsed = std::chrono::duration<double>(now - last).count();
-        last = now;
-        int ran = 0;
-        if (controls.paused) {
-            owed = 0.0;
-            if (controls.step) {
-                session.Frame(0.0f);
-                ++played;
-                ++ran;
-            }
-        } else if (options.frames) {
-            // A run with a fixed frame count is for comparing screenshots: it need not wait.
-            session.Frame(0.0f);
-            ++played;
-            ++ran;
-        } else {
-            owed += elapsed * controls.speed;
-            while (ran < kMostFramesPerDraw && !session.done() &&
-                   owed >= session.playback()->NextFrameSeconds() * 0.999) {
-                owed -= session.playback()->NextFrameSeconds();
-                session.Frame(0.0f);
-                ++played;
-                ++ran;
-            }
-            if (ran == kMostFramesPerDraw) owed = 0.0;
-        }
-        controls.step = false;
-        // A paused replay shows its still frame at a calm pace, drawn again only when something
-        // on it changed; a running one is drawn as soon as a frame is due.
-        const bool still = controls.paused && ran == 0 && !(overlay && options.dev);
-        if (ran > 0 || controls.paused) {
-            const std::uint64_t look = still ? SceneLook(scene, window.viewSize()) : 0;
-            ShowFrame(idleFrames.Next(still, window.visible(), look), window, renderer, scene);
-        }
-        if (ran == 0) std::this_thread::sleep_for(std::chrono::milliseconds(controls.paused ? 16 : 1));
+WindowedReplay::WindowedReplay(engine::Window& window, engine::Renderer& renderer,
+                               engine::DevOverlay* overlay, const Options& options, std::uint64_t seed,
+                               std::unique_ptr<Playback> playback, bool lastAttempt)
+    : window_(window),
+      renderer_(renderer),
+      overlay_(overlay),
+      options_(options),
+      session_(std::make_unique<Session>(options, seed, std::move(playback))),
+      lastAttempt_(lastAttempt),
+      skipping_(lastAttempt) {
+    engine::Scene& scene = session_->scene();
+    if (overlay && options.dev)
+        renderer_.SetOverlay([overlay, &scene](glm::ivec2 size) { overlay->Draw(scene, size); });
+    mark_ = AddMark(scene);
+}
+
+// The overlay draws this session's scene: it goes when the session does.
+WindowedReplay::~WindowedReplay() {
+    renderer_.SetOverlay({});
+}
+
+bool WindowedReplay::Skip() {
+    if (!skipping_) return false;
+    // Played through unseen, as fast as it goes; the window still hears its keys between the
+    // batches, and the page gets its frame back.
+    Session& session = *session_;
+    for (int i = 0; i < kSkippedPerLook && (skipping_ = BeforeLastAttempt(session)); ++i) {
+        session.Frame(0.0f);
+        ++played_;
     }
+    last_ = std::chrono::steady_clock::now();
+    return true;
+}
+
+bool WindowedReplay::Frame() {
+    Session& session = *session_;
+    if (session.done() || controls_.quit || (options_.frames && played_ >= *options_.frames)) return false;
+    engine::Scene& scene = session.scene();
+    if (lastAttempt_ && !outcomeAt_ && !skipping_ && LastAttemptOver(session))
+        outcomeAt_ = scene.time().time();
+    if (outcomeAt_ && scene.time().time() - *outcomeAt_ >= kAfterOutcomeSeconds) return false;
+    Read(controls_, window_.PumpEvents(ignored_));
+    if (Skip()) return true;
+    const auto now = std::chrono::steady_clock::now();
+    const double elapsed = std::chrono::duration<double>(now - last_).count();
+    last_ = now;
+    int ran = 0;
+    if (controls_.paused) {
+        owed_ = 0.0;
+        if (controls_.step) {
+            session.Frame(0.0f);
+            ++played_;
+            ++ran;
+        }
+    } else if (options_.frames) {
+        // A run with a fixed frame count is for comparing screenshots: it need not wait.
+        session.Frame(0.0f);
+        ++played_;
+        ++ran;
+    } else {
+        owed_ += elapsed * controls_.speed;
+        while (ran < kMostFramesPerDraw && !session.done() &&
+               owed_ >= session.playback()->NextFrameSeconds() * 0.999) {
+            owed_ -= session.playback()->NextFrameSeconds();
+            session.Frame(0.0f);
+            ++played_;
+            ++ran;
+        }
+        if (ran == kMostFramesPerDraw) owed_ = 0.0;
+    }
+    controls_.step = false;
+    // A paused replay shows its still frame at a calm pace, drawn again only when something on it
+    // changed; a running one is drawn as soon as a frame is due.
+    const bool still = controls_.paused && ran == 0 && !(overlay_ && options_.dev);
+    if (ran > 0 || controls_.paused) {
+        const std::uint64_t look = still ? SceneLook(scene, window_.viewSize()) : 0;
+        ShowFrame(idleFrames_.Next(still, window_.visible(), look), window_, renderer_, scene);
+    }
+    if (ran == 0) window_.WaitForEvent(std::chrono::milliseconds(controls_.paused ? 16 : 1));
+    return true;
+}
+
+int WindowedReplay::Finish() {
+    Session& session = *session_;
     session.Finish();
-    if (!options.screenshotPath.empty()) {
+    if (!options_.screenshotPath.empty()) {
         // Without the mark, the last frame compares with the recorded run's own screenshot.
-        mark->SetActive(false);
-        renderer.Render(scene, window.viewSize());
-        if (!renderer.Screenshot(options.screenshotPath)) {
-            SayOnStderr("cannot write the screenshot " + engine::Quote(options.screenshotPath));
+        mark_->SetActive(false);
+        renderer_.Render(session.scene(), window_.viewSize());
+        if (!renderer_.Screenshot(options_.screenshotPath)) {
+            SayOnStderr("cannot write the screenshot " + engine::Quote(options_.screenshotPath));
             return 1;
         }
     }

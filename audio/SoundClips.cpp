@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "audio/SoundRecipes.h"
+#include "engine/platform/HelperThreads.h"
 
 namespace hoop {
 
@@ -53,7 +54,9 @@ const SoundClips& SoundClips::Shared() {
 
 void SoundClips::PrepareMusic() {
     if (!MusicJob().valid())
-        MusicJob() = std::async(std::launch::async, [] { return Share(recipes::Music()); });
+        MusicJob() = std::async(engine::HelperLaunch(), [] { return Share(recipes::Music()); });
+    // Without a helper thread it is made now, at start, rather than in the frame that first plays it.
+    if (!engine::kHelperThreads) MusicJob().wait();
 }
 
 const engine::AudioClipRef& SoundClips::Music() {

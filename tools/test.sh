@@ -2,7 +2,7 @@
 # Sets everything up on Debian 12, then builds and runs every test three times: in the normal
 # build, in the same build made by clang, and in the sanitizer build (AddressSanitizer +
 # UndefinedBehaviorSanitizer + LeakSanitizer); then the fuzz targets for a fixed number of inputs
-# each (clang's libFuzzer).
+# each (clang's libFuzzer); then the browser build (tools/web.sh --test).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/setup.sh
@@ -23,3 +23,4 @@ ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktr
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 ./tools/build.sh fuzz
 ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
+./tools/web.sh --test

@@ -1,6 +1,5 @@
 #include "ui/StringExtension.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "engine/text/Localization.h"
@@ -9,14 +8,13 @@ namespace hoop {
 
 namespace {
 
-// to_chars ignores the C locale: the '.' it writes is swapped for the language's own mark.
+// `value` is already rounded to hundredths and under 1000: its digits are whole numbers, which
+// know no locale, so the language's own mark goes between them.
 std::string TwoDecimals(double value, std::string_view decimalMark) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-    std::string text(buffer, result.ptr);
-    if (const std::size_t point = text.find('.'); point != std::string::npos)
-        text.replace(point, 1, decimalMark);
-    return text;
+    const long long cents = std::llround(value * 100);
+    const int fraction = static_cast<int>(cents % 100);
+    return std::to_string(cents / 100) + std::string(decimalMark) + (fraction < 10 ? "0" : "") +
+           std::to_string(fraction);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "gl/CanvasPass.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
 
+#include "engine/base/FloatText.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/UIBall.h"
 #include "engine/canvas/UIImage.h"
@@ -34,9 +34,7 @@ glm::vec2 Apply(const glm::mat3& m, glm::vec2 p) {
 }
 
 std::string Number(float v) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return std::string(buffer, result.ptr);
+    return FloatText(v);
 }
 
 // One line of laid-out pieces as rich text again, each piece pinned to its own size and

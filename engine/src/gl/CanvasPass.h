@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
+#include "engine/gl/GlApi.h"
 
 #include "engine/canvas/Canvas.h"
 #include "gl/GlShader.h"

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
+#include "engine/gl/GlApi.h"
 
 #include "engine/render/TextLabel.h"
 #include "gl/GlyphAtlas.h"

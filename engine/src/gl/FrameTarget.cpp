@@ -10,9 +10,13 @@
 namespace engine::gl {
 
 int FrameTarget::FewestSamples() {
+#ifdef __EMSCRIPTEN__
+    const bool canAsk = true;  // WebGL2 is OpenGL ES 3.0, which answers
+#else
     const bool canAsk = epoxy_is_desktop_gl() ? epoxy_gl_version() >= 42 ||
                                                     epoxy_has_gl_extension("GL_ARB_internalformat_query")
                                               : epoxy_gl_version() >= 30;
+#endif
     GLint count = 0;
     if (canAsk) glGetInternalformativ(GL_RENDERBUFFER, GL_RGBA8, GL_NUM_SAMPLE_COUNTS, 1, &count);
     if (count <= 0) return 2;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
+#include "engine/gl/GlApi.h"
 
 namespace engine::gl {
 

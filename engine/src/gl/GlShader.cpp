@@ -6,10 +6,15 @@ namespace engine::gl {
 
 namespace {
 
-// Desktop GL 3.3 core; the bodies keep to what GLSL ES 3.00 also accepts, so a phone build
-// only swaps this line for "#version 300 es" plus precision statements.
+// The bodies keep to what both GLSL 3.30 core and GLSL ES 3.00 accept: only the version line
+// differs. ES has no default precision for floats in fragment shaders nor for shadow samplers;
+// desktop GLSL takes the same statements and ignores them.
 constexpr const char* kPreamble =
+#ifdef __EMSCRIPTEN__
+    "#version 300 es\n"
+#else
     "#version 330 core\n"
+#endif
     "precision highp float;\n"
     "precision highp sampler2DShadow;\n";
 

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "engine/gl/GlApi.h"
 
 namespace engine::gl {
 

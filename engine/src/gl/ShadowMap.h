@@ -1,6 +1,6 @@
 #pragma once
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
+#include "engine/gl/GlApi.h"
 
 namespace engine::gl {
 

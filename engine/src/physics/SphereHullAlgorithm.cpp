@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include <BulletCollision/CollisionDispatch/btConvexConcaveCollisionAlgorithm.h>
+
 #include "HullShape.h"
 
 namespace engine::physics_detail {
@@ -21,8 +23,10 @@ SphereHullAlgorithm::SphereHullAlgorithm(const btCollisionAlgorithmConstructionI
                               like.m_numPerturbationIterations, like.m_minimumPointsPerturbationThreshold),
       ownContacts_(info.m_manifold == nullptr) {}
 
-// The dispatcher's pool holds convex pair tests: this one must fit the same slot.
-static_assert(sizeof(SphereHullAlgorithm) == sizeof(btConvexConvexAlgorithm));
+// The dispatcher's pool slots are as big as its largest pair test, a convex-concave one at least
+// (the default configuration sizes them so): this one must fit a slot. On a 64-bit machine the
+// flag lies in the convex test's tail padding; on a 32-bit one it makes the object a little larger.
+static_assert(sizeof(SphereHullAlgorithm) <= sizeof(btConvexConcaveCollisionAlgorithm));
 
 btCollisionAlgorithm* SphereHullAlgorithm::CreateFunc::CreateCollisionAlgorithm(
     btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* body0,

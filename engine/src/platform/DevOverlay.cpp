@@ -1,8 +1,11 @@
 #include "engine/platform/DevOverlay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
@@ -17,6 +20,12 @@
 namespace engine {
 
 namespace {
+
+#ifdef __EMSCRIPTEN__
+constexpr const char* kGlslVersion = "#version 300 es";
+#else
+constexpr const char* kGlslVersion = "#version 330 core";
+#endif
 
 ImVec4 ToImGui(const glm::vec4& c) {
     return {c.r, c.g, c.b, c.a};
@@ -116,6 +125,14 @@ struct DevOverlay::Impl : WindowEventHook {
     // SDL for it only while the window has focus, which offscreen windows never get.
     bool pointerKnown = false;
     ImVec2 pointer{0.0f, 0.0f};
+    // A finger that landed on the panel is its pointer, held until lifted; a tap that went down
+    // and up between two frames still shows as one frame's press.
+    std::optional<SDL_FingerID> finger;
+    bool fingerHeld = false;
+    bool pressLatched = false;
+    bool lastTouchTaken = false;
+    // Where the panel's windows were drawn, in the frame's pixels: a finger landing there is theirs.
+    std::vector<ImVec4> covered;
 
     ~Impl() override {
         if (window) WindowInternals::SetEventHook(*window, nullptr);
@@ -126,8 +143,51 @@ struct DevOverlay::Impl : WindowEventHook {
         ImGui::DestroyContext(context);
     }
 
+    // A window point (screen points) in the frame's pixels, as MapToFrame maps the mouse.
+    ImVec2 ToFrame(ImVec2 point) const {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(WindowInternals::Handle(*window), &ww, &wh);
+        const glm::ivec2 drawable = window->drawableSize();
+        const glm::ivec4 view = window->viewport();
+        const float sx = static_cast<float>(drawable.x) / static_cast<float>(std::max(ww, 1));
+        const float sy = static_cast<float>(drawable.y) / static_cast<float>(std::max(wh, 1));
+        const float top = static_cast<float>(drawable.y - view.y - view.w);
+        return ImVec2(point.x * sx - static_cast<float>(view.x), point.y * sy - top);
+    }
+
+    bool Covers(ImVec2 framePoint) const {
+        for (const ImVec4& r : covered)
+            if (framePoint.x >= r.x && framePoint.y >= r.y && framePoint.x < r.x + r.z &&
+                framePoint.y < r.y + r.w)
+                return true;
+        return false;
+    }
+
+    void ProcessTouch(const SDL_TouchFingerEvent& touch, Uint32 type) {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(WindowInternals::Handle(*window), &ww, &wh);
+        const ImVec2 point(touch.x * static_cast<float>(ww), touch.y * static_cast<float>(wh));
+        lastTouchTaken = false;
+        if (type == SDL_FINGERDOWN && !finger && Covers(ToFrame(point))) {
+            finger = touch.fingerId;
+            fingerHeld = pressLatched = true;
+        }
+        if (!finger || *finger != touch.fingerId) return;
+        lastTouchTaken = true;
+        pointer = point;
+        pointerKnown = true;
+        if (type == SDL_FINGERUP) {
+            finger.reset();
+            fingerHeld = false;
+        }
+    }
+
     void Process(const SDL_Event& event) override {
         ImGui::SetCurrentContext(context);
+        if (event.type == SDL_FINGERDOWN || event.type == SDL_FINGERMOTION || event.type == SDL_FINGERUP) {
+            ProcessTouch(event.tfinger, event.type);
+            return;
+        }
         ImGui_ImplSDL2_ProcessEvent(&event);
         if (event.type == SDL_MOUSEMOTION) {
             pointer = ImVec2(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
@@ -143,6 +203,7 @@ struct DevOverlay::Impl : WindowEventHook {
         ImGui::SetCurrentContext(context);
         return ImGui::GetIO().WantCaptureMouse;
     }
+    bool wantsTouch() const override { return lastTouchTaken; }
     bool wantsKeyboard() const override {
         ImGui::SetCurrentContext(context);
         return ImGui::GetIO().WantCaptureKeyboard;
@@ -154,7 +215,9 @@ struct DevOverlay::Impl : WindowEventHook {
         const ImVec2 windowSize = io.DisplaySize;
         io.DisplaySize = ImVec2(static_cast<float>(size.x), static_cast<float>(size.y));
         io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
-        if (io.MousePos.x == -FLT_MAX && pointerKnown) io.MousePos = pointer;
+        if ((io.MousePos.x == -FLT_MAX || finger || pressLatched) && pointerKnown) io.MousePos = pointer;
+        if (fingerHeld || pressLatched) io.MouseDown[0] = true;
+        pressLatched = false;
         if (io.MousePos.x == -FLT_MAX || windowSize.x <= 0.0f || windowSize.y <= 0.0f) return;
         const glm::ivec2 drawable = window->drawableSize();
         const glm::ivec4 view = window->viewport();
@@ -164,12 +227,19 @@ struct DevOverlay::Impl : WindowEventHook {
         io.MousePos = ImVec2(io.MousePos.x * sx - static_cast<float>(view.x), io.MousePos.y * sy - top);
     }
 
+    void NoteCovered() {
+        const ImVec2 at = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
+        covered.emplace_back(at.x, at.y, size.x, size.y);
+    }
+
     void DrawPanel(DevPanel& panel, glm::ivec2 size) {
         const float margin = 8.0f;
+        covered.clear();
         if (panel.openerShown()) {
             ImGui::SetNextWindowPos(ImVec2(margin, margin));
             ImGui::Begin("##opener", nullptr, kOpenerFlags);
             if (ImGui::SmallButton(panel.openerLabel().c_str())) panel.PressOpener();
+            NoteCovered();
             ImGui::End();
         }
         if (!panel.panelShown()) return;
@@ -187,6 +257,7 @@ struct DevOverlay::Impl : WindowEventHook {
                 ImGui::PopID();
             }
         }
+        NoteCovered();
         ImGui::End();
         if (!open) panel.Close();
     }
@@ -205,7 +276,7 @@ std::unique_ptr<DevOverlay> DevOverlay::Create(Window& window, std::string* erro
     ImGui::StyleColorsDark();
     impl->sdlReady =
         ImGui_ImplSDL2_InitForOpenGL(WindowInternals::Handle(window), WindowInternals::Context(window));
-    impl->glReady = impl->sdlReady && ImGui_ImplOpenGL3_Init("#version 330 core");
+    impl->glReady = impl->sdlReady && ImGui_ImplOpenGL3_Init(kGlslVersion);
     if (!impl->glReady) {
         if (error) *error = "the developer panel's ImGui back ends did not start";
         return nullptr;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/BrowserPage.h"
+
 namespace engine {
 
 namespace {
@@ -24,9 +26,22 @@ class SdlRumble : public Haptics {
     SDL_Haptic* device_;
 };
 
+#ifdef __EMSCRIPTEN__
+// The browser's Vibration API, where the phone has one: one motor, so strength is length.
+class PageVibration : public Haptics {
+  public:
+    void Light() override { hooprun_page_vibrate(20); }
+    void Medium() override { hooprun_page_vibrate(45); }
+    void Vibrate() override { hooprun_page_vibrate(400); }
+};
+#endif
+
 }  // namespace
 
 std::unique_ptr<Haptics> OpenDeviceHaptics() {
+#ifdef __EMSCRIPTEN__
+    if (hooprun_page_can_vibrate()) return std::make_unique<PageVibration>();
+#endif
     if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return nullptr;
     for (int i = 0; i < SDL_NumHaptics(); ++i) {
         SDL_Haptic* device = SDL_HapticOpen(i);

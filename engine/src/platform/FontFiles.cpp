@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #ifndef HOOPRUN_DATADIR
 #define HOOPRUN_DATADIR "/usr/local/share/hooprun"
@@ -23,6 +25,7 @@ bool IsFile(const std::string& path) {
     return !path.empty() && fs::is_regular_file(path, ec);
 }
 
+#ifndef __EMSCRIPTEN__
 // The file fontconfig has for the bold face of `family`; empty unless that very family is there
 // (fontconfig would otherwise offer whatever it likes best).
 std::string FontconfigFile(FcConfig* config, const std::string& family) {
@@ -45,6 +48,7 @@ std::string FontconfigFile(FcConfig* config, const std::string& family) {
     FcPatternDestroy(pattern);
     return path;
 }
+#endif
 
 void AddOnce(std::vector<std::string>& list, const std::string& path) {
     if (!IsFile(path)) return;
@@ -85,6 +89,7 @@ std::vector<std::string> FontCandidates(const std::vector<std::string>& dataFold
     for (const FontFile& font : GameFonts())
         for (const std::string& folder : dataFolders)
             AddOnce(candidates, (fs::path(folder) / "fonts" / font.fileName).string());
+#ifndef __EMSCRIPTEN__
     // Fontconfig finds the fonts of a game installed without its own; reading its configuration
     // costs milliseconds of every start, so a game that brought its font does without.
     const bool broughtOwnFont =
@@ -95,6 +100,8 @@ std::vector<std::string> FontCandidates(const std::vector<std::string>& dataFold
         for (const FontFile& font : GameFonts()) AddOnce(candidates, FontconfigFile(config, font.family));
         FcConfigDestroy(config);
     }
+#endif
+    // (The browser's fonts come packed with the site, in the data folder.)
     for (const FontFile& font : GameFonts()) AddOnce(candidates, font.debianPath);
     return candidates;
 }

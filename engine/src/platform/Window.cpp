@@ -6,11 +6,27 @@
 #include <string>
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "engine/input/Input.h"
+#include "engine/storage/PreferenceStore.h"
+#include "platform/BrowserPage.h"
 #include "platform/DriverModules.h"
 #include "platform/WindowIcon.h"
 #include "platform/WindowInternals.h"
+
+#ifdef __EMSCRIPTEN__
+// The browser's Back button, from the page: the phone's back key, which the game takes as Escape.
+extern "C" EMSCRIPTEN_KEEPALIVE void hooprun_press_back() {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = SDLK_AC_BACK;
+    event.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+    SDL_PushEvent(&event);
+}
+#endif
 
 #if defined(__SANITIZE_ADDRESS__)
 #define HOOPRUN_LEAK_CHECKED 1
@@ -103,10 +119,19 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config, std::string* 
     impl->narrowestAspect =
         config.narrowestAspect > 0.0f ? std::min(config.narrowestAspect, impl->viewAspect) : impl->viewAspect;
 
+#ifdef __EMSCRIPTEN__
+    // WebGL2 is OpenGL ES 3.0. The stores live in memory until written through to IndexedDB:
+    // every save is.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    PreferenceStore::SetWrittenHook(hooprun_page_flush_stores);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
@@ -211,6 +236,7 @@ WindowEvents Window::PumpEvents(Input& input) {
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
+                if (m.hook && m.hook->wantsTouch()) break;
                 const bool first = !m.touchActive && e.type == SDL_FINGERDOWN;
                 if (!first && !(m.touchActive && e.tfinger.fingerId == m.finger)) break;
                 int ww = 1, wh = 1;
@@ -238,7 +264,12 @@ WindowEvents Window::PumpEvents(Input& input) {
 }
 
 void Window::WaitForEvent(std::chrono::milliseconds timeout) {
+#ifdef __EMSCRIPTEN__
+    // The page calls each frame when the browser draws: waiting here would only stall it.
+    (void)timeout;
+#else
     if (timeout.count() > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(timeout.count()));
+#endif
 }
 
 void Window::SwapBuffers() {
@@ -267,7 +298,11 @@ bool Window::visible() const {
 }
 
 bool Window::vsync() const {
+#ifdef __EMSCRIPTEN__
+    return true;  // the browser's animation frames follow the display
+#else
     return SDL_GL_GetSwapInterval() != 0;
+#endif
 }
 
 bool Window::hasIcon() const {

@@ -11,6 +11,8 @@ class WindowEventHook {
     virtual ~WindowEventHook() = default;
     virtual void Process(const SDL_Event& event) = 0;
     virtual bool wantsMouse() const = 0;
+    // The finger of the event just processed is the overlay's (it landed on the overlay).
+    virtual bool wantsTouch() const = 0;
     virtual bool wantsKeyboard() const = 0;
 };
 

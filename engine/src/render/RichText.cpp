@@ -1,10 +1,10 @@
 #include "engine/render/RichText.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
 
+#include "engine/base/FloatText.h"
 #include "engine/render/Color.h"
 
 namespace engine {
@@ -48,9 +48,8 @@ std::optional<Tag> ReadTag(std::string_view text, std::size_t at) {
 }
 
 std::optional<float> ParseNumber(std::string_view s) {
-    float v = 0.0f;
-    const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+    const std::optional<float> v = ParseFloat(s);
+    if (!v || !std::isfinite(*v)) return std::nullopt;
     return v;
 }
 

@@ -263,6 +263,7 @@ bool PreferenceStore::Save() {
         return !hasPendingChanges();
     }
     bool saved = true;
+    const bool writing = hasPendingChanges() || !events_.empty();
     if (hasPendingChanges()) {
         if (WritePrefs()) {
             pending_.clear();
@@ -277,7 +278,13 @@ bool PreferenceStore::Save() {
     if (!events_.empty() && !WriteEvents())
         Warn("analytics events could not be written to " + Quote(path_) + " (" + lastError_ + ")");
     events_.clear();
+    if (writing && WrittenHook()) WrittenHook()();
     return saved;
+}
+
+std::function<void()>& PreferenceStore::WrittenHook() {
+    static std::function<void()> hook;
+    return hook;
 }
 
 bool PreferenceStore::WritePrefs() {

@@ -4,14 +4,16 @@
 
 namespace engine::text {
 
-// The game's gettext domain, read through the C library. Rules:
-// - The catalogues are looked for beside the executable (<exe>/../share/locale, which holds in
+// The game's gettext domain, its compiled catalogues read by MoFile (no C library gettext, so
+// the browser translates as the desktop does). Rules:
+// - The catalogues are looked for in $HOOPRUN_LOCALEDIR when set (tests of builds whose
+//   executables are elsewhere), beside the executable (<exe>/../share/locale, which holds in
 //   the build tree and in a relocated install) and then in the configured install prefix.
 // - Lookups are in the language asked for, whatever the process locale says; numbers and
 //   other categories of the locale are left as they are ("C"), so traces stay the same.
-// - A language's phrases are read all at once, the first time it is asked for, and kept: the
-//   environment is touched then only, on the thread that asks, and never again for it.
-// - Without catalogues, or when the C library cannot honour a language, texts read as English.
+// - A language's phrases are read all at once, the first time it is asked for, and kept; the
+//   environment is never touched.
+// - Without catalogues, or with a damaged one, texts read as English.
 class GettextCatalogue {
   public:
     static GettextCatalogue& Instance();
@@ -28,7 +30,6 @@ class GettextCatalogue {
     const Texts& Load(const std::string& language);
 
     std::string directory_;
-    bool ready_ = false;
     std::unordered_map<std::string, Texts> languages_;
 };
 

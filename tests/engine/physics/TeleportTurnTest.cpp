@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "physics/PhysicsRecords.h"
 
@@ -13,6 +13,18 @@ namespace {
 
 using engine::physics_detail::kTeleportCos;
 using engine::physics_detail::TurnsFurtherThanTeleport;
+
+// (std::bit_cast, which the browser build's C++ library lacks.)
+std::uint32_t Bits(float v) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+float FromBits(std::uint32_t bits) {
+    float v = 0.0f;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
 
 bool ByArcCosine(float dot) {
     return 2.0f * std::acos(std::clamp(std::abs(dot), 0.0f, 1.0f)) > 0.7853982f;
@@ -25,17 +37,17 @@ bool ByBound(float dot) {
 }
 
 TEST(TeleportTurn, MatchesTheArcCosineAroundTheBound) {
-    const auto at = std::bit_cast<std::uint32_t>(kTeleportCos);
+    const auto at = Bits(kTeleportCos);
     for (std::uint32_t bits = at - (1u << 16); bits <= at + (1u << 16); ++bits) {
-        const float dot = std::bit_cast<float>(bits);
+        const float dot = FromBits(bits);
         ASSERT_EQ(ByBound(dot), ByArcCosine(dot)) << dot;
         ASSERT_EQ(ByBound(-dot), ByArcCosine(-dot)) << -dot;
     }
 }
 
 TEST(TeleportTurn, MatchesTheArcCosineFromNoTurnToHalfATurn) {
-    for (std::uint32_t bits = 0; bits <= std::bit_cast<std::uint32_t>(1.0f); bits += 997) {
-        const float dot = std::bit_cast<float>(bits);
+    for (std::uint32_t bits = 0; bits <= Bits(1.0f); bits += 997) {
+        const float dot = FromBits(bits);
         ASSERT_EQ(ByBound(dot), ByArcCosine(dot)) << dot;
     }
     // Past one (rounding) and not a number: no teleport either way.

@@ -65,6 +65,17 @@ class DevOverlayTest : public testing_support::OffscreenGlSuite {
         SDL_PushEvent(&e);
     }
 
+    // A finger at window point (x, y) of the 540 x 960 window.
+    static void Touch(Uint32 type, int x, int y, SDL_FingerID id = 1) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = static_cast<float>(x) / 540.0f;
+        e.tfinger.y = static_cast<float>(y) / 960.0f;
+        e.tfinger.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+        SDL_PushEvent(&e);
+    }
+
     Scene scene;
     std::unique_ptr<DevOverlay> overlay;
 };
@@ -125,6 +136,42 @@ TEST_F(DevOverlayTest, APressOnThePanelIsNoFingerAndPressesItsButton) {
     Frame();
     EXPECT_FALSE(scene.input().fingerDown());
     EXPECT_EQ(opened, 1);
+}
+
+TEST_F(DevOverlayTest, AFingerOnThePanelPressesItsButtonAndIsNoFingerForTheGame) {
+    DevPanel& panel = DevPanel::Of(scene);
+    int opened = 0;
+    panel.SetOnOpen([&] { ++opened; });
+    panel.ShowOpener(true);
+    Settled();
+    const glm::ivec2 onButton{24, 22};
+    struct Case {
+        const char* name;
+        bool upInTheSameFrame;  // a tap quicker than a frame
+    };
+    for (const Case c : {Case{"held over a frame", false}, Case{"down and up in one frame", true}}) {
+        const int before = opened;
+        Touch(SDL_FINGERDOWN, onButton.x, onButton.y);
+        if (!c.upInTheSameFrame) {
+            Frame();
+            EXPECT_FALSE(scene.input().fingerDown()) << c.name << ": the finger is the panel's";
+        }
+        Touch(SDL_FINGERUP, onButton.x, onButton.y);
+        Frame();
+        Frame();
+        Frame();
+        EXPECT_EQ(opened, before + 1) << c.name;
+        EXPECT_FALSE(scene.input().fingerDown()) << c.name;
+    }
+
+    // Away from the panel a finger steers, and a second one on the panel then is ignored by both.
+    Touch(SDL_FINGERDOWN, 270, 700, 7);
+    Frame();
+    EXPECT_TRUE(scene.input().fingerDown());
+    Touch(SDL_FINGERUP, 270, 700, 7);
+    Frame();
+    EXPECT_FALSE(scene.input().fingerDown());
+    EXPECT_EQ(opened, 2);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include "support/OffscreenGl.h"
 
-#include <epoxy/gl.h>
+#include "engine/gl/GlApi.h"
 
 #include <vector>
 

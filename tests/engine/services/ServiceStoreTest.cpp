@@ -86,7 +86,9 @@ TEST_F(ServiceStoreTest, KeysStayInTheGamesFileWhenTheServicesFileCannotTakeThem
     };
     const Case cases[] = {
         {"a folder", [](const std::string& f) { fs::create_directory(f); }},
+#ifndef __EMSCRIPTEN__  // node's file system, under the browser build's tests, makes no FIFOs
         {"a FIFO", [](const std::string& f) { mkfifo(f.c_str(), 0600); }},
+#endif
     };
     const std::string premium = engine::OfflinePublisher::premiumKey;
     for (const Case& c : cases) {

@@ -401,8 +401,10 @@ TEST(DataFolder, ALockThatIsNotAPlainFileIsRefused) {
         {"a dangling link",
          [](const std::string& lock, const std::string& elsewhere) { fs::create_symlink(elsewhere, lock); },
          "symbolic link"},
+#ifndef __EMSCRIPTEN__  // node's file system, under the browser build's tests, makes no FIFOs
         {"a FIFO", [](const std::string& lock, const std::string&) { mkfifo(lock.c_str(), 0600); },
          "not a regular file"},
+#endif
         {"a folder", [](const std::string& lock, const std::string&) { fs::create_directory(lock); },
          "not a regular file"},
     };

@@ -15,6 +15,9 @@ class Window;
 //   window: from then on the window's events reach the panel first, and a press that lands on
 //   the panel (ImGui wants the mouse) is not a finger for the game, for as long as it is held.
 //   Keys typed into a panel field are not the game's either (Escape stays in the field).
+// - Touch: a finger that lands on the panel's windows (as last drawn) is the panel's pointer,
+//   pressed until it is lifted, and no finger for the game; a tap shorter than a frame still
+//   presses for one frame. Fingers landing elsewhere are the game's.
 // - Draw(scene, size) runs inside the renderer's overlay call (the frame bound, `size` its
 //   pixels): nothing is drawn, and no ImGui frame is begun, when the scene has no DevPanel.
 // - Coordinates: the panel lives in the game view; mouse points are mapped from the window

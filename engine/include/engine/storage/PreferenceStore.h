@@ -67,6 +67,9 @@ class PreferenceStore {
     void DeleteAll();
     // Writes the pending changes; false (and the changes stay pending) if the write failed.
     bool Save();
+    // Called after every Save() that wrote to its file, in any store: where files live in
+    // memory until flushed (the browser's IndexedDB), the platform flushes them then.
+    static void SetWrittenHook(std::function<void()> hook) { WrittenHook() = std::move(hook); }
     bool hasPendingChanges() const { return !pending_.empty() || clearPending_; }
     // Every value held now, by key (what a recording keeps of the store at its start).
     const std::map<std::string, Value>& values() const { return values_; }
@@ -75,6 +78,7 @@ class PreferenceStore {
     void AppendEvent(const std::string& name, const std::string& jsonFields, double gameTime);
 
   private:
+    static std::function<void()>& WrittenHook();
     struct Db;
     int LoadValues();
     bool WritePrefs();
