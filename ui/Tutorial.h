@@ -25,6 +25,7 @@ class Tutorial : public engine::Component {
     bool isActive = false;
 
     void Start() override;
+    void Update() override;
     void Show();
     void Hide();
 
