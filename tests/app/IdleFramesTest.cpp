@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/IdleFrames.h"
+#include "game/ui/ScreenWorld.h"
 #include "ui/BackNavigation.h"
 #include "ui/PauseUI.h"
-#include "ui/ScreenWorld.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "game/GamePlay.h"
+#include "game/ui/ScreenWorld.h"
 #include "snake/Player.h"
 #include "snake/Snake.h"
 #include "snake/Sphere.h"
 #include "ui/BossBar.h"
 #include "ui/ProgressBar.h"
-#include "ui/ScreenWorld.h"
 #include "ui/SponsorCard.h"
 
 namespace {

@@ -4,8 +4,10 @@
 Who may use whom is read from docs/ARCHITECTURE.md's table (each row names a folder and the
 folders it may use), so the document and the check cannot drift apart. Each wrong include is
 reported as FILE:LINE with the include and what the folder may use. The build's libraries are held
-to the same table: every `hooprun_layer(folder USES ...)` line must name exactly its row's folders.
-The table itself must have no cycle.
+to the same table: every `hooprun_layer(folder USES ...)` line must name exactly its row's folders,
+and a folder's test executable (`hooprun_test_module(name folder ...)` in tests/CMakeLists.txt)
+must link that folder's library and no game library its row does not name. The table itself must
+have no cycle.
 """
 import pathlib
 import re
@@ -17,6 +19,7 @@ OUTSIDE_THE_GAME = {"engine", "tests", "bench"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"/]+)/[^"]*"')
 ROW = re.compile(r"^\|\s*`([a-z]+)/`\s*\|.*\|([^|]*)\|\s*$")
 USED = re.compile(r"`([a-z]+)`")
+TEST_MODULE = re.compile(r"^\s*hooprun_test_module\(\s*(\w+)\s+([a-z/]+)([^)]*)\)", re.MULTILINE)
 LAYER = re.compile(r"^\s*hooprun_layer\(\s*([a-z]+)(?:\s+USES\s+([a-z\s]+))?\)", re.MULTILINE)
 
 
@@ -93,6 +96,30 @@ def build_faults(root, uses):
     return faults
 
 
+def test_link_faults(root, uses):
+    """The game folders' test executables against the table: their tests link what the folder may."""
+    cmake = root / "tests" / "CMakeLists.txt"
+    if not cmake.is_file():
+        return []
+    faults = []
+    for match in TEST_MODULE.finditer(cmake.read_text(encoding="utf-8")):
+        name, folder, rest = match.groups()
+        if folder not in uses:
+            continue
+        linked = {word[len("hooprun_"):] for word in rest.split() if word.startswith("hooprun_")}
+        where = f"{cmake.relative_to(root)}: {name}"
+        if folder not in linked:
+            faults.append(f"{where} does not link hooprun_{folder}, the library of the folder it tests")
+        for library in sorted(linked):
+            if library in uses and library != folder and library not in uses[folder]:
+                allowed = ", ".join(sorted(uses[folder])) or "nothing but the engine"
+                faults.append(
+                    f"{where} links hooprun_{library}; {folder}/'s tests link {folder} and what it "
+                    f"may use ({allowed}), and tests that need more belong in tests/game/"
+                )
+    return faults
+
+
 def main():
     root = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parents[2]
     uses = read_table(root / "docs" / "ARCHITECTURE.md")
@@ -116,6 +143,7 @@ def main():
         print(f"code folders missing from docs/ARCHITECTURE.md's layer table: {', '.join(unlisted)}", file=sys.stderr)
         return 1
     faults = table_faults(uses) + include_faults(root, uses) + build_faults(root, uses)
+    faults += test_link_faults(root, uses)
     for fault in faults:
         print(fault, file=sys.stderr)
     return 1 if faults else 0

@@ -5,7 +5,8 @@ upward call, its include removed and its declaration written by hand, fails to l
   layer_check.py include SOURCE_ROOT
       Runs include_order.py on a small tree: the real table and build files, and one planted
       header per case. The clean tree must pass; each planted include must fail, naming its file
-      and line; each allowed one must pass.
+      and line; each allowed one must pass. So must a folder's test executable linked to a game
+      library above it.
   layer_check.py call BUILD_DIR
       Builds tests/layers/PlantedUpwardCall.cpp in the real build twice: linked with ui it must
       link; linked as core is, it must fail with an undefined reference to the ui function.
@@ -27,6 +28,14 @@ INCLUDE_CASES = [
     ("level", "Planted.h", "snake/Player.h", False),  # down: allowed
     ("game", "Planted.cpp", "ui/UI.h", False),
     ("core", "Planted.h", "engine/scene/Scene.h", False),
+]
+
+# (a hooprun_test_module line of tests/CMakeLists.txt as built, the same line planted, must fail)
+TEST_LINK_CASES = [
+    ("snake_tests snake hooprun_snake", "snake_tests snake hooprun_game", True),  # the whole game
+    ("ui_tests ui hooprun_ui", "ui_tests ui hooprun_ui hooprun_snake", True),  # beside
+    ("level_tests level hooprun_level", "level_tests level hooprun_core", True),  # not its own folder
+    ("level_tests level hooprun_level", "level_tests level hooprun_level hooprun_snake", False),  # below
 ]
 
 
@@ -65,6 +74,21 @@ def check_includes(source):
                 faults.append(f"{folder}/ including {include} was not caught at {where}:\n{result.stderr}")
             if not must_fail and result.returncode != 0:
                 faults.append(f"{folder}/ including {include} was refused:\n{result.stderr}")
+        tests_cmake = root / "tests" / "CMakeLists.txt"
+        built = tests_cmake.read_text(encoding="utf-8")
+        for line, planted_line, must_fail in TEST_LINK_CASES:
+            line, planted_line = f"hooprun_test_module({line})", f"hooprun_test_module({planted_line})"
+            if line not in built:
+                faults.append(f"tests/CMakeLists.txt has no line {line!r} to plant a link in")
+                continue
+            tests_cmake.write_text(built.replace(line, planted_line), encoding="utf-8")
+            result = run_include_check(root)
+            tests_cmake.write_text(built, encoding="utf-8")
+            name = planted_line.split("(")[1].split()[0]
+            if must_fail and (result.returncode != 1 or f"tests/CMakeLists.txt: {name}" not in result.stderr):
+                faults.append(f"{planted_line} was not caught:\n{result.stderr}")
+            if not must_fail and result.returncode != 0:
+                faults.append(f"{planted_line} was refused:\n{result.stderr}")
     return faults
 
 

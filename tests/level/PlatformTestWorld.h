@@ -19,6 +19,7 @@
 #include "level/PlatformTemplates.h"
 #include "services/PublisherServices.h"
 #include "snake/Layers.h"
+#include "support/BallLayers.h"
 #include "support/RunWorld.h"
 #include "support/TempDir.h"
 #include "support/TestScene.h"
@@ -32,12 +33,7 @@ class LevelWorld : public testing_support::RunWorld {
     explicit LevelWorld(std::uint64_t seed = 1) : RunWorld(seed) {
         hoop::PublisherServices::Install(nullptr);
         physics = scene.AddSystem(std::make_unique<engine::PhysicsWorld>(scene));
-        // As in the game: balls never touch each other, a falling ball touches nothing solid.
-        using namespace hoop::layers;
-        for (int a : {kLeadBall, kFollowBall, kFalling})
-            for (int b : {kLeadBall, kFollowBall, kFalling}) physics->SetLayerCollision(a, b, false);
-        for (int solid : {kSurface, kJump, kObstacle, kGap})
-            physics->SetLayerCollision(kFalling, solid, false);
+        testing_support::ConfigureBallLayers(*physics);
         hoop::RegisterPlatformTemplates(scene.templates());
     }
     ~LevelWorld() override { hoop::PublisherServices::Install(nullptr); }

@@ -1,86 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
-#include "RingWorld.h"
+#include "RingBossFunnelWorld.h"
 #include "core/Main.h"
-#include "core/RunContext.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/trace/TraceFile.h"
 #include "level/HoleOpener.h"
 #include "level/RingsBoss.h"
 #include "level/RingsFunnel.h"
 #include "snake/GravityAttractor.h"
-#include "support/TempDir.h"
-#include "ui/BossBar.h"
 
 namespace {
 
 using hoop::GameStats;
 using testing_support::AxisAngle;
-using testing_support::RingWorld;
+using testing_support::RingBossFunnel;
 
 constexpr const char* kSkip = "Skip boss level";
-
-class RingBossFunnel : public RingWorld {
-  protected:
-    // Judges a ball as in, at the disc's centre.
-    void BallIn(hoop::Rings& rings) {
-        hoop::Player* player = MakePlayer(1);
-        hoop::Sphere* ball = player->snake1->spheres.front();
-        ball->transform().SetPosition(rings.ring->position());
-        JudgeOf(rings)->OnTriggerEnter(*ball->coll);
-    }
-
-    // What the lids did over a stretch of play.
-    struct Lids {
-        bool opened = false;       // both reached open
-        bool closedAgain = false;  // and later both closed
-        bool openAtEnd = false;
-    };
-    Lids WatchLids(hoop::HoleOpener& opener, float seconds) {
-        Lids lids;
-        auto open = [&] {
-            return opener.lid1->localScale().x < 1e-3f && opener.lid2->localScale().x < 1e-3f &&
-                   std::abs(opener.lid1->localPosition().x + hoop::HoleOpener::kOpenX) < 1e-3f &&
-                   std::abs(opener.lid2->localPosition().x - hoop::HoleOpener::kOpenX) < 1e-3f;
-        };
-        auto closed = [&] {
-            return opener.lid1->localScale().x > hoop::HoleOpener::kClosedScale - 1e-3f &&
-                   opener.lid2->localScale().x > hoop::HoleOpener::kClosedScale - 1e-3f &&
-                   std::abs(opener.lid1->localPosition().x + hoop::HoleOpener::kClosedX) < 1e-3f;
-        };
-        for (int i = 0; i < static_cast<int>(seconds / kDt); ++i) {
-            Step();
-            if (open()) lids.opened = true;
-            if (lids.opened && closed()) lids.closedAgain = true;
-        }
-        lids.openAtEnd = open();
-        return lids;
-    }
-
-    // Whether the side swing and the disc's turn run after the first frame.
-    struct Motion {
-        bool swings;
-        bool turns;
-    };
-    Motion WatchMotion(hoop::Rings& rings) {
-        Motion m{false, false};
-        for (int i = 0; i < 90; ++i) {
-            Step();
-            m.swings = m.swings || std::abs(AxisAngle(rings.rotator->localRotation(), 1)) > 0.01f ||
-                       std::abs(AxisAngle(rings.rotator->localRotation(), 2)) > 0.01f;
-            m.turns = m.turns || std::abs(AxisAngle(rings.ring->localRotation(), 1)) > 0.01f;
-        }
-        return m;
-    }
-};
 
 TEST_F(RingBossFunnel, TheBossLidsOpenForGoodOrKeepMovingByCohortAndLevel) {
     struct Case {
@@ -129,50 +65,6 @@ TEST_F(RingBossFunnel, ClosedLidsCoverTheHoleAndKeepOpenedStopsTheLoop) {
     EXPECT_TRUE(lids.openAtEnd);
     EXPECT_FALSE(lids.closedAgain);
     EXPECT_FALSE(lidHit().has_value());
-}
-
-TEST_F(RingBossFunnel, EachBossHitMovesTheBossBarAndIsTraced) {
-    testing_support::TempDir dir;
-    {  // the trace file is complete once its guard closes it
-        engine::TraceFile trace(dir.File("trace.jsonl"));
-        ASSERT_TRUE(trace.opened());
-        auto* bar = scene.CreateObject("Boss Bar")->AddComponent<hoop::BossBar>();
-        hoop::RunContext::Of(scene).Install({}, nullptr, nullptr, bar);
-        struct Case {
-            int level;
-            int max;
-        };
-        for (const Case c : {Case{9, 2}, Case{10, 3}, Case{45, 10}}) {
-            SCOPED_TRACE(testing::Message() << "level " << c.level);
-            GameStats::level = c.level;
-            bar->Show();
-            auto* boss = SpawnRing<hoop::RingsBoss>("RingBoss");
-            Step();
-            for (int i = 0; i < c.max; ++i) {
-                EXPECT_FALSE(bar->isDone());
-                BallIn(*boss);
-            }
-            EXPECT_EQ(bar->currentAmount, c.max);
-            EXPECT_EQ(bar->maxAmount, c.max);
-            EXPECT_TRUE(bar->isDone());
-            EXPECT_EQ(boss->hits(), c.max);
-            EXPECT_FALSE(boss->inParticles->IsPlaying()) << "a boss hit plays no in-effect";
-            scene.Destroy(&boss->gameObject());
-            Step();
-        }
-    }
-
-    std::vector<std::pair<int, int>> hits;
-    std::istringstream lines(testing_support::ReadFile(dir.File("trace.jsonl")));
-    for (std::string line; std::getline(lines, line);) {
-        const auto event = nlohmann::json::parse(line);
-        if (event["ev"] == "boss_hit")
-            hits.emplace_back(event["current"].get<int>(), event["max"].get<int>());
-    }
-    std::vector<std::pair<int, int>> expected;
-    for (int max : {2, 3, 10})
-        for (int current = 1; current <= max; ++current) expected.emplace_back(current, max);
-    EXPECT_EQ(hits, expected);
 }
 
 TEST_F(RingBossFunnel, TheFunnelPlaysTheInEffectLikeARegularRing) {

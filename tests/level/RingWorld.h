@@ -19,7 +19,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tween/TweenEngine.h"
-#include "game/GameScene.h"
 #include "level/RingCollider.h"
 #include "level/RingTemplates.h"
 #include "level/Rings.h"
@@ -29,6 +28,7 @@
 #include "snake/Snake.h"
 #include "snake/SnakeTemplates.h"
 #include "snake/Sphere.h"
+#include "support/BallLayers.h"
 #include "support/RunWorld.h"
 
 namespace testing_support {
@@ -60,7 +60,7 @@ class RingWorld : public testing::Test, public RunWorld {
   protected:
     RingWorld() : RunWorld(20240607) {
         physics = scene.AddSystem(std::make_unique<engine::PhysicsWorld>(scene));
-        hoop::ConfigurePhysicsLayers(*physics);
+        ConfigureBallLayers(*physics);
         hoop::RegisterSnakeTemplates(scene.templates());
         hoop::RegisterRingTemplates(scene.templates());
         scene.templates().Register("Gem", BuildStandInGem);

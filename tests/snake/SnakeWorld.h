@@ -1,6 +1,7 @@
 #pragma once
 // A small world for the ball and snake tests: a floor, a ramp with its launch trigger, and
-// whatever pieces a test places (blocks, gaps, pick-ups, boosters), stepped frame by frame.
+// whatever pieces a test places (gaps, boosters), stepped frame by frame. No controller runs it:
+// the run's context has no RunControl, as in a bare scene.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,16 +20,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/trace/Trace.h"
-#include "game/GamePlay.h"
-#include "game/GameScene.h"
-#include "level/Obstacle.h"
-#include "level/SphereToCollect.h"
 #include "snake/Layers.h"
 #include "snake/Player.h"
 #include "snake/Snake.h"
 #include "snake/SnakeTemplates.h"
 #include "snake/Sphere.h"
-#include "support/RunWorld.h"
+#include "support/BallLayers.h"
+#include "support/CoreRunWorld.h"
 
 namespace testing_support {
 
@@ -41,17 +39,15 @@ class PlayerDriver : public engine::Component {
     }
 };
 
-class SnakeWorld : public testing::Test, public RunWorld {
+class SnakeWorld : public testing::Test, public CoreRunWorld {
   protected:
-    SnakeWorld() : RunWorld(0) {
+    SnakeWorld() : CoreRunWorld(0) {
         hoop::GameStats::state = hoop::State::Playing;
         physics = scene.AddSystem(std::make_unique<engine::PhysicsWorld>(scene));
-        hoop::ConfigurePhysicsLayers(*physics);
+        ConfigureBallLayers(*physics);
         hoop::RegisterSnakeTemplates(scene.templates());
-        game = scene.CreateObject("GamePlay")->AddComponent<hoop::GamePlay>();
-        hoop::RunContext& run = hoop::RunContext::Of(scene);
-        run.Install({}, game, nullptr, nullptr);
-        run.sphereColorMaterial = engine::Material::Create("Ball", {0.2f, 0.6f, 1.0f, 1.0f});
+        hoop::RunContext::Of(scene).sphereColorMaterial =
+            engine::Material::Create("Ball", {0.2f, 0.6f, 1.0f, 1.0f});
         driver = scene.CreateObject("Driver")->AddComponent<PlayerDriver>();
     }
     engine::GameObject* Box(const char* name, const glm::vec3& center, const glm::vec3& size, int layer,
@@ -79,21 +75,8 @@ class SnakeWorld : public testing::Test, public RunWorld {
         Box("Launch", {0.0f, height + 0.4f, z0 + height + 0.2f}, {4.0f, 1.2f, 0.3f}, hoop::layers::kJump,
             true);
     }
-    hoop::Obstacle* Block(float x, float z) {
-        engine::GameObject* block = Box("Block", {x, 0.4f, z}, {0.8f, 0.8f, 0.4f}, hoop::layers::kObstacle);
-        auto* obstacle = block->AddComponent<hoop::Obstacle>();
-        obstacle->coll = block->GetComponent<engine::Collider>();
-        return obstacle;
-    }
     engine::GameObject* Gap(float x, float z) {
         return Box("Gap", {x, 0.2f, z}, {1.0f, 0.4f, 1.0f}, hoop::layers::kGap, true);
-    }
-    engine::GameObject* Pickup(float x, float z) {
-        engine::GameObject* pickup =
-            Box("Pickup", {x, 0.25f, z}, {0.5f, 0.5f, 0.5f}, hoop::layers::kObstacle, true);
-        auto* loose = pickup->AddComponent<hoop::SphereToCollect>();
-        loose->coll = pickup->GetComponent<engine::Collider>();
-        return pickup;
     }
     // A booster bursts when touched, as its template's does.
     class BurstOnTouch : public engine::Component {
@@ -118,7 +101,6 @@ class SnakeWorld : public testing::Test, public RunWorld {
     }
 
     engine::PhysicsWorld* physics = nullptr;
-    hoop::GamePlay* game = nullptr;
     PlayerDriver* driver = nullptr;
 };
 

@@ -4,11 +4,11 @@
 #include <limits>
 
 #include "engine/canvas/UIText.h"
+#include "game/ui/ScreenWorld.h"
 #include "ui/EndGameUI.h"
 #include "ui/InApp.h"
 #include "ui/LivesBar.h"
 #include "ui/ReviveButton.h"
-#include "ui/ScreenWorld.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
+#include "game/ui/ScreenWorld.h"
 #include "ui/BossBar.h"
 #include "ui/ProgressBar.h"
-#include "ui/ScreenWorld.h"
 
 namespace {
 

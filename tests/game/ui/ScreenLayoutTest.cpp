@@ -6,8 +6,8 @@
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/TextLayout.h"
 #include "engine/canvas/UIText.h"
-#include "ui/ScreenTour.h"
-#include "ui/ScreenWorld.h"
+#include "game/ui/ScreenTour.h"
+#include "game/ui/ScreenWorld.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/services/PublisherPresenter.h"
-#include "ui/ScreenWorld.h"
+#include "game/ui/ScreenWorld.h"
 #include "ui/SponsorCard.h"
 
 namespace {

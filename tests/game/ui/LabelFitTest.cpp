@@ -12,9 +12,9 @@
 #include "engine/gl/FontMetrics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Localization.h"
+#include "game/ui/ScreenTour.h"
+#include "game/ui/ScreenWorld.h"
 #include "ui/LocalizedText.h"
-#include "ui/ScreenTour.h"
-#include "ui/ScreenWorld.h"
 
 namespace {
 

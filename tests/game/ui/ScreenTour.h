@@ -7,11 +7,11 @@
 
 #include "core/GameStats.h"
 #include "core/Main.h"
+#include "game/ui/ScreenWorld.h"
 #include "ui/BackNavigation.h"
 #include "ui/BossBar.h"
 #include "ui/PauseUI.h"
 #include "ui/ProgressBar.h"
-#include "ui/ScreenWorld.h"
 #include "ui/SponsorCard.h"
 
 namespace testing_support {

@@ -10,8 +10,8 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
+#include "game/ui/ScreenWorld.h"
 #include "ui/DailyRewards.h"
-#include "ui/ScreenWorld.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // own controls as a developer would.
 #include <gtest/gtest.h>
 
-#include "SnakeWorld.h"
+#include "SnakeGameWorld.h"
 #include "engine/dev/DevPanel.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
@@ -12,9 +12,9 @@
 namespace {
 
 using hoop::GameStats;
-using testing_support::SnakeWorld;
+using testing_support::SnakeGameWorld;
 
-class TuningSwitches : public SnakeWorld {
+class TuningSwitches : public SnakeGameWorld {
   protected:
     TuningSwitches() {
         scene.CreateObject("TESTING")->AddComponent<hoop::TESTINGPanel>();

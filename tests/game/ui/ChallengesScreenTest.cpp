@@ -8,12 +8,12 @@
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/trace/Trace.h"
+#include "game/ui/ScreenWorld.h"
 #include "support/TempDir.h"
 #include "ui/ChallengeTable.h"
 #include "ui/ChallengesButton.h"
 #include "ui/ChallengesUI.h"
 #include "ui/ProgressBar.h"
-#include "ui/ScreenWorld.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "SnakeWorld.h"
+#include "SnakeGameWorld.h"
 #include "level/ObstacleMoving.h"
 #include "level/ObstacleMovingBase.h"
 #include "level/ObstaclePop.h"
@@ -12,13 +12,13 @@
 
 namespace {
 
-using testing_support::SnakeWorld;
+using testing_support::SnakeGameWorld;
 namespace names = hoop::level_templates;
 
 // A real chain, its balls placed by the chain every frame (kinematic, the surfaces left out of
 // their contacts), rolls past a moving block and a popping group: the ball that gets by sets the
 // obstacle off.
-class ChainObstacleTrigger : public SnakeWorld {
+class ChainObstacleTrigger : public SnakeGameWorld {
   protected:
     ChainObstacleTrigger() { hoop::RegisterPlatformTemplates(scene.templates()); }
 

@@ -6,13 +6,13 @@
 
 #include "engine/render/Camera.h"
 #include "game/GamePlay.h"
+#include "game/ui/ScreenWorld.h"
 #include "snake/Player.h"
 #include "snake/Snake.h"
 #include "ui/BackNavigation.h"
 #include "ui/PauseUI.h"
 #include "ui/ProgressBar.h"
 #include "ui/QuitQuestion.h"
-#include "ui/ScreenWorld.h"
 #include "ui/Tutorial.h"
 
 namespace {

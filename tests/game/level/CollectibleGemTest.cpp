@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "ObstacleTestSupport.h"
 #include "core/Main.h"
 #include "core/RunContext.h"
 #include "engine/physics/Collider.h"
@@ -8,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "level/Gem.h"
+#include "level/ObstacleTestSupport.h"
 #include "ui/ProgressBar.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "engine/canvas/UIText.h"
 #include "engine/text/Localization.h"
+#include "game/ui/ScreenWorld.h"
 #include "ui/Notice.h"
 #include "ui/SaveNotice.h"
-#include "ui/ScreenWorld.h"
 
 namespace {
 

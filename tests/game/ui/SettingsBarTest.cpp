@@ -12,9 +12,9 @@
 #include "engine/canvas/UIImage.h"
 #include "engine/services/HapticsInstallation.h"
 #include "engine/services/RecordingHaptics.h"
+#include "game/ui/ScreenWorld.h"
 #include "services/PublisherServices.h"
 #include "ui/InApp.h"
-#include "ui/ScreenWorld.h"
 #include "ui/SettingsBar.h"
 
 namespace {

@@ -8,6 +8,8 @@
 #include "engine/canvas/UIText.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/ui/ScreenParts.h"
+#include "game/ui/ScreenWorld.h"
 #include "snake/Player.h"
 #include "snake/Snake.h"
 #include "snake/Sphere.h"
@@ -15,8 +17,6 @@
 #include "ui/LivesBar.h"
 #include "ui/MenuUI.h"
 #include "ui/ReplayOffer.h"
-#include "ui/ScreenParts.h"
-#include "ui/ScreenWorld.h"
 #include "ui/Tutorial.h"
 
 namespace {

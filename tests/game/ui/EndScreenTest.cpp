@@ -6,12 +6,12 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
+#include "game/ui/ScreenParts.h"
+#include "game/ui/ScreenWorld.h"
 #include "ui/BossBar.h"
 #include "ui/EndGameUI.h"
 #include "ui/ReviveButton.h"
 #include "ui/SafeArea.h"
-#include "ui/ScreenParts.h"
-#include "ui/ScreenWorld.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/ui/ScreenWorld.h"
 #include "ui/SafeArea.h"
-#include "ui/ScreenWorld.h"
 
 namespace {
 
