@@ -18,30 +18,53 @@ constexpr int kPatternWidth = 128;
 constexpr int kPatternHeight = 64;
 constexpr int kBackdropWidth = 180;
 constexpr int kBackdropHeight = 320;
+// Pixels a backdrop unit: 540 x 960, stretched at most twice over a 1080-wide phone.
+constexpr int kBackdropScale = 3;
 
-// A picture being painted: colours in floats, laid over each other with their alpha.
+// A picture being painted: colours in floats, laid over each other with their alpha. The painters
+// work in the picture's own units (width() by height()); each unit is `scale` pixels a side, so a
+// backdrop stays smooth when it is stretched over a phone's full width.
 class Canvas {
   public:
-    Canvas(int width, int height) : width_(width), height_(height), pixels_(width * height) {}
+    Canvas(int width, int height, int scale = 1)
+        : width_(width),
+          height_(height),
+          scale_(scale),
+          pixels_(static_cast<std::size_t>(width * height) * static_cast<std::size_t>(scale * scale)) {}
     int width() const { return width_; }
     int height() const { return height_; }
-    glm::vec4& At(int x, int y) { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
+    int pixelWidth() const { return width_ * scale_; }
+    int pixelHeight() const { return height_ * scale_; }
+    // One pixel's size in the picture's units: an edge this wide is anti-aliased and sharp.
+    float pixel() const { return 1.0f / static_cast<float>(scale_); }
+    glm::vec4& At(int x, int y) { return pixels_[static_cast<std::size_t>(y * pixelWidth() + x)]; }
     void Blend(int x, int y, const glm::vec3& color, float alpha) {
-        if (x < 0 || y < 0 || x >= width_ || y >= height_ || alpha <= 0.0f) return;
+        if (x < 0 || y < 0 || x >= pixelWidth() || y >= pixelHeight() || alpha <= 0.0f) return;
         glm::vec4& p = At(x, y);
         p = glm::vec4(glm::mix(glm::vec3(p), color, std::min(alpha, 1.0f)), 1.0f);
     }
+    // Lays `color` over every pixel whose middle lies in the box [from, to] of the picture's units,
+    // as much as `alphaAt(point)` says at that middle.
+    template <class AlphaAt>
+    void Paint(glm::vec2 from, glm::vec2 to, const glm::vec3& color, AlphaAt alphaAt) {
+        const float s = static_cast<float>(scale_);
+        const int x0 = std::max(static_cast<int>(std::floor(from.x * s)), 0);
+        const int y0 = std::max(static_cast<int>(std::floor(from.y * s)), 0);
+        const int x1 = std::min(static_cast<int>(std::ceil(to.x * s)), pixelWidth() - 1);
+        const int y1 = std::min(static_cast<int>(std::ceil(to.y * s)), pixelHeight() - 1);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                Blend(x, y, color,
+                      alphaAt(glm::vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) / s));
+    }
     // A soft disc at (cx, cy), radius r: full inside r * (1 - softness), nothing beyond r.
     void Disc(float cx, float cy, float r, const glm::vec3& color, float alpha, float softness) {
-        for (int y = static_cast<int>(cy - r) - 1; y <= static_cast<int>(cy + r) + 1; ++y)
-            for (int x = static_cast<int>(cx - r) - 1; x <= static_cast<int>(cx + r) + 1; ++x) {
-                const float d =
-                    std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
-                const float inner = r * (1.0f - softness);
-                const float k =
-                    d <= inner ? 1.0f : std::clamp((r - d) / std::max(r - inner, 0.5f), 0.0f, 1.0f);
-                Blend(x, y, color, alpha * k);
-            }
+        const float inner = r * (1.0f - softness);
+        const float edge = std::max(r - inner, pixel());
+        Paint({cx - r, cy - r}, {cx + r, cy + r}, color, [&](glm::vec2 p) {
+            const float d = glm::distance(p, glm::vec2(cx, cy));
+            return alpha * (d <= inner ? 1.0f : std::clamp((r - d) / edge, 0.0f, 1.0f));
+        });
     }
     std::vector<std::uint8_t> Finish() const {
         std::vector<std::uint8_t> rgba;
@@ -55,6 +78,7 @@ class Canvas {
   private:
     int width_;
     int height_;
+    int scale_;
     std::vector<glm::vec4> pixels_;
 };
 
@@ -136,13 +160,12 @@ void PaintBubbles(Canvas& c, engine::Random& random) {
         const float cy = random.Range(0.05f, 0.75f) * static_cast<float>(c.height());
         const float r = random.Range(4.0f, 14.0f);
         // A thin bright skin over a faint fill, and a glint on its upper left.
-        for (int y = static_cast<int>(cy - r) - 2; y <= static_cast<int>(cy + r) + 2; ++y)
-            for (int x = static_cast<int>(cx - r) - 2; x <= static_cast<int>(cx + r) + 2; ++x) {
-                const float d =
-                    std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
-                const float skin = std::clamp(1.0f - std::abs(d - r) / 1.3f, 0.0f, 1.0f);
-                c.Blend(x, y, glm::vec3(1.0f), d < r ? std::max(skin * 0.7f, 0.12f) : skin * 0.7f);
-            }
+        c.Paint({cx - r - 2.0f, cy - r - 2.0f}, {cx + r + 2.0f, cy + r + 2.0f}, glm::vec3(1.0f),
+                [&](glm::vec2 p) {
+                    const float d = glm::distance(p, glm::vec2(cx, cy));
+                    const float skin = std::clamp(1.0f - std::abs(d - r) / 1.3f, 0.0f, 1.0f);
+                    return d < r ? std::max(skin * 0.7f, 0.12f) : skin * 0.7f;
+                });
         c.Disc(cx - r * 0.4f, cy - r * 0.4f, std::max(r * 0.2f, 1.0f), glm::vec3(1.0f), 0.85f, 0.4f);
     }
 }
@@ -160,13 +183,15 @@ void PaintStars(Canvas& c, engine::Random& random) {
     constexpr float kMoon = 17.0f;
     c.Disc(mx, my, kMoon * 1.9f, {0.85f, 0.85f, 1.0f}, 0.14f, 1.0f);
     const glm::vec2 cut(mx + kMoon * 0.5f, my - kMoon * 0.32f);
-    for (int y = static_cast<int>(my - kMoon) - 1; y <= static_cast<int>(my + kMoon) + 1; ++y)
-        for (int x = static_cast<int>(mx - kMoon) - 1; x <= static_cast<int>(mx + kMoon) + 1; ++x) {
-            const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-            const float lit = std::clamp(kMoon - glm::distance(p, glm::vec2(mx, my)) + 0.5f, 0.0f, 1.0f);
-            const float uncut = std::clamp(glm::distance(p, cut) - kMoon * 0.82f + 0.5f, 0.0f, 1.0f);
-            c.Blend(x, y, {1.0f, 0.96f, 0.82f}, lit * uncut);
-        }
+    const float edge = c.pixel();
+    c.Paint({mx - kMoon - 1.0f, my - kMoon - 1.0f}, {mx + kMoon + 1.0f, my + kMoon + 1.0f},
+            {1.0f, 0.96f, 0.82f}, [&](glm::vec2 p) {
+                const float lit =
+                    std::clamp((kMoon - glm::distance(p, glm::vec2(mx, my))) / edge + 0.5f, 0.0f, 1.0f);
+                const float uncut =
+                    std::clamp((glm::distance(p, cut) - kMoon * 0.82f) / edge + 0.5f, 0.0f, 1.0f);
+                return lit * uncut;
+            });
 }
 
 void PaintHearts(Canvas& c, engine::Random& random) {
@@ -174,31 +199,30 @@ void PaintHearts(Canvas& c, engine::Random& random) {
         const float cx = random.Range(0.0f, 1.0f) * static_cast<float>(c.width());
         const float cy = random.Range(0.05f, 0.7f) * static_cast<float>(c.height());
         const float s = random.Range(6.0f, 12.0f);
-        for (int y = static_cast<int>(cy - s * 1.5f); y <= static_cast<int>(cy + s * 1.5f); ++y)
-            for (int x = static_cast<int>(cx - s * 1.5f); x <= static_cast<int>(cx + s * 1.5f); ++x) {
-                // The heart curve, point up: row numbers grow downwards.
-                const float px = (static_cast<float>(x) + 0.5f - cx) / s;
-                const float py = -(static_cast<float>(y) + 0.5f - cy) / s;
-                const float k = px * px + py * py - 1.0f;
-                if (k * k * k - px * px * py * py * py <= 0.0f) c.Blend(x, y, glm::vec3(1.0f), 0.5f);
-            }
+        c.Paint({cx - s * 1.5f, cy - s * 1.5f}, {cx + s * 1.5f, cy + s * 1.5f}, glm::vec3(1.0f),
+                [&](glm::vec2 p) {
+                    // The heart curve, point up: row numbers grow downwards.
+                    const float px = (p.x - cx) / s;
+                    const float py = -(p.y - cy) / s;
+                    const float k = px * px + py * py - 1.0f;
+                    return k * k * k - px * px * py * py * py <= 0.0f ? 0.5f : 0.0f;
+                });
     }
 }
 
 void PaintAurora(Canvas& c) {
     const glm::vec3 colors[] = {{0.35f, 1.0f, 0.65f}, {0.45f, 0.75f, 1.0f}, {0.85f, 0.45f, 1.0f}};
+    const glm::vec2 size(static_cast<float>(c.width()), static_cast<float>(c.height()));
     for (int band = 0; band < 3; ++band)
-        for (int x = 0; x < c.width(); ++x) {
-            const float t = static_cast<float>(x) / static_cast<float>(c.width());
+        c.Paint(glm::vec2(0.0f), size, colors[band], [&](glm::vec2 p) {
+            const float t = p.x / size.x;
             const float centre =
-                static_cast<float>(c.height()) *
+                size.y *
                 (0.18f + 0.1f * static_cast<float>(band) +
                  0.05f * std::sin(t * glm::two_pi<float>() * 1.3f + static_cast<float>(band) * 2.0f));
-            for (int y = 0; y < c.height(); ++y) {
-                const float d = (static_cast<float>(y) - centre) / 14.0f;
-                c.Blend(x, y, colors[band], 0.55f * std::exp(-d * d));
-            }
-        }
+            const float d = (p.y - centre) / 14.0f;
+            return 0.55f * std::exp(-d * d);
+        });
     engine::Random random(11);
     for (int star = 0; star < 30; ++star)
         c.Disc(random.Range(0.0f, 1.0f) * static_cast<float>(c.width()),
@@ -216,11 +240,11 @@ std::vector<std::uint8_t> SkinPatternPixels(const BallSkin& skin) {
 }
 
 std::vector<std::uint8_t> BackdropPixels(const Backdrop& backdrop) {
-    Canvas c(kBackdropWidth, kBackdropHeight);
-    for (int y = 0; y < c.height(); ++y) {
+    Canvas c(kBackdropWidth, kBackdropHeight, kBackdropScale);
+    for (int y = 0; y < c.pixelHeight(); ++y) {
         const float t =
-            glm::smoothstep(0.0f, 1.0f, static_cast<float>(y) / static_cast<float>(c.height() - 1));
-        for (int x = 0; x < c.width(); ++x) c.At(x, y) = glm::mix(backdrop.top, backdrop.bottom, t);
+            glm::smoothstep(0.0f, 1.0f, static_cast<float>(y) / static_cast<float>(c.pixelHeight() - 1));
+        for (int x = 0; x < c.pixelWidth(); ++x) c.At(x, y) = glm::mix(backdrop.top, backdrop.bottom, t);
     }
     // One fixed seed a backdrop: the same picture every run.
     engine::Random random(static_cast<std::uint64_t>(backdrop.scenery) + 1);
@@ -258,8 +282,8 @@ std::shared_ptr<engine::Texture> PaintSkinPattern(const BallSkin& skin) {
 }
 
 std::shared_ptr<engine::Texture> PaintBackdrop(const Backdrop& backdrop) {
-    return engine::Texture::Painted(kBackdropWidth, kBackdropHeight, backdrop.name,
-                                    [backdrop] { return BackdropPixels(backdrop); });
+    return engine::Texture::Painted(kBackdropWidth * kBackdropScale, kBackdropHeight * kBackdropScale,
+                                    backdrop.name, [backdrop] { return BackdropPixels(backdrop); });
 }
 
 }  // namespace hoop

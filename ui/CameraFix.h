@@ -22,7 +22,7 @@ class CameraFix : public engine::Component {
     static constexpr float kNarrowFieldOfView = 69.0f;
     static constexpr float kNarrowCanvasBlend = 0.9f;
     static constexpr float kNarrowScoreLabelY = -98.0f;
-    static constexpr float kNarrowTiltLess = 5.0f;  // degrees less down towards the track
+    static constexpr float kNarrowTiltLess = 2.5f;  // degrees less down towards the track
 
     engine::Camera* main = nullptr;
     engine::Canvas* canvasScaler = nullptr;  // its width (0) to height (1) blend is re-weighted

@@ -1,5 +1,6 @@
 #include "ui/Tutorial.h"
 
+#include "core/GameStats.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -10,6 +11,16 @@ namespace hoop {
 void Tutorial::Start() {
     if (gesture) gesture->SetActive(false);
     isActive = false;
+}
+
+void Tutorial::Update() {
+    if (!isActive || GameStats::state == State::Starting) return;
+    const bool runOver = GameStats::state != State::Playing;
+    Hide();
+    if (!runOver) return;
+    // Ended, won or back to the menu: gone at once, not fading over the screen that opens.
+    if (gestureSprite) scene().tweens().Kill(gestureSprite);
+    if (gesture) gesture->SetActive(false);
 }
 
 engine::Tween Tutorial::FadeTo(float alpha) {
@@ -39,6 +50,7 @@ void Tutorial::Show() {
 
 void Tutorial::Hide() {
     if (!isActive) return;
+    isActive = false;
     slide.Kill(false);
     if (!gestureSprite) {
         if (gesture) gesture->SetActive(false);

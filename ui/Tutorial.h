@@ -10,7 +10,9 @@ class SpriteRenderer;
 namespace hoop {
 
 // The swipe hint of the first level: a hand over the track that swings from side to side when
-// the first run starts and fades out at the first touch.
+// the first run starts and fades out at the first touch. It belongs to the run's start alone: a
+// run that ends before any touch takes it away at once, so it never shows over the end screen or
+// the won level's menu.
 class Tutorial : public engine::Component {
   public:
     static constexpr float kSwing = 1.0f;         // local x either side of the middle
@@ -25,6 +27,7 @@ class Tutorial : public engine::Component {
     bool isActive = false;
 
     void Start() override;
+    void Update() override;
     void Show();
     void Hide();
 

@@ -6,9 +6,13 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/ui/ScreenParts.h"
 #include "game/ui/ScreenWorld.h"
+#include "snake/Player.h"
+#include "snake/Snake.h"
+#include "snake/Sphere.h"
 #include "ui/BossBar.h"
 #include "ui/LivesBar.h"
 #include "ui/MenuUI.h"
@@ -110,6 +114,25 @@ TEST(Menu, AFingerTapOnPlayStartsTheRun) {
     EXPECT_FALSE(world.ui().menu->activeSelf());
 }
 
+// The player's lead ball, through the camera, stands wholly above the play button and its rim, so
+// that neither the ball nor the count over it hides behind the button.
+void ExpectLeadBallAbovePlay(ScreenWorld& world) {
+    hoop::Player* player = world.run().player.get();
+    ASSERT_NE(player, nullptr);
+    ASSERT_FALSE(player->snake1->spheres.empty());
+    const engine::Camera& camera = *world.run().mainCamera;
+    const glm::vec3 lead = player->snake1->spheres.front()->transform().position();
+    const glm::vec3 down = camera.transform().up() * -hoop::Sphere::kRadius;
+    const glm::vec3 bottom = camera.WorldToScreenPoint(lead + down);
+    ASSERT_GT(bottom.z, 0.0f) << "the ball is in front of the camera";
+    engine::Transform* play = testing_support::FindUnder(world.ui().menu->transform(), "PlayButton");
+    ASSERT_NE(play, nullptr);
+    engine::Transform* rim = testing_support::FindUnder(*play, "Rim");
+    ASSERT_NE(rim, nullptr);
+    const engine::CanvasRect button = rim->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+    EXPECT_GT(bottom.y, button.max.y) << "the ball's lowest point against the play button's top";
+}
+
 // The menu's parts each keep their own place at a phone's, a tall phone's and a tablet's shape:
 // nothing covers the best score, the replay button or the title, before or after a won level.
 TEST(Menu, ItsPartsStayOnTheScreenAndClearOfOneAnotherAtEveryShape) {
@@ -139,6 +162,7 @@ TEST(Menu, ItsPartsStayOnTheScreenAndClearOfOneAnotherAtEveryShape) {
             }
             testing_support::ExpectApartAndInside(
                 testing_support::ShownParts(world.ui().menu->transform(), names), screen, 0.0f, screen.y);
+            if (!won) ExpectLeadBallAbovePlay(world);  // a won level's chain has gone into the boss ring
         }
     }
 }
@@ -210,6 +234,31 @@ TEST_F(TutorialHint, TheHandSwingsOnTheFirstLevelUntilTheFirstTouch) {
     EXPECT_TRUE(hint.gesture->activeSelf());
     world.StepSeconds(0.3f);
     EXPECT_FALSE(hint.gesture->activeSelf()) << "hidden once faded";
+}
+
+// The hand is for the start of the first run alone: a run that ends before the player ever
+// touches takes it away at once, from the end screen and from the won level's menu alike.
+TEST_F(TutorialHint, ARunEndedBeforeAnyTouchLeavesNoHandOverTheScreenThatFollows) {
+    struct Case {
+        const char* name;
+        void (*end)(ScreenWorld&);
+        engine::GameObject* hoop::UI::*screen;
+    };
+    const Case cases[] = {
+        {"lost", [](ScreenWorld& world) { world.LoseOn(2); }, &hoop::UI::endGame},
+        {"won", [](ScreenWorld& world) { WinTheLevel(world); }, &hoop::UI::menu},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenWorld world;
+        hoop::Tutorial& hint = *world.game().tutorial;
+        c.end(world);
+        world.Step();
+        EXPECT_TRUE((world.ui().*c.screen)->activeSelf()) << "the screen the hand must not cover";
+        EXPECT_FALSE(hint.gesture->activeSelf()) << "no fade left running over the screen";
+        world.StepSeconds(1.0f);
+        EXPECT_FALSE(hint.gesture->activeSelf());
+    }
 }
 
 TEST_F(TutorialHint, LaterLevelsShowNoHand) {
