@@ -97,6 +97,12 @@ const std::vector<ShownScreen>& ShownScreens() {
              hoop::RunControl* run = hoop::RunContext::Of(scene).control();
              if (run && RunDriver::Tap(scene, "PlayButton")) run->WinGame();
          }},
+        // The mid-level offer (go on, or a video for five more balls) over a run just set off.
+        {"midgame",
+         [](engine::Scene& scene, const Options&) {
+             hoop::UI* ui = hoop::UI::Instance;
+             if (ui && ui->midGame && RunDriver::Tap(scene, "PlayButton")) ui->midGame->SetActive(true);
+         }},
     };
     return screens;
 }

@@ -49,6 +49,8 @@ STATES = {
     "lost": ("A lost run: the end screen with the revive offer", "claimed",
              ["--show", "lost", "--services", "desktop", "--frames", "120"]),
     "won": ("A won level: the menu with the run's summary", "claimed", ["--show", "won", "--frames", "150"]),
+    "midgame": ("The mid-level offer: go on, or a video for five more balls", "claimed",
+                ["--show", "midgame", "--services", "desktop", "--frames", "40"]),
     "level-start": ("A level just set off (the bot steers)", "claimed",
                     ["--autopilot", "--seed", "1", "--frames", "150"]),
     "level-middle": ("Mid-level", "claimed", ["--autopilot", "--seed", "1", "--frames", "700"]),

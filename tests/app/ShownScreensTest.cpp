@@ -78,6 +78,7 @@ TEST(ShownScreens, EachNameOpensItsScreenOverTheMenuAfterTheFirstFrame) {
         {"quit", [](engine::Scene&) { return hoop::BackNavigation::Instance->quit->showing(); }},
         {"lost", [](engine::Scene&) { return hoop::GameStats::state == hoop::State::Ended; }},
         {"won", [](engine::Scene&) { return hoop::GameStats::state == hoop::State::Won; }},
+        {"midgame", [](engine::Scene&) { return hoop::UI::Instance->midGame->activeSelf(); }},
     };
     ASSERT_EQ(std::size(cases), app::ShownScreens().size()) << "every row of the table is tried";
     for (const Case& c : cases) {
