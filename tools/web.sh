@@ -62,8 +62,11 @@ install_packages() {
 # would fetch the .wasm by URL under node, so fetch is switched off there.
 export NODE_PATH=/usr/share/nodejs
 node_flags=()
-node --no-experimental-fetch -e 0 2>/dev/null && node_flags=(--no-experimental-fetch)
-export EM_NODE_JS_FLAGS="${node_flags[*]}"
+# Asked of the node that install_packages brings, so only once it is there.
+choose_node_flags() {
+  node --no-experimental-fetch -e 0 2>/dev/null && node_flags=(--no-experimental-fetch)
+  export EM_NODE_JS_FLAGS="${node_flags[*]}"
+}
 
 # Unpacks Debian's source of a package, at the version the archive has now, into
 # build-web/sources/; prints the folder.
@@ -191,6 +194,7 @@ link_headers() {
 }
 
 install_packages
+choose_node_flags
 build_sdl2
 build_bullet
 build_sqlite
