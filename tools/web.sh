@@ -35,7 +35,7 @@ if [ "$(id -u)" != 0 ]; then
 fi
 
 install_packages() {
-  local packages=(emscripten chromium tcl dpkg-dev gettext python3 librsvg2-bin libgtest-dev
+  local packages=(emscripten chromium npm tcl dpkg-dev gettext python3 librsvg2-bin libgtest-dev
                   libglm-dev nlohmann-json3-dev libstb-dev fonts-dejavu-core fonts-comfortaa)
   local missing=() p
   for p in "${packages[@]}"; do
