@@ -35,12 +35,14 @@ if [ "$(id -u)" != 0 ]; then
 fi
 
 install_packages() {
-  local packages=(emscripten chromium npm tcl dpkg-dev gettext python3 librsvg2-bin libgtest-dev
+  local packages=(emscripten chromium tcl dpkg-dev gettext python3 librsvg2-bin libgtest-dev
                   libglm-dev nlohmann-json3-dev libstb-dev fonts-dejavu-core fonts-comfortaa)
   local missing=() p
   for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
+  # The browser tests' driver comes from npm; a node that carries its own npm needs no package.
+  command -v npm >/dev/null || missing+=(npm)
   # apt-get source needs the source lists of bookworm main.
   local src_list=/etc/apt/sources.list.d/hooprun-web-src.sources fresh_lists=0
   if ! grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
