@@ -97,6 +97,14 @@ def draw(binary, stores, scratch, out, state, language, shape):
     command = [binary, "--data-dir", folder, "--now", NOW, "--window", f"{width}x{height}",
                "--screenshot", picture] + args
     done = run(command, base_env(language), folder)
+    if done.returncode < 0:
+        # A run killed by a signal is said and drawn once more, so one crash shows without
+        # hiding the other pictures; a second death fails the picture.
+        print(f"screens: {state} ({language}, {shape}) died by signal {-done.returncode}; drawing it again",
+              file=sys.stderr)
+        shutil.rmtree(folder)
+        shutil.copytree(stores[kind], folder)
+        done = run(command, base_env(language), folder)
     if done.returncode != 0 or not os.path.isfile(picture):
         return f"{state} ({language}, {shape}): exit {done.returncode}: {last_line(done.stderr)}"
     return None
